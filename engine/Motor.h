@@ -1,0 +1,130 @@
+#pragma once
+// The module-wide engine state around the one SystemRec, and the hooks through which long
+// loops report progress, let the window breathe and hear "Avbryt".
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "Rekkeliste.h"
+#include "SystemRec.h"
+
+namespace engine {
+
+// What a window supplies to the engine. Every call comes on the thread that started the work.
+class Kroker {
+ public:
+  virtual ~Kroker() = default;
+  // Let pending window messages run (repaint, the "Avbryt" button).
+  virtual void pump() {}
+  // Progress gauge 0..100.
+  virtual void gauge(int /*prosent*/) {}
+  // A message box with an OK button.
+  virtual void melding(std::string_view /*tittel*/, std::string_view /*tekst*/) {}
+};
+
+// Derived state, valid right after MerkAktive.
+struct Avledet {
+  std::array<bool, kAntallBetingelser> Aktiv{};  // by SystemRec::Red index
+  std::array<bool, kKategorier + 1> KatIBruk{};  // index 1..9
+  bool TilfeldigAktiv = false;
+  bool GarantiAktiv = false;
+  std::array<bool, kUtganger> UtgangAktiv{};
+  bool NoenUtgangAktiv = false;
+  bool NoenAktiv = false;
+};
+
+class Motor {
+ public:
+  Motor();
+  Motor(const Motor&) = delete;
+  Motor& operator=(const Motor&) = delete;
+
+  SystemRec sys{};
+  Avledet avledet;
+  Rekkeliste rekkeliste;   // the rows of the last price computation
+  Rekkeliste utsattliste;  // rows Xtrareduksjon moves aside when asked to (the pass never asks)
+  std::int64_t TotalRekker = 0;
+  std::array<std::uint8_t, 5> Feilverdi{};
+  std::array<double, 4> GarantiStat{};  // percent with 10, 11, 12, 13 right
+  UtgangRec utklipp{};                  // the base-row clipboard
+
+  std::atomic<bool> Avbryt{false};
+  std::atomic<bool> Opptatt{false};
+
+  Kroker* kroker;
+  // The module settings file, where "Beregner"/"Pris" tells that a computation runs; empty: none.
+  std::filesystem::path innstillinger;
+
+ private:
+  Kroker stille_;
+};
+
+// Tested after every row of a long loop: true when "Avbryt" was pressed. On the thread that owns
+// the window it also calls its tick (pump and gauge) every few tens of milliseconds; worker
+// threads pass no tick.
+class Puls {
+ public:
+  Puls(const std::atomic<bool>& avbryt, std::function<void()> tikk = {});
+  // Pulse for the calling thread of a Motor: pumps its hooks.
+  explicit Puls(Motor& motor);
+
+  bool etterRad() {
+    if (tikk_ && (++teller_ & 1023u) == 0) kanskjeTikk();
+    return avbryt_.load(std::memory_order_relaxed);
+  }
+  [[nodiscard]] bool avbrutt() const { return avbryt_.load(std::memory_order_relaxed); }
+  // Tick now, whatever the time.
+  void tikk() {
+    if (tikk_) tikk_();
+  }
+
+ private:
+  void kanskjeTikk();
+
+  const std::atomic<bool>& avbryt_;
+  std::function<void()> tikk_;
+  std::uint32_t teller_ = 0;
+  std::chrono::steady_clock::time_point sist_;
+};
+
+}  // namespace engine
+
+namespace engine {
+
+// What one walk over rows needs: the system it reads, where failed values go, its pulse, the
+// pass's step counter and a way to show a message. The engine pass gives each worker thread its
+// own; Kontekst(motor) is the one for work on the window's thread.
+class Kontekst {
+ public:
+  using Meldingsfunksjon = std::function<void(std::string_view tittel, std::string_view tekst)>;
+
+  Kontekst(const SystemRec& s, std::array<std::uint8_t, 5>& feilverdi, Puls p, std::atomic<int>& stegTeller,
+           Meldingsfunksjon meld, std::function<void(int)> gaugeFunksjon = {})
+      : sys(s), Feilverdi(feilverdi), puls(std::move(p)), steg(stegTeller), melding(std::move(meld)),
+        gauge(std::move(gaugeFunksjon)) {}
+
+  explicit Kontekst(Motor& motor)
+      : sys(motor.sys),
+        Feilverdi(motor.Feilverdi),
+        puls(motor),
+        steg(egneSteg_),
+        melding([&motor](std::string_view t, std::string_view x) { motor.kroker->melding(t, x); }),
+        gauge([&motor](int p) { motor.kroker->gauge(p); }) {}
+
+  const SystemRec& sys;
+  std::array<std::uint8_t, 5>& Feilverdi;
+  Puls puls;
+  std::atomic<int>& steg;
+  Meldingsfunksjon melding;
+  std::function<void(int)> gauge;  // empty in worker threads: the window's thread shows progress
+
+ private:
+  std::atomic<int> egneSteg_{0};
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+// Windows-1252 text, the single-byte code page of every file the system writes.
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Bytes in Windows-1252 to UTF-8. The five unassigned bytes map to the C1 control of the same value.
+std::string fraCp1252(std::string_view bytes);
+
+// UTF-8 to Windows-1252 bytes. A character the code page lacks, or a broken UTF-8 sequence, becomes '?'.
+std::string tilCp1252(std::string_view utf8);
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+// The classic sections-and-keys settings file: Windows-1252 text, sections and keys matched
+// without regard to case, one open-read/write-close per access, nothing cached. A missing file,
+// section or key gives the default; a write that fails is ignored.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class IniFil {
+ public:
+  explicit IniFil(std::filesystem::path sti);
+
+  [[nodiscard]] int lesHeltall(std::string_view seksjon, std::string_view nokkel, int standard) const;
+  // Text comes back as UTF-8.
+  [[nodiscard]] std::string lesTekst(std::string_view seksjon, std::string_view nokkel,
+                                     std::string_view standard) const;
+  // Any whole number other than 0 is true.
+  [[nodiscard]] bool lesBool(std::string_view seksjon, std::string_view nokkel, bool standard) const;
+
+  void skrivHeltall(std::string_view seksjon, std::string_view nokkel, int verdi) const;
+  // Takes UTF-8, stores Windows-1252.
+  void skrivTekst(std::string_view seksjon, std::string_view nokkel, std::string_view verdi) const;
+  void skrivBool(std::string_view seksjon, std::string_view nokkel, bool verdi) const;
+
+  [[nodiscard]] const std::filesystem::path& sti() const { return sti_; }
+
+ private:
+  std::filesystem::path sti_;
+};
+
+}  // namespace platform
