@@ -1,0 +1,18 @@
+#pragma once
+// The commands of the kovanta tool. Each takes the arguments after its name, writes its result
+// to standard output and its errors to standard error, and returns the exit status.
+#include <string>
+#include <vector>
+
+namespace cli {
+
+using Argumenter = std::vector<std::string>;
+
+int kommandoCompute(const Argumenter& args);
+int kommandoShow(const Argumenter& args);
+int kommandoList(const Argumenter& args);
+
+// The exit status of every refused input.
+constexpr int kFeilstatus = 2;
+
+}  // namespace cli

@@ -1,0 +1,45 @@
+#include <iostream>
+#include <string>
+
+#include "Kommandoer.h"
+
+namespace {
+
+constexpr const char* kHjelp =
+    "kovanta - the pools system tool\n"
+    "\n"
+    "Usage:\n"
+    "  kovanta compute SYSTEMFILE [--play N] [--stats]\n"
+    "      Computes the price of a saved system (a 21596-byte system image) as the module does\n"
+    "      and prints one JSON object: AntallRekker, Systemrekker, TotalRekker, Kuponger,\n"
+    "      SpillFor, RedProsent and the played rows in list order.\n"
+    "      --play N   play for N rows, as if N were typed in the price dialog and confirmed\n"
+    "      --stats    add the guarantee figures (GarantiStat) and the sign distribution\n"
+    "  kovanta show SYSTEMFILE\n"
+    "      Prints the system's settings as one JSON object with the field names of the record.\n"
+    "  kovanta list FOLDER\n"
+    "      Prints the list of saved systems in FOLDER, newest first, as the list window shows it.\n"
+    "  kovanta --help\n"
+    "      Shows this text.\n"
+    "\n"
+    "Refused input gives a message on standard error and exit status 2.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << kHjelp;
+    return cli::kFeilstatus;
+  }
+  const std::string kommando = argv[1];
+  if (kommando == "--help" || kommando == "-h" || kommando == "help") {
+    std::cout << kHjelp;
+    return 0;
+  }
+  const cli::Argumenter args(argv + 2, argv + argc);
+  if (kommando == "compute") return cli::kommandoCompute(args);
+  if (kommando == "show") return cli::kommandoShow(args);
+  if (kommando == "list") return cli::kommandoList(args);
+  std::cerr << "kovanta: unknown command '" << kommando << "' (see kovanta --help)\n";
+  return cli::kFeilstatus;
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The two undecorated exports of the pools module.
+#include <cstdint>
+
+extern "C" {
+// Opens the module's main window inside the host window with this id.
+__attribute__((visibility("default"))) void LoadKovanti(std::uint32_t vindu);
+// Hides and frees the main window; does nothing when the module is not loaded.
+__attribute__((visibility("default"))) void UnLoadKovanti();
+}
