@@ -1,0 +1,23 @@
+#pragma once
+// The UI services on Qt: modal message boxes and dialogs with Swedish buttons.
+#include "UiTjenester.h"
+
+namespace platform {
+
+class UiQt : public UiTjenester {
+ public:
+  void melding(std::string_view tittel, std::string_view tekst) override;
+  bool sporsmal(std::string_view tittel, std::string_view tekst) override;
+  std::optional<int> velg(std::string_view tittel, std::string_view ledetekst, const std::vector<std::string>& valg,
+                          int forvalgt) override;
+  std::optional<std::filesystem::path> apneFil(std::string_view tittel, const std::filesystem::path& mappe,
+                                               std::string_view filter) override;
+  std::optional<std::filesystem::path> lagreFil(std::string_view tittel, const std::filesystem::path& forslag,
+                                                std::string_view filter) override;
+  bool apneAdresse(std::string_view adresse) override;
+  bool apneDokument(const std::filesystem::path& fil) override;
+  void tilUtklippstavle(std::string_view tekst) override;
+  void spillLyd(const std::filesystem::path& fil) override;
+};
+
+}  // namespace platform

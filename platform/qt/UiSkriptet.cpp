@@ -1,0 +1,73 @@
+#include "UiSkriptet.h"
+
+namespace platform {
+
+template <class T>
+T UiSkriptet::ta(T standard) {
+  if (svar_.empty() || !std::holds_alternative<T>(svar_.front())) {
+    ++ubesvarte;
+    return standard;
+  }
+  T svar = std::get<T>(svar_.front());
+  svar_.pop_front();
+  return svar;
+}
+
+std::vector<UiSkriptet::Post> UiSkriptet::dialoger() const {
+  std::vector<Post> ut;
+  for (const auto& p : poster)
+    if (p.art == Art::Melding || p.art == Art::Sporsmal || p.art == Art::Velg) ut.push_back(p);
+  return ut;
+}
+
+void UiSkriptet::melding(std::string_view tittel, std::string_view tekst) {
+  poster.push_back({Art::Melding, std::string(tittel), std::string(tekst), {}, "OK"});
+}
+
+bool UiSkriptet::sporsmal(std::string_view tittel, std::string_view tekst) {
+  poster.push_back({Art::Sporsmal, std::string(tittel), std::string(tekst), {}, "Ja/Nej"});
+  return ta<bool>(false);
+}
+
+std::optional<int> UiSkriptet::velg(std::string_view tittel, std::string_view ledetekst,
+                                    const std::vector<std::string>& valg, int /*forvalgt*/) {
+  poster.push_back({Art::Velg, std::string(tittel), std::string(ledetekst), valg, "OK/Avbryt"});
+  return ta<std::optional<int>>(std::nullopt);
+}
+
+std::optional<std::filesystem::path> UiSkriptet::apneFil(std::string_view tittel, const std::filesystem::path& mappe,
+                                                         std::string_view filter) {
+  poster.push_back({Art::ApneFil, std::string(tittel), mappe.string(), {std::string(filter)}, "OK/Avbryt"});
+  return ta<std::optional<std::filesystem::path>>(std::nullopt);
+}
+
+std::optional<std::filesystem::path> UiSkriptet::lagreFil(std::string_view tittel,
+                                                          const std::filesystem::path& forslag,
+                                                          std::string_view filter) {
+  poster.push_back({Art::LagreFil, std::string(tittel), forslag.string(), {std::string(filter)}, "OK/Avbryt"});
+  return ta<std::optional<std::filesystem::path>>(std::nullopt);
+}
+
+bool UiSkriptet::apneAdresse(std::string_view adresse) {
+  poster.push_back({Art::Adresse, {}, std::string(adresse), {}, {}});
+  return apningLykkes;
+}
+
+bool UiSkriptet::apneDokument(const std::filesystem::path& fil) {
+  poster.push_back({Art::Dokument, {}, fil.string(), {}, {}});
+  return apningLykkes;
+}
+
+void UiSkriptet::tilUtklippstavle(std::string_view tekst) {
+  poster.push_back({Art::Utklipp, {}, std::string(tekst), {}, {}});
+}
+
+void UiSkriptet::spillLyd(const std::filesystem::path& fil) {
+  poster.push_back({Art::Lyd, {}, fil.string(), {}, {}});
+}
+
+BrukUi::BrukUi(UiTjenester& tjenester) : forrige_(&ui()) { settUi(&tjenester); }
+
+BrukUi::~BrukUi() { settUi(forrige_); }
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+#pragma once
+// UI services for tests: questions are answered from a queue, nothing is ever shown, and every
+// message, question and request is recorded with its caption and text.
+#include <deque>
+#include <variant>
+
+#include "UiTjenester.h"
+
+namespace platform {
+
+class UiSkriptet : public UiTjenester {
+ public:
+  enum class Art { Melding, Sporsmal, Velg, ApneFil, LagreFil, Adresse, Dokument, Utklipp, Lyd };
+  struct Post {
+    Art art;
+    std::string tittel;
+    std::string tekst;  // message text, prompt, address, path or clipboard text
+    std::vector<std::string> valg;
+    std::string knapper;  // "OK", "Ja/Nej", "OK/Avbryt"; empty for requests without buttons
+  };
+
+  // Queued answers, taken in order by the next question of their kind.
+  void svarJa() { svar_.emplace_back(true); }
+  void svarNei() { svar_.emplace_back(false); }
+  void svarValg(std::optional<int> indeks) { svar_.emplace_back(indeks); }
+  void svarFil(std::optional<std::filesystem::path> fil) { svar_.emplace_back(std::move(fil)); }
+
+  // Whether opening an address or a document succeeds.
+  bool apningLykkes = true;
+
+  std::vector<Post> poster;
+  // Questions that met an empty queue or an answer of another kind; they got No or Cancel.
+  int ubesvarte = 0;
+  [[nodiscard]] std::size_t ubrukteSvar() const { return svar_.size(); }
+
+  // The messages and questions only (caption, text), in order.
+  [[nodiscard]] std::vector<Post> dialoger() const;
+  void tom() {
+    poster.clear();
+    svar_.clear();
+    ubesvarte = 0;
+  }
+
+  void melding(std::string_view tittel, std::string_view tekst) override;
+  bool sporsmal(std::string_view tittel, std::string_view tekst) override;
+  std::optional<int> velg(std::string_view tittel, std::string_view ledetekst, const std::vector<std::string>& valg,
+                          int forvalgt) override;
+  std::optional<std::filesystem::path> apneFil(std::string_view tittel, const std::filesystem::path& mappe,
+                                               std::string_view filter) override;
+  std::optional<std::filesystem::path> lagreFil(std::string_view tittel, const std::filesystem::path& forslag,
+                                                std::string_view filter) override;
+  bool apneAdresse(std::string_view adresse) override;
+  bool apneDokument(const std::filesystem::path& fil) override;
+  void tilUtklippstavle(std::string_view tekst) override;
+  void spillLyd(const std::filesystem::path& fil) override;
+
+ private:
+  using Svar = std::variant<bool, std::optional<int>, std::optional<std::filesystem::path>>;
+  template <class T>
+  T ta(T standard);
+
+  std::deque<Svar> svar_;
+};
+
+// Installs a script for the life of the scope and puts the previous services back afterwards.
+class BrukUi {
+ public:
+  explicit BrukUi(UiTjenester& tjenester);
+  ~BrukUi();
+  BrukUi(const BrukUi&) = delete;
+  BrukUi& operator=(const BrukUi&) = delete;
+
+ private:
+  UiTjenester* forrige_;
+};
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+// The one way the program talks to the player outside its own windows: message boxes and
+// questions, choosers, file dialogs, opening an address or a document, the clipboard and sounds.
+// Windows call ui(); the Qt services answer unless another implementation (a test's script) is
+// installed with settUi.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class UiTjenester {
+ public:
+  virtual ~UiTjenester() = default;
+
+  // A message with an OK button under the given caption.
+  virtual void melding(std::string_view tittel, std::string_view tekst) = 0;
+  // A question with Yes and No; true only for Yes.
+  virtual bool sporsmal(std::string_view tittel, std::string_view tekst) = 0;
+  // A list of choices with OK and "Avbryt": the chosen index, nothing for "Avbryt".
+  virtual std::optional<int> velg(std::string_view tittel, std::string_view ledetekst,
+                                  const std::vector<std::string>& valg, int forvalgt) = 0;
+  // File dialogs; filter as "Beskrivelse (*.ext)". Nothing when the player cancels.
+  virtual std::optional<std::filesystem::path> apneFil(std::string_view tittel, const std::filesystem::path& mappe,
+                                                       std::string_view filter) = 0;
+  virtual std::optional<std::filesystem::path> lagreFil(std::string_view tittel,
+                                                        const std::filesystem::path& forslag,
+                                                        std::string_view filter) = 0;
+  // Hands a web or mail address, or a document, to the system's default program; false on failure.
+  virtual bool apneAdresse(std::string_view adresse) = 0;
+  virtual bool apneDokument(const std::filesystem::path& fil) = 0;
+  virtual void tilUtklippstavle(std::string_view tekst) = 0;
+  virtual void spillLyd(const std::filesystem::path& fil) = 0;
+
+  // The system's own captions.
+  void feil(std::string_view tekst) { melding("Fel", tekst); }
+  void obs(std::string_view tekst) { melding("OBS", tekst); }
+  bool bekreft(std::string_view tekst) { return sporsmal("Bekräfta", tekst); }
+};
+
+// The installed services (the Qt ones by default).
+UiTjenester& ui();
+// Installs other services; nullptr returns to the Qt ones. The caller keeps ownership.
+void settUi(UiTjenester* tjenester);
+
+}  // namespace platform
