@@ -1,0 +1,109 @@
+#include <algorithm>
+#include <bit>
+
+#include "Maal.h"
+#include "Modell.h"
+#include "Sjekk.h"
+#include "Vandring.h"
+
+namespace engine {
+
+namespace {
+
+// Per byte of a row, what it holds against one base row: lane c (1..3) the right matches with
+// sign c, lane 0 the points of the right matches. Lanes 1..3 of different bytes never share a bit
+// and lane 0 stays below 40, so the four bytes' entries simply add up.
+class Rattabell {
+ public:
+  Rattabell(const SystemRec& sys, const UtgangRec& u) {
+    for (int b = 0; b < 4; ++b) {
+      for (unsigned v = 0; v < 256; ++v) {
+        Kodemasker k = 0;
+        for (int j = 0; j < 4; ++j) {
+          const int m = 4 * b + j + 1;
+          if (m > kKamper) break;
+          const int s = static_cast<int>((v >> (2 * j)) & 3u);
+          if (s == 0 || !dekket(u.Tegn, m, s)) continue;  // no sign is never right
+          k |= Kodemasker{1} << (16 * s + m - 1);
+          k += static_cast<Kodemasker>(poeng(sys, m, s));
+        }
+        t_[b][v] = k;
+      }
+    }
+  }
+
+  [[nodiscard]] Kodemasker operator()(Rekke r) const {
+    return t_[0][r & 0xFFu] + t_[1][(r >> 8) & 0xFFu] + t_[2][(r >> 16) & 0xFFu] + t_[3][(r >> 24) & 0xFFu];
+  }
+
+ private:
+  std::array<std::array<Kodemasker, 256>, 4> t_{};
+};
+
+unsigned rettePoeng(Kodemasker k) { return static_cast<unsigned>(k) & 0xFFFFu; }
+unsigned retteKamper(Kodemasker k) { return (maske(k, 1) | maske(k, 2) | maske(k, 3)); }
+int antallRette(Kodemasker k) { return std::popcount(k >> 16); }
+
+// The addition triple behind failure entry e (1..11): the panel's list skips the reserved addition 4.
+constexpr int tilleggFor(int entry) { return entry <= 3 ? entry - 1 : entry; }
+
+}  // namespace
+
+void SjekkUtgang(Kontekst& k, Rekkeliste& liste, std::size_t start, const UtgangRec& utgang, Utgangsfeil& feil) {
+  const UtgangRec u = utgang;
+  const Rattabell ratt(k.sys, u);
+  const Sekvenstabell& t = Sekvenstabell::instans();
+
+  const auto skriv = [&feil](int entry, int verdi, std::uint8_t min, std::uint8_t max) {
+    feil[entry] = {1, static_cast<std::uint8_t>(verdi), min, max};
+  };
+
+  if (u.TilleggAktiv != 1) {
+    vandre(k, liste, start, u.Kat, [&](Rekke r) {
+      const int rette = antallRette(ratt(r));
+      if (rette >= u.MinRatt && rette <= u.MaxRatt) return true;
+      skriv(0, rette, u.MinRatt, u.MaxRatt);
+      return false;
+    });
+    return;
+  }
+
+  vandre(k, liste, start, u.Kat, [&](Rekke r) {
+    const Kodemasker km = ratt(r);
+    bool feilet = false;
+    const auto prov = [&](int entry, int verdi, std::uint8_t min, std::uint8_t max) {
+      if (verdi >= min && verdi <= max) return;
+      skriv(entry, verdi, min, max);
+      feilet = true;
+    };
+    const auto tillegg = [&](int entry, int verdi) {
+      const Reduksjon& g = u.Tillegg[tilleggFor(entry)];
+      prov(entry, verdi, g.Min, g.Max);
+    };
+
+    prov(0, antallRette(km), u.MinRatt, u.MaxRatt);
+
+    int lengst = 0, nest = 0;  // runs of right matches with the same sign, over all signs
+    std::array<int, 3> lengstPerTegn{};
+    for (int c = 1; c <= 3; ++c) {
+      const unsigned x = maske(km, c);
+      tillegg(c, std::popcount(x));
+      lengstPerTegn[c - 1] = t.rad[x];
+      toPlasser(t.rad[x], lengst, nest);
+      toPlasser(t.rad2[x], lengst, nest);
+    }
+    // A sign without any right run reads 1, and so do the run values 8..11 still at 0.
+    for (int c = 1; c <= 3; ++c) tillegg(3 + c, std::max(1, lengstPerTegn[c - 1]));
+    tillegg(7, std::max(1, lengst));
+    tillegg(8, std::max(1, nest));
+    const unsigned rette = retteKamper(km);
+    tillegg(9, std::max(1, static_cast<int>(t.rad[rette])));
+    tillegg(10, std::max(1, static_cast<int>(t.rad2[rette])));
+
+    // The points of the right matches are looked at only when everything else held.
+    if (!feilet) tillegg(11, static_cast<int>(rettePoeng(km)));
+    return !feilet;
+  });
+}
+
+}  // namespace engine
