@@ -1,0 +1,35 @@
+#pragma once
+// The system file: one 21596-byte image of SystemRec. Writing replaces the file only once the new
+// image is whole on disk; reading refuses short files and never leaves a half-read system.
+#include <filesystem>
+
+#include "Resultat.h"
+#include "engine/Motor.h"
+#include "engine/SystemRec.h"
+
+namespace storage {
+
+// Uke of every system saved through the save dialog; values below it come from the era when
+// systems were filed by year and week.
+constexpr std::uint8_t kUkeMerke = 60;
+constexpr std::uint8_t kUkeNyEra = 55;
+
+// Writes the record to `sti` as one image. The list head is written as 0; the record in memory
+// keeps its own. With `settMerke` Uke is set to 60 first (in the record too). The write goes to a
+// temporary file beside the target that is renamed over it, so a failed write leaves the old file
+// whole; the temporary file is removed on failure.
+Resultat SkrivSystemfil(const std::filesystem::path& sti, engine::SystemRec& sys, bool settMerke);
+
+// Reads the first 21596 bytes of `sti` into `maal`. Fails when the file cannot be opened or is
+// shorter; `maal` is then left as it was. The list head read is never kept.
+Resultat LesSystemfil(const std::filesystem::path& sti, engine::SystemRec& maal);
+
+// Opens a system as the edited one: resets the whole system (freeing the computed rows), reads
+// the image and, on failure, resets again so no half-read record remains.
+// AapneSparetSystem is the open of the list of saved systems: a file of the year-and-week era
+// (Uke below 55) gets Uke 60 and the draw number of the system that was open before.
+// AapneSystemfil takes the file as it is (distribution files, working copies).
+Resultat AapneSparetSystem(engine::Motor& motor, const std::filesystem::path& sti);
+Resultat AapneSystemfil(engine::Motor& motor, const std::filesystem::path& sti);
+
+}  // namespace storage
