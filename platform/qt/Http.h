@@ -1,0 +1,76 @@
+#pragma once
+// The programs' HTTP client: GET into memory or into a file, POST with a content type, an
+// optional proxy, a time-out, abort and progress. Every call blocks its caller until the reply is
+// in, but window messages keep running meanwhile (a local event loop), as the programs expect of
+// their network calls. An empty address means the host is not configured: the call fails at once.
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QNetworkRequest;
+
+namespace platform {
+
+// Why a call failed. Tilkobling, UgyldigVert and Generell are the three failure events a caller
+// reports; Tidsavbrudd, Status and Fil count as general failures for that.
+enum class HttpFeil {
+  Ingen,
+  IkkeKonfigurert,  // empty address
+  Tilkobling,       // no connection (refused, reset, unreachable)
+  UgyldigVert,      // the host name is not known
+  Tidsavbrudd,      // no data within the time-out
+  Avbrutt,          // avbryt() was called
+  Status,           // the server answered with an error status (400 and above)
+  Fil,              // the reply could not be stored in the file
+  Generell,         // anything else
+};
+
+struct HttpSvar {
+  HttpFeil feil = HttpFeil::Ingen;
+  int status = 0;      // HTTP status, 0 when no answer came
+  QByteArray data;     // the body (empty for hentTilFil)
+  QString feiltekst;   // the network layer's own description, for diagnostics
+
+  [[nodiscard]] bool ok() const { return feil == HttpFeil::Ingen; }
+  // The body decoded from UTF-8, as the web services send it.
+  [[nodiscard]] QString tekst() const { return QString::fromUtf8(data); }
+};
+
+struct HttpOppsett {
+  QString proxyVert;      // empty: no proxy
+  quint16 proxyPort = 0;
+  int tidsavbruddMs = 30000;  // the longest wait for the next piece of the reply
+};
+
+class Http : public QObject {
+  Q_OBJECT
+ public:
+  explicit Http(HttpOppsett oppsett = {}, QObject* forelder = nullptr);
+  ~Http() override;
+
+  HttpSvar hent(const QString& adresse);
+  // Stores the body in the file; a failed call leaves an earlier file of that name untouched.
+  HttpSvar hentTilFil(const QString& adresse, const QString& fil);
+  HttpSvar post(const QString& adresse, const QByteArray& innholdstype, const QByteArray& kropp);
+
+  // Ends the running call with HttpFeil::Avbrutt; does nothing when none runs.
+  void avbryt();
+  [[nodiscard]] bool iGang() const { return !svar_.isNull(); }
+
+  // Called while a reply arrives: bytes received so far and the total (-1 when unknown).
+  std::function<void(qint64 mottatt, qint64 totalt)> fremdrift;
+
+ private:
+  HttpSvar kjor(QNetworkReply* svar, const QString& fil);
+
+  HttpOppsett oppsett_;
+  QNetworkAccessManager* nett_;
+  QPointer<QNetworkReply> svar_;
+  bool avbrutt_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,228 @@
+#!/usr/bin/env python3
+"""Stand-in for the maker's web server, for development and tests.
+
+Answers every path the programs use on loopback, from files under this folder (or an overlay
+folder given with --rot, searched first), and records every request it receives:
+
+  static files       GET  <path>                         -> filer/<path>
+  draw relay         GET  /Redirect/php/apisverige.php?apiget=<a/b/c>
+                                                         -> svar/apisverige/<a_b_c>.json
+  own-rows relay     POST /redirect4/default.aspx?S=2    -> svar/relay/svar.xml
+  live service       POST /live/json.php                 -> svar/live/svar.txt
+
+Paths are matched without regard to case, as on the maker's server. A request in absolute form
+("GET http://host/path", as sent to a proxy) is served the same way and recorded as proxied.
+
+The recorded requests are appended as JSON lines to --logg (when given) and can be read back
+with GET /_standin/foresporsler (a JSON list) and cleared with POST /_standin/nullstill.
+
+Usage: server.py --port N [--rot DIR] [--logg FILE]    (--port 0 picks a free port)
+The first line on standard output is "PORT <n>" once the server listens.
+"""
+
+import argparse
+import base64
+import json
+import os
+import sys
+import threading
+import time
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from urllib.parse import parse_qs, urlsplit
+
+HER = os.path.dirname(os.path.abspath(__file__))
+
+# POST services: path (lower case) -> (reply file under svar/, content type).
+POST_TJENESTER = {
+    "/redirect4/default.aspx": ("relay/svar.xml", "text/xml; charset=utf-8"),
+    "/live/json.php": ("live/svar.txt", "text/plain; charset=utf-8"),
+}
+TRAKNING = "/redirect/php/apisverige.php"
+
+INNHOLDSTYPER = {
+    ".html": "text/html; charset=utf-8",
+    ".htm": "text/html; charset=utf-8",
+    ".txt": "text/plain; charset=windows-1252",
+    ".json": "application/json; charset=utf-8",
+    ".xml": "text/xml; charset=utf-8",
+    ".zip": "application/zip",
+    ".pdf": "application/pdf",
+    ".png": "image/png",
+}
+
+
+class Opptak:
+    """The requests received, in order."""
+
+    def __init__(self, logg):
+        self._lås = threading.Lock()
+        self._liste = []
+        self._logg = logg
+
+    def legg_til(self, post):
+        with self._lås:
+            self._liste.append(post)
+            if self._logg:
+                with open(self._logg, "a", encoding="utf-8") as f:
+                    f.write(json.dumps(post, ensure_ascii=False) + "\n")
+
+    def alle(self):
+        with self._lås:
+            return list(self._liste)
+
+    def nullstill(self):
+        with self._lås:
+            self._liste.clear()
+
+
+def finn_fil(røtter, relativ):
+    """The file at the relative path under the first root that has it, matched without regard
+    to case; None when none has it or the path would leave the root."""
+    deler = [d for d in relativ.replace("\\", "/").split("/") if d not in ("", ".")]
+    if any(d == ".." for d in deler):
+        return None
+    for rot in røtter:
+        sti = rot
+        for del_ in deler:
+            if not os.path.isdir(sti):
+                sti = None
+                break
+            treff = [n for n in os.listdir(sti) if n.lower() == del_.lower()]
+            if not treff:
+                sti = None
+                break
+            sti = os.path.join(sti, del_ if del_ in treff else treff[0])
+        if sti and os.path.isfile(sti):
+            return sti
+    return None
+
+
+class Behandler(BaseHTTPRequestHandler):
+    server_version = "Standin/1.0"
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, format, *args):  # the record below is the log
+        pass
+
+    def _mål(self):
+        """Path, query and whether the request came in proxy form."""
+        if self.path.lower().startswith(("http://", "https://")):
+            deler = urlsplit(self.path)
+            return deler.path or "/", deler.query, True
+        deler = urlsplit(self.path)
+        return deler.path, deler.query, False
+
+    def _kropp(self):
+        lengde = int(self.headers.get("Content-Length") or 0)
+        return self.rfile.read(lengde) if lengde > 0 else b""
+
+    def _registrer(self, sti, spørring, proxy, kropp):
+        try:
+            tekst = kropp.decode("utf-8")
+            kropp_felt = {"kropp": tekst}
+        except UnicodeDecodeError:
+            kropp_felt = {"kropp_base64": base64.b64encode(kropp).decode("ascii")}
+        self.server.opptak.legg_til({
+            "tid": time.time(),
+            "metode": self.command,
+            "sti": sti,
+            "sporring": spørring,
+            "proxy": proxy,
+            "vert": self.headers.get("Host", ""),
+            "innholdstype": self.headers.get("Content-Type", ""),
+            **kropp_felt,
+        })
+
+    def _svar(self, status, data, innholdstype):
+        self.send_response(status)
+        self.send_header("Content-Type", innholdstype)
+        self.send_header("Content-Length", str(len(data)))
+        self.end_headers()
+        if self.command != "HEAD":
+            self.wfile.write(data)
+
+    def _ikke_funnet(self):
+        self._svar(404, b"<html><body>404 Not Found</body></html>", "text/html; charset=utf-8")
+
+    def _fil(self, undermappe, relativ, innholdstype=None):
+        fil = finn_fil([os.path.join(r, undermappe) for r in self.server.røtter], relativ)
+        if fil is None:
+            self._ikke_funnet()
+            return
+        with open(fil, "rb") as f:
+            data = f.read()
+        if innholdstype is None:
+            innholdstype = INNHOLDSTYPER.get(os.path.splitext(fil)[1].lower(), "application/octet-stream")
+        self._svar(200, data, innholdstype)
+
+    def _standin(self, sti):
+        if sti == "/_standin/foresporsler" and self.command == "GET":
+            data = json.dumps(self.server.opptak.alle(), ensure_ascii=False).encode("utf-8")
+            self._svar(200, data, "application/json; charset=utf-8")
+        elif sti == "/_standin/nullstill" and self.command == "POST":
+            self.server.opptak.nullstill()
+            self._svar(200, b"", "text/plain")
+        else:
+            self._ikke_funnet()
+
+    def _behandle(self):
+        sti, spørring, proxy = self._mål()
+        kropp = self._kropp()
+        liten = sti.lower()
+        if liten.startswith("/_standin/"):
+            self._standin(liten)
+            return
+        self._registrer(sti, spørring, proxy, kropp)
+
+        if self.command == "POST":
+            tjeneste = POST_TJENESTER.get(liten)
+            if tjeneste is None:
+                self._svar(405, b"", "text/plain")
+            else:
+                self._fil("svar", tjeneste[0], tjeneste[1])
+            return
+        if liten == TRAKNING:
+            apiget = parse_qs(spørring).get("apiget", [""])[0]
+            navn = "_".join(d for d in apiget.split("/") if d)
+            if not navn:
+                self._ikke_funnet()
+                return
+            self._fil(os.path.join("svar", "apisverige"), navn + ".json")
+            return
+        if liten.endswith("/"):
+            self._fil("filer", sti + "index.html")
+            return
+        self._fil("filer", sti)
+
+    do_GET = do_HEAD = do_POST = _behandle
+
+
+def main():
+    valg = argparse.ArgumentParser(description="Stand-in for the maker's web server (loopback only).")
+    valg.add_argument("--port", type=int, required=True, help="port to listen on; 0 picks a free one")
+    valg.add_argument("--vert", default="127.0.0.1", choices=["127.0.0.1", "::1", "localhost"],
+                      help="loopback address to listen on")
+    valg.add_argument("--rot", action="append", default=[],
+                      help="a folder with filer/ and svar/ searched before this one (may repeat)")
+    valg.add_argument("--logg", help="append every request as a JSON line to this file")
+    args = valg.parse_args()
+
+    ThreadingHTTPServer.allow_reuse_address = True
+    if args.vert == "::1":
+        import socket
+        ThreadingHTTPServer.address_family = socket.AF_INET6
+    tjener = ThreadingHTTPServer((args.vert, args.port), Behandler)
+    tjener.daemon_threads = True
+    tjener.røtter = [os.path.abspath(r) for r in args.rot] + [HER]
+    tjener.opptak = Opptak(args.logg)
+    print(f"PORT {tjener.server_address[1]}", flush=True)
+    try:
+        tjener.serve_forever()
+    except KeyboardInterrupt:
+        pass
+    finally:
+        tjener.server_close()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
