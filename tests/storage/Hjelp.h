@@ -1,0 +1,60 @@
+#pragma once
+// Shared pieces of the storage tests: a fresh folder per test and small file helpers.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "engine/Modell.h"
+#include "engine/Motor.h"
+#include "engine/SystemRec.h"
+
+namespace lagringstest {
+
+namespace fs = std::filesystem;
+
+inline std::string lesFil(const fs::path& p) {
+  std::ifstream inn(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(inn), std::istreambuf_iterator<char>()};
+}
+
+inline void skrivFil(const fs::path& p, std::string_view innhold) {
+  std::ofstream ut(p, std::ios::binary | std::ios::trunc);
+  ut.write(innhold.data(), static_cast<std::streamsize>(innhold.size()));
+}
+
+inline std::string bilde(const engine::SystemRec& sys) {
+  return {reinterpret_cast<const char*>(&sys), sizeof sys};
+}
+
+// A reset system, as the module holds it after "new system".
+inline engine::SystemRec tomtSystem() {
+  engine::Motor m;
+  engine::NullstillSystem(m, 0);
+  return m.sys;
+}
+
+// Writes a record as a file by hand, byte for byte, without the code under test.
+inline void skrivBilde(const fs::path& p, const engine::SystemRec& sys) { skrivFil(p, bilde(sys)); }
+
+class MappeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string mal = (fs::temp_directory_path() / "kovanta-lagring-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(mal.data()), nullptr);
+    mappe_ = mal;
+  }
+  void TearDown() override {
+    std::error_code feil;
+    fs::remove_all(mappe_, feil);
+  }
+
+  fs::path mappe_;
+};
+
+}  // namespace lagringstest
