@@ -1,0 +1,80 @@
+#pragma once
+// Runs the kovanta tool as a player would, in a program folder of its own, and captures what it
+// prints on each stream and its exit status.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace clitest {
+
+namespace fs = std::filesystem;
+
+struct Utfall {
+  int status = -1;
+  std::string ut;
+  std::string feil;
+};
+
+inline std::string lesFil(const fs::path& p) {
+  std::ifstream inn(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(inn), std::istreambuf_iterator<char>()};
+}
+
+inline fs::path kovantaProgram() {
+  const char* bin = std::getenv("KOVANTA_BIN");
+  return fs::path(bin != nullptr && *bin != '\0' ? bin : KOVANTA_BIN_DIR) / "kovanta";
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string mal = (fs::temp_directory_path() / "kovanta-cli-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(mal.data()), nullptr);
+    mappe_ = mal;
+    ::setenv("REKKORAVIA_DIR", (mappe_ / "program").c_str(), 1);
+    fs::create_directories(mappe_ / "program");
+  }
+  void TearDown() override {
+    std::error_code feil;
+    fs::remove_all(mappe_, feil);
+  }
+
+  Utfall kjor(const std::vector<std::string>& argumenter) {
+    const std::string program = kovantaProgram().string();
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const auto& a : argumenter) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const auto utFil = mappe_ / "stdout.txt";
+    const auto feilFil = mappe_ / "stderr.txt";
+    posix_spawn_file_actions_t handlinger;
+    posix_spawn_file_actions_init(&handlinger);
+    posix_spawn_file_actions_addopen(&handlinger, 1, utFil.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&handlinger, 2, feilFil.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    Utfall u;
+    const int feil = ::posix_spawn(&pid, program.c_str(), &handlinger, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&handlinger);
+    EXPECT_EQ(feil, 0) << "cannot start " << program;
+    if (feil != 0) return u;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    u.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    u.ut = lesFil(utFil);
+    u.feil = lesFil(feilFil);
+    return u;
+  }
+
+  fs::path mappe_;
+};
+
+}  // namespace clitest
