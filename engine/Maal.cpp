@@ -52,6 +52,7 @@ Sekvenstabell byggSekvenser() {
         lengde = 0;
       }
     }
+    t.antall[x] = static_cast<std::uint8_t>(std::popcount(x));
     t.rad[x] = static_cast<std::uint8_t>(rad);
     t.rad2[x] = static_cast<std::uint8_t>(rad2);
     t.avstand[x] = static_cast<std::uint8_t>(avst);
@@ -71,7 +72,7 @@ const Sekvenstabell& Sekvenstabell::instans() {
 }
 
 namespace maal {
-int Antall(Rekke r, int c) { return std::popcount(kodemaske(r, c)); }
+int Antall(Rekke r, int c) { return Sekvenstabell::instans().antall[kodemaske(r, c)]; }
 int Rad(Rekke r, int c) { return Sekvenstabell::instans().rad[kodemaske(r, c)]; }
 int Rad2(Rekke r, int c) { return Sekvenstabell::instans().rad2[kodemaske(r, c)]; }
 int Avstand(Rekke r, int c) { return Sekvenstabell::instans().avstand[kodemaske(r, c)]; }

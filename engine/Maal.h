@@ -47,6 +47,7 @@ class Kodetabell {
 
 // The run and distance measures of one 13-bit mask, from tables built once.
 struct Sekvenstabell {
+  std::array<std::uint8_t, 1u << kKamper> antall{};    // set bits (a table: the build targets no popcnt)
   std::array<std::uint8_t, 1u << kKamper> rad{};       // longest run of set bits
   std::array<std::uint8_t, 1u << kKamper> rad2{};      // second-longest run, equal lengths counted apart
   std::array<std::uint8_t, 1u << kKamper> avstand{};   // greatest gap between consecutive set bits

@@ -1,6 +1,5 @@
 #include "Sjekk.h"
 
-#include <bit>
 #include <optional>
 
 #include "Maal.h"
@@ -17,17 +16,22 @@ void sjekk(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, G
   std::optional<Kodetabell> poengkoder;
   if (poengmodus) poengkoder.emplace(k.sys);
   const Kodetabell& koder = poengmodus ? *poengkoder : Kodetabell::tegn();
-  std::array<std::uint8_t, 5>& feilverdi = k.Feilverdi;
+  // The last failing row is kept without a branch and measured once more at the end.
+  Rekke sisteFeil = 0;
+  bool noenFeil = false;
   vandre(k, liste, start, kat, [&](Rekke r) {
-    const Maalverdi v = maal(koder(r));
-    if (oppfylt(v, g)) return true;
-    feilverdi[1] = v.v[0];
-    if (v.tre) {
-      feilverdi[2] = v.v[1];
-      feilverdi[3] = v.v[2];
-    }
-    return false;
+    const bool ok = oppfylt(maal(koder(r)), g);
+    sisteFeil = ok ? sisteFeil : r;
+    noenFeil |= !ok;
+    return ok;
   });
+  if (!noenFeil) return;
+  const Maalverdi v = maal(koder(sisteFeil));
+  k.Feilverdi[1] = v.v[0];
+  if (v.tre) {
+    k.Feilverdi[2] = v.v[1];
+    k.Feilverdi[3] = v.v[2];
+  }
 }
 
 using Tabell = std::array<std::uint8_t, 1u << kKamper>;
@@ -50,9 +54,6 @@ auto treKoder(F f) {
   };
 }
 
-auto antall() {
-  return [](unsigned x) { return static_cast<unsigned>(std::popcount(x)); };
-}
 auto fra(const Tabell& t) {
   return [&t](unsigned x) { return static_cast<unsigned>(t[x]); };
 }
@@ -63,12 +64,12 @@ const Sekvenstabell& sekvenser() { return Sekvenstabell::instans(); }
 
 void SjekkAntall(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, Grense kat, Grense max,
                  Grense min, int c) {
-  sjekk(k, liste, start, poengmodus, kat, {min, max}, enKode(c, antall()));
+  sjekk(k, liste, start, poengmodus, kat, {min, max}, enKode(c, fra(sekvenser().antall)));
 }
 
 void SjekkAntallAlle(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, Grense kat, Grense max,
                      Grense min) {
-  sjekk(k, liste, start, poengmodus, kat, {min, max}, treKoder(antall()));
+  sjekk(k, liste, start, poengmodus, kat, {min, max}, treKoder(fra(sekvenser().antall)));
 }
 
 void SjekkRad(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, Grense kat, Grense max, Grense min,

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <bit>
 
 #include "Maal.h"
 #include "Modell.h"
@@ -42,7 +41,6 @@ class Rattabell {
 
 unsigned rettePoeng(Kodemasker k) { return static_cast<unsigned>(k) & 0xFFFFu; }
 unsigned retteKamper(Kodemasker k) { return (maske(k, 1) | maske(k, 2) | maske(k, 3)); }
-int antallRette(Kodemasker k) { return std::popcount(k >> 16); }
 
 // The addition triple behind failure entry e (1..11): the panel's list skips the reserved addition 4.
 constexpr int tilleggFor(int entry) { return entry <= 3 ? entry - 1 : entry; }
@@ -60,7 +58,7 @@ void SjekkUtgang(Kontekst& k, Rekkeliste& liste, std::size_t start, const Utgang
 
   if (u.TilleggAktiv != 1) {
     vandre(k, liste, start, u.Kat, [&](Rekke r) {
-      const int rette = antallRette(ratt(r));
+      const int rette = t.antall[retteKamper(ratt(r))];
       if (rette >= u.MinRatt && rette <= u.MaxRatt) return true;
       skriv(0, rette, u.MinRatt, u.MaxRatt);
       return false;
@@ -68,8 +66,18 @@ void SjekkUtgang(Kontekst& k, Rekkeliste& liste, std::size_t start, const Utgang
     return;
   }
 
+  // An addition whose range holds every value it can take (0..13, the points 0..39) never fails;
+  // leaving it out changes nothing and spares the work.
+  std::array<bool, kTillegg> provd{};
+  for (int e = 1; e < kTillegg; ++e) {
+    const Reduksjon& g = u.Tillegg[tilleggFor(e)];
+    provd[e] = g.Min > 0 || g.Max < (e == 11 ? 39 : 13);
+  }
+  const bool tegnrader = provd[7] || provd[8];
+
   vandre(k, liste, start, u.Kat, [&](Rekke r) {
     const Kodemasker km = ratt(r);
+    const unsigned rette = retteKamper(km);
     bool feilet = false;
     const auto prov = [&](int entry, int verdi, std::uint8_t min, std::uint8_t max) {
       if (verdi >= min && verdi <= max) return;
@@ -81,27 +89,26 @@ void SjekkUtgang(Kontekst& k, Rekkeliste& liste, std::size_t start, const Utgang
       prov(entry, verdi, g.Min, g.Max);
     };
 
-    prov(0, antallRette(km), u.MinRatt, u.MaxRatt);
+    prov(0, t.antall[rette], u.MinRatt, u.MaxRatt);
 
     int lengst = 0, nest = 0;  // runs of right matches with the same sign, over all signs
-    std::array<int, 3> lengstPerTegn{};
     for (int c = 1; c <= 3; ++c) {
       const unsigned x = maske(km, c);
-      tillegg(c, std::popcount(x));
-      lengstPerTegn[c - 1] = t.rad[x];
-      toPlasser(t.rad[x], lengst, nest);
-      toPlasser(t.rad2[x], lengst, nest);
+      if (provd[c]) tillegg(c, t.antall[x]);
+      // A sign without any right run reads 1, and so do the run values 8..11 still at 0.
+      if (provd[3 + c]) tillegg(3 + c, std::max(1, static_cast<int>(t.rad[x])));
+      if (tegnrader) {
+        toPlasser(t.rad[x], lengst, nest);
+        toPlasser(t.rad2[x], lengst, nest);
+      }
     }
-    // A sign without any right run reads 1, and so do the run values 8..11 still at 0.
-    for (int c = 1; c <= 3; ++c) tillegg(3 + c, std::max(1, lengstPerTegn[c - 1]));
-    tillegg(7, std::max(1, lengst));
-    tillegg(8, std::max(1, nest));
-    const unsigned rette = retteKamper(km);
-    tillegg(9, std::max(1, static_cast<int>(t.rad[rette])));
-    tillegg(10, std::max(1, static_cast<int>(t.rad2[rette])));
+    if (provd[7]) tillegg(7, std::max(1, lengst));
+    if (provd[8]) tillegg(8, std::max(1, nest));
+    if (provd[9]) tillegg(9, std::max(1, static_cast<int>(t.rad[rette])));
+    if (provd[10]) tillegg(10, std::max(1, static_cast<int>(t.rad2[rette])));
 
     // The points of the right matches are looked at only when everything else held.
-    if (!feilet) tillegg(11, static_cast<int>(rettePoeng(km)));
+    if (!feilet && provd[11]) tillegg(11, static_cast<int>(rettePoeng(km)));
     return !feilet;
   });
 }

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-// oppfylt(rekke) tells whether the row fulfils the condition (and notes the failed value when not).
+// oppfylt(rekke) tells whether the row fulfils the condition.
 template <class Test>
 void vandre(Kontekst& k, Rekkeliste& liste, std::size_t start, std::uint8_t kat, Test&& oppfylt) {
   if (start >= liste.size()) return;
@@ -24,15 +24,21 @@ void vandre(Kontekst& k, Rekkeliste& liste, std::size_t start, std::uint8_t kat,
   RekkeNode* const d = liste.data();
   const std::size_t n = liste.size();
   std::size_t ut = start;
+  // Branch-free on the outcome, which varies from row to row: a removing walk copies every row to
+  // the write position, which only moves past rows that stay.
   for (std::size_t i = start; i < n; ++i) {
-    RekkeNode node = d[i];
-    if (oppfylt(node.rekke)) {
+    const bool ok = oppfylt(d[i].rekke);
+    if (tell) {
       // A byte counter stops at 255 rather than wrap to "few" (only a category with more than
       // 255 members could get there).
-      if (tell && node.KatTeller[kategori] != 255) ++node.KatTeller[kategori];
-      d[ut++] = node;
-    } else if (!fjern) {
-      d[ut++] = node;
+      std::uint8_t& teller = d[i].KatTeller[kategori];
+      teller = static_cast<std::uint8_t>(teller + (ok && teller != 255));
+    }
+    if (fjern) {
+      d[ut] = d[i];
+      ut += ok;
+    } else {
+      ut = i + 1;
     }
     if (k.puls.etterRad()) {
       // Rows not reached stay as they are, right after the rows already walked.
