@@ -1,5 +1,62 @@
 #include "Eksport.h"
 
-// The main window arrives with the module shell; until then loading shows nothing.
-extern "C" void LoadKovanti(std::uint32_t /*vindu*/) {}
-extern "C" void UnLoadKovanti() {}
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+
+#include "Form1.h"
+#include "Modul.h"
+
+namespace kovanta {
+namespace {
+
+QPointer<TForm1> hoved;
+
+// The host's window in this process by its id; the id may come cut to its low 32 bits.
+QWidget* finnVert(std::uint32_t id) {
+  if (QWidget* w = QWidget::find(static_cast<WId>(id))) return w;
+  for (QWidget* w : QApplication::allWidgets())
+    if (w->internalWinId() != 0 && static_cast<std::uint32_t>(w->internalWinId()) == id) return w;
+  return nullptr;
+}
+
+// Keeps the main window filling the host window.
+class Fyller : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* e) override {
+    if (e->type() == QEvent::Resize && hoved && objekt == hoved->parentWidget())
+      hoved->setGeometry(hoved->parentWidget()->rect());
+    return false;
+  }
+};
+
+}  // namespace
+
+TForm1* hovedvindu() { return hoved.data(); }
+
+}  // namespace kovanta
+
+extern "C" void LoadKovanti(std::uint32_t vindu) {
+  using namespace kovanta;
+  if (hoved) return;
+  QWidget* vert = finnVert(vindu);
+  if (!vert) return;
+  hoved = new TForm1(vert);
+  hoved->setGeometry(vert->rect());
+  vert->installEventFilter(new Fyller(hoved));
+  hoved->show();
+}
+
+extern "C" void UnLoadKovanti() {
+  using namespace kovanta;
+  if (!hoved) return;
+  TForm1* vindu = hoved.data();
+  vindu->hide();
+  vindu->FormDestroy();
+  hoved = nullptr;
+  delete vindu;
+}

@@ -1,0 +1,166 @@
+#pragma once
+// TForm1, the module's main window: a borderless child that fills the host window. It shows the
+// coupon's matches, the sign frame and, by level, base rows, points and the reduction tables; the
+// side bar starts every command. The grids are the view of the one SystemRec: edits are written
+// into it (OppdaterRec), loads and resets refill the grids from it (HentRec), and every edit marks
+// the computed result stale (endring).
+#include <QWidget>
+#include <array>
+#include <string>
+
+#include "Arbeidskopi.h"
+#include "Redigering.h"
+#include "Sidefelt.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QAction;
+class QPushButton;
+class QToolButton;
+
+namespace engine {
+struct SystemRec;
+struct UtgangRec;
+}  // namespace engine
+
+namespace kovanta {
+
+class Nivaavelger;
+class Nummerknapp;
+class Tabell;
+class Tegngrid;
+class TInfoForm;
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* vert);  // the create step
+  ~TForm1() override;              // runs the destroy step unless it has run
+
+  // The destroy step: positions, game, draw number and the working copy of the selected game.
+  void FormDestroy();
+
+  void HentRec();
+  void OppdaterRec();
+  void endring();
+  void buttons();
+  void VisNivaa();
+  void info();
+  void sjekkreduksjon();
+  void SjekkFargeTillegg();
+
+  // View state.
+  [[nodiscard]] int forsteUtgang() const { return forsteUtgang_; }
+  [[nodiscard]] int panelUtgang() const { return panelUtgang_; }  // 0: the base-row panel is closed
+  [[nodiscard]] Nivaa nivaa() const;
+  [[nodiscard]] platform::Dagtype dagtype() const { return dag_; }
+  [[nodiscard]] TInfoForm* infoForm() const { return infoForm_; }
+  [[nodiscard]] Sidefelt* sidefelt() const { return sidefelt_; }
+  [[nodiscard]] QMenu* kontekstmeny() const { return meny_; }
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  bool eventFilter(QObject* objekt, QEvent* e) override;
+
+ private:
+  // Building the window.
+  void byggKamper();
+  void byggTegnRammer();
+  void byggTabeller();
+  void byggPanel();
+  void byggMeny();
+  void lesOppsett();
+  void lesArbeidskopiVedStart();
+  void skrivPosisjoner();
+
+  // Edits.
+  void tegnEndret(Tegngrid* grid);
+  void tabellEndret(Tabell* tabell, int rad, int kol, const QString& gammel);
+  void minMaxEndret(int rad, int kol, const QString& gammel);
+  void kategoriradEndret(int kol, const QString& gammel);
+  void panelEndret(Tabell* tabell, int rad, int kol, const QString& gammel);
+  // Puts a rejected text back and repaints the table; true when the text was rejected.
+  bool avvis(Tabell* tabell, int rad, int kol, const QString& gammel, bool kategori);
+  void bladFram();
+  void bladTilbake();
+  void apnePanel(int kolonne);
+  void lukkPanel();
+  void fyllPanel();
+  void hoyreklikk(int utgang, bool tillegg);
+  void nullstillDel(int seksjon, const char* sporsmal, bool tegnOgInfo);
+  void nullstillUtgangsrad();
+  void kopierUtgang();
+  void limInnUtgang();
+
+  // Commands.
+  void sidefeltKlikk(Kommando kommando);
+  void nullstillHeleSystemet();
+  void apneManual();
+  void avslutt();
+  void apneSpelinfo();
+  void nivaaValgt(Nivaa mal);
+  void spelValgt(int nytt);
+  void TypeRedChange();
+  void visInfo();
+  void skrivArbeidskopi(platform::Dagtype dag);
+  void settTittelVecka();
+
+  engine::SystemRec& sys();
+  engine::UtgangRec& utgang(int nummer);
+
+  Sidefelt* sidefelt_;
+  Nivaavelger* nivaavelger_;
+  QComboBox* ComboBox1_;
+  std::array<std::array<QLabel*, 3>, 13> kamper_{};
+  Tegngrid* SG1_;
+  Tegngrid* tsGrid11_;
+  std::array<Tegngrid*, 8> sg_{};
+  std::array<Nummerknapp*, 8> nummer_{};
+  std::array<QLabel*, 5> utgOverskrift_{};
+  QToolButton* SpeedButton19_;  // back
+  QToolButton* SpeedButton13_;  // forward
+  Tabell* tsGrid1_;   // min/max row
+  Tabell* tsGrid4_;   // category row
+  QLabel* garantiTekst_;
+  QComboBox* TypeRed_;
+  QLabel* garantiEtikett_;  // the text beside the guarantee list
+  QToolButton* SpeedButton5_;
+  QLabel* Label43_;
+  Tabell* tsGrid2_;
+  Tabell* tsGrid3_;
+  Tabell* tsGrid5_;
+  Tabell* tsGrid6_;
+  Tabell* tsGrid10_;
+  QLabel* Lbl_Infotekst_;
+  QFrame* Panel2_;
+  QLabel* panelTittel_;
+  Tegngrid* sg9_;
+  Tabell* tsGrid7_;
+  Tabell* tsGrid8_;
+  Tabell* tsGrid9_;
+  QPushButton* stang_;
+  QMenu* meny_;
+  QAction* nullstillUtgangValg_;
+  TInfoForm* infoForm_;
+
+  int forsteUtgang_ = 1;
+  int panelUtgang_ = 0;
+  int valgtUtgang_ = 0;        // base row of "Nollställ utgångsrad", 0: item hidden
+  bool valgtBareTillegg_ = false;
+  bool forsteVisning_ = true;
+  bool odelagt_ = false;       // the destroy step has run
+  int spel_ = 0;               // the game noted when the list was entered
+  platform::Dagtype dag_ = platform::Dagtype::Lordag;
+  std::int32_t omgang_ = 99999;         // draw number remembered at the last close
+  std::array<std::int32_t, 2> omgangForSpel_{};  // draw number remembered per game, 0 until chosen
+  std::array<std::array<std::string, 13>, 2> starttider_{};
+  Omtale omtale_;
+};
+
+}  // namespace kovanta

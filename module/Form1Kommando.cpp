@@ -1,0 +1,173 @@
+// The commands of the main window: the side bar, the levels, the game choice, the guarantee
+// choice, the information window and the match rows.
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "Form1.h"
+#include "InfoForm.h"
+#include "Modul.h"
+#include "Stil.h"
+#include "Tegngrid.h"
+#include "engine/Modell.h"
+#include "platform/KovantaIni.h"
+#include "platform/Webstier.h"
+#include "platform/qt/UiTjenester.h"
+#include "storage/Systemfil.h"
+
+namespace kovanta {
+
+void TForm1::sidefeltKlikk(Kommando kommando) {
+  switch (kommando) {
+    case Kommando::Nullstill: nullstillHeleSystemet(); break;
+    case Kommando::Manual: apneManual(); break;
+    case Kommando::Avslutt: avslutt(); break;
+    case Kommando::Spelinfo: apneSpelinfo(); break;
+    case Kommando::Oppdater:
+    case Kommando::BeregnPris:
+    case Kommando::Innlevering:
+    case Kommando::Garanti:
+    case Kommando::Statistikk:
+    case Kommando::RedigerSystem:
+    case Kommando::Lagre:
+    case Kommando::Utskrift:
+    case Kommando::Premiekontroll:
+      // Update, compute, hand in, guarantee, statistics, open, save, prints and prize control
+      // arrive with their own windows; until then their areas do nothing.
+      break;
+  }
+}
+
+void TForm1::nullstillHeleSystemet() {
+  if (modul().motor.Opptatt) return;
+  if (!platform::ui().bekreft("Vill du nollställa systemet?")) return;
+  lukkPanel();
+  engine::NullstillSystem(modul().motor, 0);
+  forsteUtgang_ = 1;
+  HentRec();
+  endring();
+  sidefelt_->ValPris()->setText(QStringLiteral("0"));
+  TypeRed_->setCurrentIndex(0);
+}
+
+void TForm1::apneManual() {
+  if (modul().motor.Opptatt) return;
+  const auto valg = platform::ui().velg("Välj manual", "", {"Snabbguide", "Manual"}, 0);
+  if (!valg) return;
+  const auto fil = modul().programmappe / "Manualer" / (*valg == 0 ? "SnabbguideKovanta.pdf" : "Kovanta.pdf");
+  if (!platform::ui().apneDokument(fil))
+    platform::ui().obs(
+        "Manualen kan inte öppnas, kontrollera att du har Acrobat Reader på din PC. Om inte, så kan du hämta "
+        "programmet gratis på www.adobe.se");
+}
+
+void TForm1::avslutt() {
+  if (modul().motor.Opptatt) return;
+  if (!platform::ui().bekreft("Vill du avsluta Kovanta?")) return;
+  platform::kovanta::StopKovanti.skriv(platform::kovantaIni(), 1);
+}
+
+void TForm1::apneSpelinfo() {
+  const std::string adresse = platform::adresse(platform::webIni(), platform::webstier::kSpelinfo);
+  if (!adresse.empty()) platform::ui().apneAdresse(adresse);
+}
+
+void TForm1::nivaaValgt(Nivaa mal) {
+  const Nivaa naa = nivaa();
+  if (mal == naa) return;
+  if (mal > naa) {
+    lukkPanel();
+    sys().Nivaa = static_cast<std::uint8_t>(mal);
+    VisNivaa();
+    return;
+  }
+  if (!platform::ui().bekreft(lukkeSporsmal(mal))) return;
+  lukkPanel();
+  OppdaterRec();
+  for (int seksjon : seksjonerVedLukking(naa, mal)) engine::NullstillSystem(modul().motor, seksjon);
+  sys().Nivaa = static_cast<std::uint8_t>(mal);
+  forsteUtgang_ = 1;
+  VisNivaa();
+  HentRec();
+  engine::totpris(sys());
+  info();
+  endring();
+  OppdaterRec();
+  sjekkreduksjon();
+}
+
+void TForm1::settTittelVecka() {
+  setWindowTitle(QStringLiteral("Kovanta   -  vecka %1").arg(engine::Ukenummer()));
+}
+
+void TForm1::spelValgt(int nytt) {
+  if (nytt == spel_) return;
+  const int forrige = spel_;
+  const bool apne = platform::ui().sporsmal(
+      "Bekräfta ", nytt == 0 ? "Vill du öppna senast sparade system för Stryktipset?"
+                             : "Vill du öppna senast sparade system för Europatipset?");
+  Modul& m = modul();
+  if (apne) {
+    settTittelVecka();
+    OppdaterRec();
+    sys().Spel = static_cast<std::uint8_t>(forrige);
+    skrivArbeidskopi(dag_);
+    dag_ = dagtypeForSpel(nytt);
+    spel_ = nytt;
+    const auto fil = arbeidskopi(m.modulmappe, dag_);
+    std::error_code feil;
+    if (std::filesystem::exists(fil, feil)) {
+      lukkPanel();
+      (void)storage::AapneSystemfil(m.motor, fil);
+      forsteUtgang_ = 1;
+      HentRec();
+      VisNivaa();
+    }
+    Label43_->setText(QStringLiteral("Spelstopp: "));
+  } else {
+    sys().Spel = static_cast<std::uint8_t>(nytt);
+    spel_ = nytt;
+  }
+  tsGrid11_->viewport()->update();
+  endring();
+  sidefelt_->ValPris()->setText(QStringLiteral("0"));
+  // Each game keeps the draw number it was last given; the first time, the system's.
+  if (omgangForSpel_[nytt] == 0) omgangForSpel_[nytt] = sys().Omgang;
+  sys().Omgang = omgangForSpel_[nytt];
+}
+
+void TForm1::TypeRedChange() {
+  modul().motor.avledet.GarantiAktiv = false;
+  garantiEtikett_->clear();
+  sys().RedProsent = 100;
+  sys().GarantiValg = 0;
+  endring();
+  OppdaterRec();
+}
+
+void TForm1::visInfo() {
+  info();
+  infoForm_->show();
+  infoForm_->raise();
+}
+
+bool TForm1::eventFilter(QObject* objekt, QEvent* e) {
+  // The labels of a match turn red and bold while the mouse button is held on one of them.
+  for (auto& kamp : kamper_) {
+    if (std::find(kamp.begin(), kamp.end(), objekt) == kamp.end()) continue;
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) {
+      const bool trykket = e->type() == QEvent::MouseButtonPress;
+      for (QLabel* l : kamp) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, trykket ? QColor(Qt::red) : QColor(Qt::black));
+        l->setPalette(p);
+        l->setFont(stil::gridFont(trykket));
+      }
+    }
+    break;
+  }
+  return QWidget::eventFilter(objekt, e);
+}
+
+}  // namespace kovanta

@@ -1,0 +1,236 @@
+// The copies between the grids and the record, the highlighting of narrowed limits, the
+// information window and the layout of the three levels.
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QToolButton>
+
+#include "Form1.h"
+#include "InfoForm.h"
+#include "Modul.h"
+#include "Nivaavelger.h"
+#include "Nummerknapp.h"
+#include "Stil.h"
+#include "Tabell.h"
+#include "Tegngrid.h"
+#include "engine/Betingelser.h"
+#include "engine/Info.h"
+#include "engine/Modell.h"
+
+namespace kovanta {
+namespace {
+
+constexpr int kPanelTillegg[11] = {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11};  // rows of tsGrid9 -> Tillegg index
+
+void fyllTegn(Tegngrid* g, const std::uint8_t (&tegn)[engine::kKamper][3]) {
+  for (int m = 1; m <= engine::kKamper; ++m)
+    for (int s = 1; s <= 3; ++s) g->settMerke(m, s, engine::dekket(tegn, m, s));
+}
+
+void lesTegn(const Tegngrid* g, std::uint8_t (&tegn)[engine::kKamper][3]) {
+  for (int m = 1; m <= engine::kKamper; ++m)
+    for (int s = 1; s <= 3; ++s) tegn[m - 1][s - 1] = g->merket(m, s) ? 1 : 0;
+}
+
+std::uint8_t byte(const Tabell* t, int rad, int kol, std::uint8_t standard) {
+  const int v = t->tall(rad, kol, standard);
+  return v < 0 || v > 255 ? standard : static_cast<std::uint8_t>(v);
+}
+
+void fyllBetingelser(Tabell* t, engine::Gruppe g, const engine::SystemRec& sys) {
+  const auto rader = engine::gruppe(g);
+  for (int r = 0; r < rader.antall; ++r) {
+    const engine::Reduksjon& red = engine::red(sys, rader[r]);
+    t->settTall(r, 1, red.Min);
+    t->settTall(r, 2, red.Max);
+    t->settTekst(r, 3, QString::fromStdString(kategoriTekst(red.Kat)));
+  }
+}
+
+void lesBetingelser(const Tabell* t, engine::Gruppe g, engine::SystemRec& sys) {
+  const auto rader = engine::gruppe(g);
+  for (int r = 0; r < rader.antall; ++r) {
+    engine::Reduksjon& red = engine::red(sys, rader[r]);
+    red.Min = byte(t, r, 1, red.Min);
+    red.Max = byte(t, r, 2, red.Max);
+    red.Kat = byte(t, r, 3, red.Kat);
+  }
+}
+
+// Paints a Min cell (row or column) and its Max cell by the full range 0..topp.
+void merkGrenser(Tabell* t, int minRad, int minKol, int maxRad, int maxKol, int topp, const QColor& grunn) {
+  t->merk(minRad, minKol, t->tall(minRad, minKol, 0) > 0, grunn);
+  t->merk(maxRad, maxKol, t->tall(maxRad, maxKol, topp) < topp, grunn);
+}
+
+}  // namespace
+
+void TForm1::HentRec() {
+  const engine::SystemRec& s = sys();
+  fyllTegn(SG1_, s.Tegn);
+  for (int m = 1; m <= engine::kKamper; ++m)
+    for (int t = 1; t <= 3; ++t) tsGrid11_->settPoeng(m, t, engine::poeng(s, m, t));
+  tsGrid1_->settTall(0, 1, s.PoengMin);
+  tsGrid1_->settTall(1, 1, s.PoengMax);
+  for (int k = 0; k < 8; ++k) {
+    const int nummer = forsteUtgang_ + k;
+    const engine::UtgangRec& u = s.Utgang[nummer - 1];
+    fyllTegn(sg_[k], u.Tegn);
+    tsGrid1_->settTall(0, k + 2, u.MinRatt);
+    tsGrid1_->settTall(1, k + 2, u.MaxRatt);
+    tsGrid4_->settTekst(0, k + 1, QString::fromStdString(kategoriTekst(u.Kat)));
+    nummer_[k]->settNummer(nummer);
+    nummer_[k]->settTillegg(u.TilleggAktiv == 1);
+  }
+  fyllBetingelser(tsGrid2_, engine::Gruppe::TegnRed1, s);
+  fyllBetingelser(tsGrid3_, engine::Gruppe::PoengRed1, s);
+  fyllBetingelser(tsGrid5_, engine::Gruppe::TegnRed2, s);
+  fyllBetingelser(tsGrid6_, engine::Gruppe::PoengRed2, s);
+  for (int k = 0; k < engine::kKategorier; ++k) {
+    tsGrid10_->settTall(k, 1, s.Kategori[k].Min);
+    tsGrid10_->settTall(k, 2, s.Kategori[k].Max);
+    tsGrid10_->settTall(k, 3, s.Kategori[k].Antall);
+  }
+  const auto valg = s.GarantiValg != 0 ? std::optional<int>(s.GarantiValg) : engine::valgForGaranti(s.Garanti);
+  TypeRed_->setCurrentIndex(valg && *valg >= 0 && *valg <= 4 ? *valg : 0);
+  if (panelUtgang_ != 0) fyllPanel();
+  engine::totpris(sys());
+  sjekkreduksjon();
+}
+
+void TForm1::OppdaterRec() {
+  engine::SystemRec& s = sys();
+  lesTegn(SG1_, s.Tegn);
+  for (int m = 1; m <= engine::kKamper; ++m)
+    for (int t = 1; t <= 3; ++t) s.Poeng[m - 1][t - 1] = static_cast<std::uint8_t>(tsGrid11_->poeng(m, t));
+  s.PoengMin = byte(tsGrid1_, 0, 1, s.PoengMin);
+  s.PoengMax = byte(tsGrid1_, 1, 1, s.PoengMax);
+  for (int k = 0; k < 8; ++k) {
+    engine::UtgangRec& u = utgang(forsteUtgang_ + k);
+    lesTegn(sg_[k], u.Tegn);
+    u.MinRatt = byte(tsGrid1_, 0, k + 2, u.MinRatt);
+    u.MaxRatt = byte(tsGrid1_, 1, k + 2, u.MaxRatt);
+    u.Kat = byte(tsGrid4_, 0, k + 1, u.Kat);
+  }
+  lesBetingelser(tsGrid2_, engine::Gruppe::TegnRed1, s);
+  lesBetingelser(tsGrid3_, engine::Gruppe::PoengRed1, s);
+  lesBetingelser(tsGrid5_, engine::Gruppe::TegnRed2, s);
+  lesBetingelser(tsGrid6_, engine::Gruppe::PoengRed2, s);
+  for (int k = 0; k < engine::kKategorier; ++k) {
+    s.Kategori[k].Min = byte(tsGrid10_, k, 1, s.Kategori[k].Min);
+    s.Kategori[k].Max = byte(tsGrid10_, k, 2, s.Kategori[k].Max);
+  }
+  engine::OppdaterKategorier(s);
+  // The counts and the clamped limits show at once.
+  for (int k = 0; k < engine::kKategorier; ++k) {
+    tsGrid10_->settTall(k, 1, s.Kategori[k].Min);
+    tsGrid10_->settTall(k, 2, s.Kategori[k].Max);
+    tsGrid10_->settTall(k, 3, s.Kategori[k].Antall);
+  }
+  s.Garanti = engine::garantiForValg(TypeRed_->currentIndex()).value_or(0);
+  sjekkreduksjon();
+}
+
+void TForm1::endring() {
+  sys().Systemrekker = 0;
+  QFont f = sidefelt_->ValPris()->font();
+  f.setBold(false);
+  sidefelt_->ValPris()->setFont(f);
+  Lbl_Infotekst_->setText(QStringLiteral("Antal rader: %1  >  Systemrader: 0  >  Kuponger: 0  >  Reduktion: 0%  >>  "
+                                         "Vinstgaranti: 0%")
+                              .arg(sys().AntallRekker));
+  buttons();
+}
+
+void TForm1::buttons() { sidefelt_->visBilde(sys().Systemrekker != 0); }
+
+void TForm1::sjekkreduksjon() {
+  const auto grupper = {std::pair{tsGrid2_, engine::Gruppe::TegnRed1}, std::pair{tsGrid3_, engine::Gruppe::PoengRed1},
+                        std::pair{tsGrid5_, engine::Gruppe::TegnRed2}, std::pair{tsGrid6_, engine::Gruppe::PoengRed2}};
+  for (const auto& [t, g] : grupper) {
+    const bool poeng = g == engine::Gruppe::PoengRed1 || g == engine::Gruppe::PoengRed2;
+    const auto rader = engine::gruppe(g);
+    for (int r = 0; r < rader.antall; ++r)
+      merkGrenser(t, r, 1, r, 2, rader[r].topp, poeng ? stil::poenggrunn() : stil::tegngrunn());
+  }
+  for (int k = 0; k < engine::kKategorier; ++k)
+    merkGrenser(tsGrid10_, k, 1, k, 2, kKategoriGrenseTopp, stil::tegngrunn());
+  merkGrenser(tsGrid1_, 0, 1, 1, 1, kPoengsumTopp, stil::poenggrunn());
+  for (int k = 2; k < 10; ++k) merkGrenser(tsGrid1_, 0, k, 1, k, kRattTopp, stil::tegngrunn());
+}
+
+void TForm1::SjekkFargeTillegg() {
+  merkGrenser(tsGrid7_, 0, 1, 1, 1, kRattTopp, stil::tegngrunn());
+  for (int r = 0; r < 11; ++r) {
+    const bool sum = r == 10;
+    merkGrenser(tsGrid9_, r, 1, r, 2, sum ? kPoengsumTopp : kRattTopp, sum ? stil::poenggrunn() : stil::tegngrunn());
+  }
+}
+
+void TForm1::fyllPanel() {
+  const engine::UtgangRec& u = utgang(panelUtgang_);
+  panelTittel_->setText(QStringLiteral("Reduktion utgångsrad %1").arg(panelUtgang_));
+  fyllTegn(sg9_, u.Tegn);
+  tsGrid7_->settTall(0, 1, u.MinRatt);
+  tsGrid7_->settTall(1, 1, u.MaxRatt);
+  tsGrid8_->settTekst(0, 1, QString::fromStdString(kategoriTekst(u.Kat)));
+  for (int r = 0; r < 11; ++r) {
+    tsGrid9_->settTall(r, 1, u.Tillegg[kPanelTillegg[r]].Min);
+    tsGrid9_->settTall(r, 2, u.Tillegg[kPanelTillegg[r]].Max);
+  }
+  SjekkFargeTillegg();
+}
+
+void TForm1::info() {
+  OppdaterRec();
+  const auto rader = engine::infoRader(sys());
+  QStringList tekster, verdier;
+  for (const auto& r : rader) {
+    tekster << QString::fromUtf8(r.tekst);
+    verdier << QString::fromStdString(engine::infoVerdi(r.verdi));
+  }
+  infoForm_->fyll(tekster, verdier);
+}
+
+void TForm1::VisNivaa() {
+  const Nivaa n = nivaa();
+  const bool medel = n == Nivaa::Medel;
+  const bool avansert = n == Nivaa::Avancerad;
+  if (!avansert && panelUtgang_ != 0) lukkPanel();
+  // MEDEL shows base rows 1 to 5.
+  if (medel && forsteUtgang_ != 1) {
+    OppdaterRec();
+    forsteUtgang_ = 1;
+    HentRec();
+  }
+  nivaavelger_->settNivaa(n);
+  const bool panel = panelUtgang_ != 0;
+  SpeedButton5_->setVisible(medel || avansert);
+  tsGrid11_->setVisible(avansert);
+  for (int k = 0; k < 8; ++k) {
+    const int x = (avansert ? 411 : 372) + k * stil::kTegnBredde;
+    sg_[k]->move(x, 38);
+    sg_[k]->setVisible((avansert && !panel) || (medel && k < 5));
+    nummer_[k]->setVisible(avansert && !panel);
+    if (k < 5) {
+      utgOverskrift_[k]->setGeometry(x, 24, stil::kTegnBredde, 13);
+      utgOverskrift_[k]->setVisible(medel);
+    }
+  }
+  SpeedButton19_->setVisible(avansert && !panel);
+  SpeedButton13_->setVisible(avansert && !panel);
+  tsGrid1_->setVisible(medel || avansert);
+  tsGrid1_->visKolonne(1, avansert);
+  for (int k = 7; k < 10; ++k) tsGrid1_->visKolonne(k, avansert);
+  tsGrid4_->setVisible(avansert);
+  tsGrid2_->setVisible(medel || avansert);
+  tsGrid2_->visKolonne(3, avansert);
+  tsGrid2_->move(avansert ? QPoint(106, 292) : QPoint(575, 38));
+  tsGrid3_->move(258, 292);
+  tsGrid5_->move(410, 292);
+  tsGrid6_->move(410, 414);
+  tsGrid10_->move(562, 292);
+  for (QWidget* w : std::initializer_list<QWidget*>{tsGrid3_, tsGrid5_, tsGrid6_, tsGrid10_}) w->setVisible(avansert);
+}
+
+}  // namespace kovanta

@@ -1,0 +1,288 @@
+// Editing in the main window: sign grids, tables, the base-row pages and panel, the context menu
+// with its resets, and copy and paste of a base row.
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+
+#include "Form1.h"
+#include "Modul.h"
+#include "Nummerknapp.h"
+#include "Tabell.h"
+#include "Tegngrid.h"
+#include "engine/Modell.h"
+#include "platform/qt/UiTjenester.h"
+
+namespace kovanta {
+namespace {
+
+constexpr int kPanelTillegg[11] = {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11};
+
+// The additions of one base row back to their full ranges; signs and hit limits stay.
+void nullstillTillegg(engine::UtgangRec& u) {
+  const engine::UtgangRec kopi = u;
+  engine::nullstillUtgang(u);
+  std::copy(&kopi.Tegn[0][0], &kopi.Tegn[0][0] + sizeof kopi.Tegn, &u.Tegn[0][0]);
+  u.MinRatt = kopi.MinRatt;
+  u.MaxRatt = kopi.MaxRatt;
+}
+
+// The fields that copy and paste carry: signs, limits, category, reserved bytes 44..47, the
+// additions and their flag.
+void kopierFelt(const engine::UtgangRec& fra, engine::UtgangRec& til) {
+  std::copy(&fra.Tegn[0][0], &fra.Tegn[0][0] + sizeof fra.Tegn, &til.Tegn[0][0]);
+  til.MaxRatt = fra.MaxRatt;
+  til.MinRatt = fra.MinRatt;
+  til.Kat = fra.Kat;
+  for (int i = 2; i < 6; ++i) til.reservert42[i] = fra.reservert42[i];
+  std::copy(std::begin(fra.Tillegg), std::end(fra.Tillegg), std::begin(til.Tillegg));
+  til.TilleggAktiv = fra.TilleggAktiv;
+}
+
+std::vector<std::string> utgangsnumre() {
+  std::vector<std::string> numre;
+  for (int j = 1; j <= engine::kUtganger; ++j) numre.push_back(std::to_string(j));
+  return numre;
+}
+
+}  // namespace
+
+void TForm1::tegnEndret(Tegngrid* grid) {
+  if (grid == sg9_) {
+    // The panel's marks show in its base row's column too, so every copy into the record sees them.
+    const int k = panelUtgang_ - forsteUtgang_;
+    for (int m = 1; m <= engine::kKamper; ++m)
+      for (int s = 1; s <= 3; ++s) sg_[k]->settMerke(m, s, sg9_->merket(m, s));
+  }
+  info();
+  engine::totpris(sys());
+  endring();
+  if (grid != SG1_ && grid != tsGrid11_) {
+    engine::TellUtgang(modul().motor);
+    SjekkFargeTillegg();
+  }
+}
+
+bool TForm1::avvis(Tabell* tabell, int rad, int kol, const QString& gammel, bool kategori) {
+  const std::string ny = tabell->tekst(rad, kol).toStdString();
+  const auto verdi = kategori ? tolkKategori(ny) : tolkHeltall(ny);
+  if (verdi && *verdi >= 0 && *verdi <= 255) {
+    if (kategori) tabell->settTekst(rad, kol, QString::fromStdString(kategoriTekst(*verdi)));
+    return false;
+  }
+  tabell->settTekst(rad, kol, gammel);
+  tabell->viewport()->update();
+  return true;
+}
+
+void TForm1::tabellEndret(Tabell* tabell, int rad, int kol, const QString& gammel) {
+  const bool kategori = tabell != tsGrid10_ && kol == 3;
+  if (avvis(tabell, rad, kol, gammel, kategori)) return;
+  if (!kategori) {
+    const Grenser g = kobleMinMax({tabell->tall(rad, 1, 0), tabell->tall(rad, 2, 0)}, kol == 1);
+    tabell->settTall(rad, 1, g.min);
+    tabell->settTall(rad, 2, g.max);
+  }
+  OppdaterRec();
+  endring();
+}
+
+void TForm1::minMaxEndret(int rad, int kol, const QString& gammel) {
+  if (avvis(tsGrid1_, rad, kol, gammel, false)) return;
+  const Grenser g = kobleMinMax({tsGrid1_->tall(0, kol, 0), tsGrid1_->tall(1, kol, 0)}, rad == 0);
+  tsGrid1_->settTall(0, kol, g.min);
+  tsGrid1_->settTall(1, kol, g.max);
+  if (kol >= 2 && forsteUtgang_ + kol - 2 == panelUtgang_) {
+    tsGrid7_->settTall(0, 1, g.min);
+    tsGrid7_->settTall(1, 1, g.max);
+    SjekkFargeTillegg();
+  }
+  OppdaterRec();
+  endring();
+  engine::TellUtgang(modul().motor);
+}
+
+void TForm1::kategoriradEndret(int kol, const QString& gammel) {
+  if (avvis(tsGrid4_, 0, kol, gammel, true)) return;
+  if (forsteUtgang_ + kol - 1 == panelUtgang_) tsGrid8_->settTekst(0, 1, tsGrid4_->tekst(0, kol));
+  OppdaterRec();
+  endring();
+  engine::TellUtgang(modul().motor);
+}
+
+void TForm1::panelEndret(Tabell* tabell, int rad, int kol, const QString& gammel) {
+  if (avvis(tabell, rad, kol, gammel, tabell == tsGrid8_)) return;
+  engine::UtgangRec& u = utgang(panelUtgang_);
+  const int k = panelUtgang_ - forsteUtgang_;
+  if (tabell == tsGrid8_) {
+    u.Kat = static_cast<std::uint8_t>(tabell->tall(0, 1, 0));
+    tsGrid4_->settTekst(0, k + 1, tabell->tekst(0, 1));
+  } else if (tabell == tsGrid7_) {
+    const Grenser g = kobleMinMax({tabell->tall(0, 1, 0), tabell->tall(1, 1, 0)}, rad == 0);
+    tabell->settTall(0, 1, g.min);
+    tabell->settTall(1, 1, g.max);
+    u.MinRatt = static_cast<std::uint8_t>(g.min);
+    u.MaxRatt = static_cast<std::uint8_t>(g.max);
+    tsGrid1_->settTall(0, k + 2, g.min);
+    tsGrid1_->settTall(1, k + 2, g.max);
+  } else {
+    const Grenser g = kobleMinMax({tabell->tall(rad, 1, 0), tabell->tall(rad, 2, 0)}, kol == 1);
+    tabell->settTall(rad, 1, g.min);
+    tabell->settTall(rad, 2, g.max);
+    u.Tillegg[kPanelTillegg[rad]].Min = static_cast<std::uint8_t>(g.min);
+    u.Tillegg[kPanelTillegg[rad]].Max = static_cast<std::uint8_t>(g.max);
+  }
+  engine::TellUtgang(modul().motor);  // recomputes TilleggAktiv too
+  engine::OppdaterKategorier(sys());
+  endring();
+  SjekkFargeTillegg();
+  sjekkreduksjon();
+}
+
+void TForm1::bladFram() {
+  if (forsteUtgang_ + 7 >= engine::kUtganger) return;
+  OppdaterRec();
+  forsteUtgang_ += 8;
+  HentRec();
+}
+
+void TForm1::bladTilbake() {
+  if (forsteUtgang_ <= 1) return;
+  OppdaterRec();
+  forsteUtgang_ -= 8;
+  HentRec();
+}
+
+void TForm1::apnePanel(int kolonne) {
+  panelUtgang_ = forsteUtgang_ + kolonne;
+  fyllPanel();
+  Panel2_->show();
+  Panel2_->raise();
+  VisNivaa();
+}
+
+void TForm1::lukkPanel() {
+  if (panelUtgang_ == 0) return;
+  const int n = panelUtgang_;
+  const int k = n - forsteUtgang_;
+  // The panel's marks, limits and category go to the base row and its column.
+  for (int m = 1; m <= engine::kKamper; ++m)
+    for (int s = 1; s <= 3; ++s) {
+      sg_[k]->settMerke(m, s, sg9_->merket(m, s));
+      utgang(n).Tegn[m - 1][s - 1] = sg9_->merket(m, s) ? 1 : 0;
+    }
+  tsGrid1_->settTekst(0, k + 2, tsGrid7_->tekst(0, 1));
+  tsGrid1_->settTekst(1, k + 2, tsGrid7_->tekst(1, 1));
+  tsGrid4_->settTekst(0, k + 1, tsGrid8_->tekst(0, 1));
+  engine::MerkAktive(modul().motor);
+  nummer_[k]->settTillegg(utgang(n).TilleggAktiv == 1);
+  panelUtgang_ = 0;
+  Panel2_->hide();
+  VisNivaa();
+  HentRec();
+}
+
+void TForm1::hoyreklikk(int utgang, bool tillegg) {
+  valgtUtgang_ = utgang;
+  valgtBareTillegg_ = tillegg;
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* e) {
+  if (valgtUtgang_ != 0) {
+    nullstillUtgangValg_->setText(valgtBareTillegg_
+                                      ? QStringLiteral("Nollställ tillägg utgångsrad  %1").arg(valgtUtgang_)
+                                      : QStringLiteral("Nollställ utgångsrad %1").arg(valgtUtgang_));
+  }
+  nullstillUtgangValg_->setVisible(valgtUtgang_ != 0);
+  TypeRed_->setFocus();
+  meny_->popup(e->globalPos());
+  e->accept();
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* e) {
+  // The free area of the window: the reset of one base row is offered again only from its column.
+  if (!meny_->isVisible()) valgtUtgang_ = 0;
+  QWidget::mouseMoveEvent(e);
+}
+
+void TForm1::byggMeny() {
+  meny_ = new QMenu(this);
+  meny_->setObjectName(QStringLiteral("Kontekstmeny"));
+  struct Valg {
+    const char* tekst;
+    int seksjon;
+    const char* sporsmal;
+    bool tegnOgInfo;
+  };
+  static const Valg kValg[] = {
+      {"Nollställ teckenramen", 1, "Vill du nollställa teckenramen?", true},
+      {"Nollställ poängramen", 2, "Vill du nollställa poängramen?", true},
+      {"Nollställ alla reduktioner under tecken 1", 3, "Vill du nollställa alla reduktioner under tecken 1?", false},
+      {"Nollställ alla reduktioner under poäng 1", 5, "Vill du nollställa alla reduktioner under poäng 1?", false},
+      {"Nollställ alla reduktioner under tecken 2", 4, "Vill du nollställa alla reduktioner under tecken 2?", false},
+      {"Nollställ alla reduktioner under poäng 2", 6, "Vill du nollställa alla reduktioner under poäng 2?", false},
+      {"Nollställ alla reduktioner under kategorier", 7, "Vill du nollställa alla reduktioner under kategorier?",
+       false},
+      {"Nollställ alla utgångsrader inkl. tillägg utg.rader", 8, "Vill du nollställa alla utgångsrader inkl. tillägg?",
+       false},
+  };
+  for (const Valg& v : kValg)
+    meny_->addAction(QString::fromUtf8(v.tekst), this, [this, &v] { nullstillDel(v.seksjon, v.sporsmal, v.tegnOgInfo); });
+  nullstillUtgangValg_ = meny_->addAction(QStringLiteral("Nollställ utgångsrad"), this, &TForm1::nullstillUtgangsrad);
+  nullstillUtgangValg_->setVisible(false);
+  meny_->addAction(QStringLiteral("Kopiera utgångsrad"), this, &TForm1::kopierUtgang);
+  meny_->addAction(QStringLiteral("Klistra in utgångsrad"), this, &TForm1::limInnUtgang);
+}
+
+void TForm1::nullstillDel(int seksjon, const char* sporsmal, bool tegnOgInfo) {
+  if (!platform::ui().bekreft(sporsmal)) return;
+  engine::NullstillSystem(modul().motor, seksjon);
+  HentRec();
+  if (tegnOgInfo) {
+    engine::totpris(sys());
+    info();
+  }
+  if (seksjon == 2) tsGrid11_->viewport()->update();
+  endring();
+  OppdaterRec();
+}
+
+void TForm1::nullstillUtgangsrad() {
+  const int n = valgtUtgang_;
+  const bool bareTillegg = valgtBareTillegg_;
+  if (n == 0) return;
+  if (!platform::ui().bekreft("Vill du nollställa tillägg utgångsrad " + std::to_string(n) + "?")) return;
+  lukkPanel();
+  engine::UtgangRec& u = utgang(n);
+  if (bareTillegg)
+    nullstillTillegg(u);
+  else
+    engine::nullstillUtgang(u);
+  HentRec();
+  endring();
+  OppdaterRec();
+  engine::TellUtgang(modul().motor);
+}
+
+void TForm1::kopierUtgang() {
+  const auto valg = platform::ui().velg("Kopiera utgångsrad", "Välj vilken utgångsrad som ska kopieras:",
+                                        utgangsnumre(), 0);
+  if (!valg) return;
+  OppdaterRec();
+  kopierFelt(utgang(*valg + 1), modul().motor.utklipp);
+}
+
+void TForm1::limInnUtgang() {
+  const auto valg = platform::ui().velg("Kopiera utgångsrad", "Välj var den kopierade raden ska klistras in:",
+                                        utgangsnumre(), 0);
+  if (!valg) return;
+  OppdaterRec();
+  kopierFelt(modul().motor.utklipp, utgang(*valg + 1));
+  HentRec();
+  engine::TellUtgang(modul().motor);
+  endring();
+}
+
+}  // namespace kovanta

@@ -1,0 +1,50 @@
+#include "InfoForm.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "Stil.h"
+
+namespace kovanta {
+
+TInfoForm::TInfoForm(QWidget* eier, int venstre, int topp) : QWidget(eier, Qt::Tool) {
+  setObjectName(QStringLiteral("InfoForm"));
+  setWindowTitle(QStringLiteral("Information"));
+  grid_ = new QTableWidget(14, 2, this);
+  grid_->setObjectName(QStringLiteral("InfoGrid"));
+  grid_->horizontalHeader()->hide();
+  grid_->verticalHeader()->hide();
+  grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  grid_->verticalHeader()->setDefaultSectionSize(18);
+  grid_->setColumnWidth(0, 130);
+  grid_->setColumnWidth(1, 40);
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setSelectionMode(QAbstractItemView::NoSelection);
+  grid_->setFocusPolicy(Qt::NoFocus);
+  grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QFont f = stil::tekstFont(12);
+  f.setFamily(QStringLiteral("Liberation Mono"));
+  grid_->setFont(f);
+  for (int r = 0; r < 14; ++r)
+    for (int k = 0; k < 2; ++k) {
+      auto* celle = new QTableWidgetItem;
+      celle->setTextAlignment(k == 0 ? (Qt::AlignLeft | Qt::AlignVCenter) : (Qt::AlignRight | Qt::AlignVCenter));
+      grid_->setItem(r, k, celle);
+    }
+  auto* oppsett = new QVBoxLayout(this);
+  oppsett->setContentsMargins(4, 4, 4, 4);
+  oppsett->addWidget(grid_);
+  setFixedSize(180, 14 * 18 + 12);
+  if (venstre != -100 && topp != -100) move(venstre, topp);
+}
+
+void TInfoForm::fyll(const QStringList& tekster, const QStringList& verdier) {
+  for (int r = 0; r < 14 && r < tekster.size() && r < verdier.size(); ++r) {
+    grid_->item(r, 0)->setText(tekster[r]);
+    grid_->item(r, 1)->setText(verdier[r]);
+  }
+}
+
+}  // namespace kovanta

@@ -1,0 +1,32 @@
+#pragma once
+// The module-wide state of the loaded pools module: the engine with the one system, the folders,
+// the main window. Hosts use the two exports (Eksport.h); this header is the module's own and the
+// way its tests reach inside.
+#include <filesystem>
+
+#include "engine/Motor.h"
+
+namespace platform {
+class UiTjenester;
+}
+
+namespace kovanta {
+
+class TForm1;
+
+struct Modul {
+  engine::Motor motor;
+  std::filesystem::path programmappe;
+  std::filesystem::path modulmappe;    // program folder + Kovanta
+  std::filesystem::path systemmappe;   // saved systems
+  std::filesystem::path statmappe;     // statistics tables
+};
+
+Modul& modul();
+// The main window while the module is loaded, else nullptr.
+TForm1* hovedvindu();
+
+// Installs UI services inside the module (a test's script); nullptr returns to the Qt ones.
+void settUi(platform::UiTjenester* tjenester);
+
+}  // namespace kovanta

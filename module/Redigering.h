@@ -1,0 +1,53 @@
+#pragma once
+// The rules of the main window's tables and levels that do not need a window: how a typed or
+// chosen cell text is read, the Min/Max coupling, the value lists of the drop-down cells and
+// which parts of the system closing a level resets.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Betingelser.h"
+
+namespace kovanta {
+
+// A whole number of a limit cell (surrounding blanks allowed); nothing for any other text.
+std::optional<int> tolkHeltall(std::string_view tekst);
+// A category cell: "*" is 0, otherwise a whole number.
+std::optional<int> tolkKategori(std::string_view tekst);
+// How a category cell shows a value: "*" for 0, the digit otherwise.
+std::string kategoriTekst(int kat);
+
+// Limits of one row (or column) after an edit: a Min raised above the Max raises the Max, a Max
+// lowered below the Min lowers the Min.
+struct Grenser {
+  int min;
+  int max;
+};
+Grenser kobleMinMax(Grenser g, bool minEndret);
+
+// "0" .. "topp".
+std::vector<std::string> tallListe(int topp);
+// "*", "1" .. "9".
+std::vector<std::string> kategoriListe();
+// Top of the drop-down list of a Min or Max cell of a condition table (row 1-based).
+int listeTopp(engine::Gruppe gruppe, int rad);
+
+// Fixed tops of the other tables' lists.
+constexpr int kPoengsumTopp = 39;      // points column of the min/max row, "S:a poäng"
+constexpr int kRattTopp = 13;          // base-row columns of the min/max row, additions
+constexpr int kPanelRattTopp = 12;     // the panel's min/max grid
+constexpr int kKategoriGrenseTopp = 49;
+
+// The three levels of the main window; any other stored value shows as ENKEL.
+enum class Nivaa : std::uint8_t { Enkel = 1, Medel = 2, Avancerad = 3 };
+Nivaa nivaaFra(std::uint8_t lagret);
+
+// The reset sections (NullstillSystem) of leaving level `fra` for the lower level `til`, in the
+// order they run; empty when nothing is closed.
+std::vector<int> seksjonerVedLukking(Nivaa fra, Nivaa til);
+// The question asked before closing down to `til`.
+std::string_view lukkeSporsmal(Nivaa til);
+
+}  // namespace kovanta

@@ -1,0 +1,139 @@
+// Loading, unloading, the working copies and the Stop request to the host.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QTableWidget>
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "Vert.h"
+#include "engine/SystemRec.h"
+#include "module/Eksport.h"
+#include "module/Modul.h"
+#include "platform/IniFil.h"
+
+namespace kovanta::test {
+namespace {
+
+platform::IniFil ini(const Vert& v) { return platform::IniFil(v.mappe() / "Inifiler" / "Kovanta.ini"); }
+
+std::uintmax_t storrelse(const std::filesystem::path& fil) {
+  std::error_code feil;
+  const auto n = std::filesystem::file_size(fil, feil);
+  return feil ? 0 : n;
+}
+
+TEST(Livslop, AnnenLastingEndrerIngenting) {
+  Vert v;
+  TForm1* forste = v.form();
+  ASSERT_NE(forste, nullptr);
+  EXPECT_EQ(forste->parentWidget(), v.vindu());
+  EXPECT_EQ(forste->geometry(), v.vindu()->rect());
+  v.klikk("SG1", 0, 0);
+  v.last();
+  EXPECT_EQ(v.form(), forste);
+  EXPECT_EQ(sys().Tegn[0][0], 1);
+  EXPECT_EQ(v.vindu()->findChildren<TForm1*>().size(), 1);
+}
+
+TEST(Livslop, LossingUtenLastingGjorIngenting) {
+  Vert v;
+  v.lossFra();
+  EXPECT_EQ(hovedvindu(), nullptr);
+  UnLoadKovanti();
+  EXPECT_EQ(hovedvindu(), nullptr);
+}
+
+TEST(Livslop, TomStartGirTomtSystemStryktipsetOgStandardmapper) {
+  Vert v;
+  EXPECT_EQ(v.finn<QComboBox>("ComboBox1")->currentText(), "Stryktipset");
+  EXPECT_EQ(v.form()->dagtype(), platform::Dagtype::Lordag);
+  EXPECT_EQ(sys().Omgang, 99999);
+  EXPECT_EQ(sys().AntallRekker, 0);
+  EXPECT_TRUE(std::filesystem::is_directory(v.mappe() / "Kovanta" / "System"));
+  EXPECT_TRUE(std::filesystem::is_directory(v.mappe() / "Egna rader"));
+  EXPECT_TRUE(v.form()->windowTitle().startsWith("VIR Kovanta   -  Uke "));
+  EXPECT_EQ(v.finn<QLabel>("Lbl_Infotekst")->text(),
+            "Antal rader: 0  >  Systemrader: 0  >  Kuponger: 0  >  Reduktion: 0%  >>  Vinstgaranti: 0%");
+}
+
+TEST(Livslop, ArbeidskopienOverleverLossingOgNyLasting) {
+  Vert v;
+  for (int m = 0; m < 13; ++m) v.klikk("SG1", m, m % 3);
+  v.klikk("SG1", 2, 0);
+  sys().Navn.sett("Mitt system");
+  v.lossFra();
+  const auto kopi = v.mappe() / "Kovanta" / "LTippX.$$$";
+  EXPECT_EQ(storrelse(kopi), engine::kSystemRecStorrelse);
+  EXPECT_EQ(ini(v).lesHeltall("Oppsett", "Dag", -1), 0);
+  EXPECT_EQ(ini(v).lesHeltall("Oppsett", "Omgang", -1), 99999);
+
+  sys() = engine::SystemRec{};
+  v.last();
+  ASSERT_NE(v.form(), nullptr);
+  for (int m = 1; m <= 13; ++m)
+    for (int s = 1; s <= 3; ++s) {
+      const bool merket = s == (m - 1) % 3 + 1 || (m == 3 && s == 1);
+      EXPECT_EQ(sys().Tegn[m - 1][s - 1], merket ? 1 : 0) << m << "," << s;
+      EXPECT_EQ(v.finn<QTableWidget>("SG1")->item(m - 1, s - 1)->text(), merket ? "X" : "") << m << "," << s;
+    }
+  EXPECT_EQ(sys().AntallRekker, 2);
+  // The working copy does not carry the save identity.
+  EXPECT_EQ(sys().Navn.bytes(), "");
+}
+
+TEST(Livslop, AvsluttSkriverStoppnokkelenBareVedJa) {
+  Vert v;
+  v.skript.svarNei();
+  v.sidefelt(12);
+  EXPECT_EQ(ini(v).lesHeltall("Stop", "Kovanti", 0), 0);
+  v.skript.svarJa();
+  v.sidefelt(12);
+  EXPECT_EQ(ini(v).lesHeltall("Stop", "Kovanti", 0), 1);
+  const auto d = v.skript.dialoger();
+  ASSERT_EQ(d.size(), 2u);
+  for (const auto& p : d) {
+    EXPECT_EQ(p.tittel, "Bekräfta");
+    EXPECT_EQ(p.tekst, "Vill du avsluta Kovanta?");
+    EXPECT_EQ(p.knapper, "Ja/Nej");
+  }
+}
+
+TEST(Livslop, AvsluttGjorIngentingMensPrisenBeregnes) {
+  Vert v;
+  modul().motor.Opptatt = true;
+  v.sidefelt(12);
+  v.sidefelt(10);
+  modul().motor.Opptatt = false;
+  EXPECT_TRUE(v.skript.poster.empty());
+  EXPECT_EQ(ini(v).lesHeltall("Stop", "Kovanti", 0), 0);
+}
+
+TEST(Livslop, LukkingSporOgSkriverKopiOmtaleOgStopp) {
+  Vert v;
+  // An editorial cache present before the start is written back byte for byte.
+  std::vector<char> omtale(25224);
+  for (std::size_t i = 0; i < omtale.size(); ++i) omtale[i] = static_cast<char>(i * 7);
+  const auto omtaleFil = v.mappe() / "Kovanta" / "Omtale.$$$";
+  v.lossFra();
+  std::ofstream(omtaleFil, std::ios::binary).write(omtale.data(), static_cast<std::streamsize>(omtale.size()));
+  v.last();
+  v.klikk("SG1", 5, 1);
+
+  v.skript.svarNei();
+  EXPECT_FALSE(v.form()->close());
+  EXPECT_EQ(ini(v).lesHeltall("Stop", "Kovanti", 0), 0);
+
+  std::filesystem::remove(v.mappe() / "Kovanta" / "LTippX.$$$");
+  v.skript.svarJa();
+  EXPECT_TRUE(v.form()->close());
+  EXPECT_EQ(v.skript.poster.back().tekst, "Vill du verkligen avsluta Kovanta?");
+  EXPECT_EQ(ini(v).lesHeltall("Stop", "Kovanti", 0), 1);
+  EXPECT_EQ(storrelse(v.mappe() / "Kovanta" / "LTippX.$$$"), engine::kSystemRecStorrelse);
+  std::ifstream inn(omtaleFil, std::ios::binary);
+  std::vector<char> lest((std::istreambuf_iterator<char>(inn)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(lest, omtale);
+}
+
+}  // namespace
+}  // namespace kovanta::test

@@ -1,0 +1,106 @@
+#include "Vert.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTest>
+#include <cstdlib>
+#include <random>
+
+#include "module/Eksport.h"
+#include "module/Modul.h"
+#include "module/Nivaavelger.h"
+#include "module/Sidefelt.h"
+
+namespace kovanta::test {
+namespace {
+
+std::filesystem::path nyMappe() {
+  std::random_device tilfeldig;
+  auto mappe = std::filesystem::temp_directory_path() / ("kovanta-modul-" + std::to_string(tilfeldig()));
+  std::filesystem::create_directories(mappe);
+  return mappe;
+}
+
+}  // namespace
+
+Vert::Vert(std::filesystem::path mappe) : mappe_(mappe.empty() ? nyMappe() : mappe), egenMappe_(mappe.empty()) {
+  ::setenv("REKKORAVIA_DIR", mappe_.c_str(), 1);
+  kovanta::settUi(&skript);
+  last();
+}
+
+Vert::~Vert() {
+  lossFra();
+  vert_.reset();
+  kovanta::settUi(nullptr);
+  if (egenMappe_) {
+    std::error_code feil;
+    std::filesystem::remove_all(mappe_, feil);
+  }
+}
+
+void Vert::last() {
+  if (!vert_) {
+    vert_ = std::make_unique<QWidget>();
+    vert_->setObjectName(QStringLiteral("Masterpanel"));
+    vert_->resize(748, 567);
+    vert_->show();
+  }
+  LoadKovanti(static_cast<std::uint32_t>(vert_->winId()));
+  QApplication::processEvents();
+}
+
+void Vert::lossFra() { UnLoadKovanti(); }
+
+TForm1* Vert::form() const { return kovanta::hovedvindu(); }
+
+QPoint Vert::celle(QTableWidget* grid, int rad, int kol) { return grid->visualRect(grid->model()->index(rad, kol)).center(); }
+
+void Vert::klikk(const QString& navn, int rad, int kol, Qt::MouseButton knapp) {
+  auto* grid = finn<QTableWidget>(navn);
+  QTest::mouseClick(grid->viewport(), knapp, Qt::NoModifier, celle(grid, rad, kol));
+}
+
+void Vert::skriv(const QString& navn, int rad, int kol, const QString& tekst) {
+  auto* grid = finn<QTableWidget>(navn);
+  grid->setFocus();
+  grid->setCurrentCell(rad, kol);
+  QApplication::processEvents();
+  QWidget* editor = QApplication::focusWidget();
+  if (!editor || editor == grid) editor = grid;
+  // Select what the editor holds so the typed text replaces it.
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(QApplication::focusWidget(), tekst);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QApplication::processEvents();
+}
+
+void Vert::sidefelt(int omraade) {
+  QWidget* flate = form()->sidefelt()->omraade(static_cast<Kommando>(omraade));
+  QTest::mouseClick(flate, Qt::LeftButton, Qt::NoModifier, flate->rect().center());
+}
+
+void Vert::niva(int nivaa) {
+  auto* velger = finn<Nivaavelger>(QStringLiteral("Nivaavelger"));
+  QTest::mouseClick(velger, Qt::LeftButton, Qt::NoModifier, velger->omraade(static_cast<Nivaa>(nivaa)).center());
+}
+
+void Vert::meny(const QString& navn, int rad, int kol, const QString& valg) {
+  klikk(navn, rad, kol, Qt::RightButton);
+  QApplication::processEvents();
+  QMenu* m = form()->kontekstmeny();
+  QAction* funnet = nullptr;
+  for (QAction* a : m->actions())
+    if (a->isVisible() && a->text() == valg) funnet = a;
+  if (!funnet) throw std::runtime_error("no visible menu item " + valg.toStdString());
+  m->hide();
+  funnet->trigger();
+  QApplication::processEvents();
+}
+
+engine::SystemRec& sys() { return kovanta::modul().motor.sys; }
+
+}  // namespace kovanta::test

@@ -1,0 +1,61 @@
+#pragma once
+// A host for the pools module in tests: a fresh program folder, a 748 x 567 content widget like
+// the launcher's, the module loaded into it through LoadKovanti, and the UI services answered
+// from a script.
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+
+#include "module/Form1.h"
+#include "platform/qt/UiSkriptet.h"
+
+class QTableWidget;
+
+namespace kovanta::test {
+
+class Vert {
+ public:
+  // A new temporary program folder, unless one is given (to start again in the same folder).
+  explicit Vert(std::filesystem::path mappe = {});
+  ~Vert();
+
+  void last();
+  void lossFra();
+
+  [[nodiscard]] TForm1* form() const;
+  [[nodiscard]] QWidget* vindu() const { return vert_.get(); }
+  [[nodiscard]] const std::filesystem::path& mappe() const { return mappe_; }
+  platform::UiSkriptet skript;
+
+  // A child of the main window by its object name; fails the test when missing.
+  template <class T = QWidget>
+  T* finn(const QString& navn) const {
+    T* w = form()->findChild<T*>(navn);
+    if (!w) throw std::runtime_error("no widget " + navn.toStdString());
+    return w;
+  }
+  // Where a cell of a grid is, in the grid's viewport.
+  static QPoint celle(QTableWidget* grid, int rad, int kol);
+  // A left click on a cell with the mouse.
+  void klikk(const QString& grid, int rad, int kol, Qt::MouseButton knapp = Qt::LeftButton);
+  // Types a text into a cell and presses Enter.
+  void skriv(const QString& grid, int rad, int kol, const QString& tekst);
+  // A click on a side-bar area (1..13).
+  void sidefelt(int omraade);
+  // A click on a level area (1 ENKEL, 2 MEDEL, 3 AVANCERAD).
+  void niva(int nivaa);
+  // A right click on a grid, then the context-menu item with this text.
+  void meny(const QString& grid, int rad, int kol, const QString& valg);
+
+ private:
+  std::filesystem::path mappe_;
+  bool egenMappe_;
+  std::unique_ptr<QWidget> vert_;
+};
+
+// The system being edited.
+engine::SystemRec& sys();
+
+}  // namespace kovanta::test
