@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Betingelser.h"
+#include "engine/Maal.h"
 #include "engine/Modell.h"
 #include "engine/Sjekk.h"
 
@@ -105,4 +106,16 @@ void Utgang_(benchmark::State& state) {
 }
 BENCHMARK(Utgang_)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+}  // namespace
+
+namespace {
+// What a points condition or a base row pays once per call, before its walk.
+void Poengtabell(benchmark::State& state) {
+  Oppsett o;
+  for (auto _ : state) {
+    Kodetabell t(o.motor.sys);
+    benchmark::DoNotOptimize(t);
+  }
+}
+BENCHMARK(Poengtabell);
 }  // namespace

@@ -4,28 +4,34 @@
 
 namespace engine {
 
-template <class Kode>
-void Kodetabell::bygg(Kode kode) {
+void byggBytetabell(const Bidrag& bidrag, Bytetabell& t) {
   for (int b = 0; b < 4; ++b) {
     for (unsigned v = 0; v < 256; ++v) {
-      Kodemasker k = 0;
-      for (int j = 0; j < 4; ++j) {
-        const int m = 4 * b + j + 1;
-        if (m > kKamper) break;  // the spare bits of the last byte hold no match
-        const int s = static_cast<int>((v >> (2 * j)) & 3u);
-        k |= Kodemasker{1} << (16 * kode(m, s) + m - 1);
-      }
-      t_[b][v] = k;
+      std::uint64_t sum = 0;
+      // The spare bits of the last byte hold no match.
+      for (int j = 0; j < 4 && 4 * b + j < kKamper; ++j) sum += bidrag[4 * b + j][(v >> (2 * j)) & 3u];
+      t[b][v] = sum;
     }
   }
 }
 
-Kodetabell::Kodetabell() {
-  bygg([](int, int s) { return s; });
+namespace {
+
+// Match m reading code kode(m, s) for sign s sets bit m-1 of that code's lane.
+template <class Kode>
+Bidrag kodebidrag(Kode kode) {
+  Bidrag b{};
+  for (int m = 1; m <= kKamper; ++m)
+    for (int s = 0; s < 4; ++s) b[m - 1][s] = Kodemasker{1} << (16 * kode(m, s) + m - 1);
+  return b;
 }
 
+}  // namespace
+
+Kodetabell::Kodetabell() { byggBytetabell(kodebidrag([](int, int s) { return s; }), t_); }
+
 Kodetabell::Kodetabell(const SystemRec& sys) {
-  bygg([&sys](int m, int s) { return s == 0 ? 0 : poeng(sys, m, s); });
+  byggBytetabell(kodebidrag([&sys](int m, int s) { return s == 0 ? 0 : poeng(sys, m, s); }), t_);
 }
 
 const Kodetabell& Kodetabell::tegn() {

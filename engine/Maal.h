@@ -24,25 +24,30 @@ constexpr unsigned maske(Kodemasker k, int c) {
   return static_cast<unsigned>(k >> (16 * (c & 3))) & kKampmaske;
 }
 
-// Turns the four bytes of a packed row into the code masks with four table look-ups. The sign
-// table reads the row's own codes; a table built for a system reads the codes of the row's points
-// row, exactly as TilPoengrekke gives them.
+// A table per byte of a packed row: entry [b][v] is the sum of the contributions of the matches
+// that byte b holds, for the codes byte value v gives them. A row is then read with four look-ups.
+using Bytetabell = std::array<std::array<std::uint64_t, 256>, 4>;
+using Bidrag = std::array<std::array<std::uint64_t, 4>, kKamper>;  // [match-1][code]
+
+void byggBytetabell(const Bidrag& bidrag, Bytetabell& t);
+
+inline std::uint64_t slaOpp(const Bytetabell& t, Rekke r) {
+  return t[0][r & 0xFFu] + t[1][(r >> 8) & 0xFFu] + t[2][(r >> 16) & 0xFFu] + t[3][(r >> 24) & 0xFFu];
+}
+
+// Turns a packed row into its code masks. The sign table reads the row's own codes; a table built
+// for a system reads the codes of the row's points row, exactly as TilPoengrekke gives them.
 class Kodetabell {
  public:
   static const Kodetabell& tegn();
   explicit Kodetabell(const SystemRec& sys);
 
-  [[nodiscard]] Kodemasker operator()(Rekke r) const {
-    return t_[0][r & 0xFFu] | t_[1][(r >> 8) & 0xFFu] | t_[2][(r >> 16) & 0xFFu] | t_[3][(r >> 24) & 0xFFu];
-  }
+  [[nodiscard]] Kodemasker operator()(Rekke r) const { return slaOpp(t_, r); }
 
  private:
   Kodetabell();
-  // kode(m, s): the code match m (1..13) reads when the row holds sign s (0..3) there.
-  template <class Kode>
-  void bygg(Kode kode);
 
-  std::array<std::array<Kodemasker, 256>, 4> t_{};
+  Bytetabell t_{};
 };
 
 // The run and distance measures of one 13-bit mask, from tables built once.

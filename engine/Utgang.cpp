@@ -10,33 +10,25 @@ namespace engine {
 namespace {
 
 // Per byte of a row, what it holds against one base row: lane c (1..3) the right matches with
-// sign c, lane 0 the points of the right matches. Lanes 1..3 of different bytes never share a bit
-// and lane 0 stays below 40, so the four bytes' entries simply add up.
+// sign c, lane 0 the points of the right matches. Lanes 1..3 of different matches never share a
+// bit and lane 0 stays below 40, so the contributions simply add up.
 class Rattabell {
  public:
   Rattabell(const SystemRec& sys, const UtgangRec& u) {
-    for (int b = 0; b < 4; ++b) {
-      for (unsigned v = 0; v < 256; ++v) {
-        Kodemasker k = 0;
-        for (int j = 0; j < 4; ++j) {
-          const int m = 4 * b + j + 1;
-          if (m > kKamper) break;
-          const int s = static_cast<int>((v >> (2 * j)) & 3u);
-          if (s == 0 || !dekket(u.Tegn, m, s)) continue;  // no sign is never right
-          k |= Kodemasker{1} << (16 * s + m - 1);
-          k += static_cast<Kodemasker>(poeng(sys, m, s));
-        }
-        t_[b][v] = k;
+    Bidrag bidrag{};
+    for (int m = 1; m <= kKamper; ++m) {
+      for (int s = 1; s <= 3; ++s) {  // no sign (code 0) is never right
+        if (dekket(u.Tegn, m, s))
+          bidrag[m - 1][s] = (Kodemasker{1} << (16 * s + m - 1)) + static_cast<Kodemasker>(poeng(sys, m, s));
       }
     }
+    byggBytetabell(bidrag, t_);
   }
 
-  [[nodiscard]] Kodemasker operator()(Rekke r) const {
-    return t_[0][r & 0xFFu] + t_[1][(r >> 8) & 0xFFu] + t_[2][(r >> 16) & 0xFFu] + t_[3][(r >> 24) & 0xFFu];
-  }
+  [[nodiscard]] Kodemasker operator()(Rekke r) const { return slaOpp(t_, r); }
 
  private:
-  std::array<std::array<Kodemasker, 256>, 4> t_{};
+  Bytetabell t_{};
 };
 
 unsigned rettePoeng(Kodemasker k) { return static_cast<unsigned>(k) & 0xFFFFu; }
