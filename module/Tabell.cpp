@@ -169,10 +169,14 @@ QWidget* ListeDelegat::createEditor(QWidget* forelder, const QStyleOptionViewIte
 }
 
 bool ListeDelegat::eventFilter(QObject* editor, QEvent* e) {
-  // Enter after the list already took the entry (an editable list reports Enter as a choice).
-  if (e->type() == QEvent::KeyPress && editor->property("tatt").toBool()) {
+  // Enter commits once: either here (the delegate's own commit) or by the list's choice that an
+  // editable list also reports for Enter, whichever comes first.
+  if (e->type() == QEvent::KeyPress) {
     const int tast = static_cast<QKeyEvent*>(e)->key();
-    if (tast == Qt::Key_Return || tast == Qt::Key_Enter) return true;
+    if (tast == Qt::Key_Return || tast == Qt::Key_Enter) {
+      if (editor->property("tatt").toBool()) return true;
+      editor->setProperty("tatt", true);
+    }
   }
   return QStyledItemDelegate::eventFilter(editor, e);
 }

@@ -69,11 +69,10 @@ void Vert::skriv(const QString& navn, int rad, int kol, const QString& tekst) {
   grid->setFocus();
   grid->setCurrentCell(rad, kol);
   QApplication::processEvents();
-  QWidget* editor = QApplication::focusWidget();
-  if (!editor || editor == grid) editor = grid;
-  // Select what the editor holds so the typed text replaces it.
-  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(QApplication::focusWidget(), tekst);
+  // The cell opens its editor when it becomes current; when it already was, F2 opens it.
+  if (QApplication::focusWidget() == grid) QTest::keyClick(grid, Qt::Key_F2);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+  for (const QChar c : tekst) QTest::keyClicks(QApplication::focusWidget(), QString(c));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QApplication::processEvents();
 }
