@@ -1,0 +1,17 @@
+#include "Modultabell.h"
+
+#include "module/Eksport.h"
+#include "modules/Eksporter.h"
+
+namespace launcher {
+
+Modulkoblinger ekteModuler() {
+  return {{
+      {&LoadKovanti, &UnLoadKovanti},
+      {&LoadBomben, &UnloadBomben},
+      {&LoadOdds, &UnloadOdds},
+      {&Loadlotto, &Unloadlotto},
+  }};
+}
+
+}  // namespace launcher

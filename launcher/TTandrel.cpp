@@ -1,0 +1,311 @@
+#include "TTandrel.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QUrl>
+
+#include "launcher/Bilder.h"
+#include "launcher/Filnavn.h"
+#include "launcher/Klikkfelt.h"
+#include "launcher/Oppdatering.h"
+#include "launcher/TForm8.h"
+#include "launcher/TOppsett.h"
+#include "launcher/TSupport.h"
+#include "launcher/Tekster.h"
+#include "launcher/TfrmUpdate.h"
+#include "platform/Programmappe.h"
+#include "platform/Webstier.h"
+#include "platform/qt/Http.h"
+#include "platform/qt/UiTjenester.h"
+
+namespace launcher {
+namespace {
+
+constexpr int kNyhetTidsavbruddMs = 10000;
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+constexpr std::array<const char*, 5> kSidebildenavn{"i_Startsidebokmerke", "i_KovantiBokmerke", "i_TrondavikBokmerke",
+                                                     "i_Oddsbokmerke", "I_LottoBokmerke"};
+
+const char* kLenkestil =
+    "QLabel { color: #0b3d6b; font-size: 13px; font-weight: bold; }"
+    "QLabel:hover { color: #1d6fb8; text-decoration: underline; }";
+
+}  // namespace
+
+TTandrel::TTandrel(Avhengigheter avhengigheter, QWidget* forelder)
+    : QWidget(forelder), avh_(std::move(avhengigheter)), programmappe_(platform::programmappe()) {
+  if (avh_.starter == nullptr) {
+    egenStarter_ = std::make_unique<SystemProsessstarter>();
+    avh_.starter = egenStarter_.get();
+  }
+  setObjectName(QStringLiteral("TTandrel"));
+  // The window is never resized: the content panel and the side bar fill it exactly.
+  setFixedSize(bilder::kPanelBredde + bilder::kSidefeltBredde, bilder::kHoyde);
+  setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+  QPalette palett = palette();
+  palett.setBrush(QPalette::Window, QBrush(bilder::bakgrunn()));
+  setPalette(palett);
+  setAutoFillBackground(true);
+
+  masterpanel_ = new QWidget(this);
+  masterpanel_->setObjectName(QStringLiteral("Masterpanel"));
+  masterpanel_->setGeometry(0, 0, bilder::kPanelBredde, bilder::kHoyde);
+
+  vertskap_ = std::make_unique<Vertskap>(static_cast<Visning&>(*this), avh_.moduler, programmappe_);
+  byggSidefelt();
+  byggStartside();
+  vertskap_->start();
+  settTittel(vertskap_->launcherTittel());
+}
+
+TTandrel::~TTandrel() {
+  // The modules' windows live in the panel: they are closed by their own libraries first.
+  vertskap_->lukkAlle();
+  ventemarkor(false);
+}
+
+void TTandrel::byggSidefelt() {
+  for (std::size_t i = 0; i < sidebilder_.size(); ++i) {
+    auto* bilde = new QLabel(this);
+    bilde->setObjectName(QString::fromLatin1(kSidebildenavn[i]));
+    bilde->setGeometry(bilder::kPanelBredde, 0, bilder::kSidefeltBredde, bilder::kHoyde);
+    bilde->setPixmap(bilder::sidefelt(static_cast<Fane>(i)));
+    bilde->setVisible(i == 0);
+    sidebilder_[i] = bilde;
+  }
+  auto felt = [this](std::string_view navn, Fane fane) {
+    auto* k = new Klikkfelt(q(navn), this);
+    k->setGeometry(bilder::sidefeltFelt(fane).translated(bilder::kPanelBredde, 0));
+    return k;
+  };
+  for (const Modul& m : kModuler) {
+    const Fane fane = m.fane;
+    connect(felt(m.sidefelt, fane), &Klikkfelt::klikket, this, [this, fane] { vertskap_->apneModul(fane); });
+  }
+  connect(felt(kStartsideFelt, Fane::Startside), &Klikkfelt::klikket, this, [this] { vertskap_->visStartside(); });
+}
+
+void TTandrel::byggStartside() {
+  auto* topp = new QLabel(masterpanel_);
+  topp->setGeometry(0, 0, bilder::kPanelBredde, 70);
+  topp->setPixmap(bilder::topp(topp->size()));
+
+  // The module tiles, two by two.
+  const QSize flisstorrelse(170, 124);
+  for (std::size_t i = 0; i < kModuler.size(); ++i) {
+    const Modul& m = kModuler[i];
+    auto* flis = new Klikkfelt(q(m.flis), masterpanel_);
+    flis->setGeometry(16 + static_cast<int>(i % 2) * 182, 86 + static_cast<int>(i / 2) * 136, flisstorrelse.width(),
+                      flisstorrelse.height());
+    flis->setPixmap(bilder::flis(m.fane, flisstorrelse));
+    flis->setToolTip(QStringLiteral("Öppna ") + q(m.navn));
+    const Fane fane = m.fane;
+    connect(flis, &Klikkfelt::klikket, this, [this, fane] { vertskap_->apneModul(fane); });
+  }
+
+  auto* panel1 = new QFrame(masterpanel_);
+  panel1->setObjectName(QStringLiteral("Panel1"));
+  panel1->setGeometry(16, 358, 352, 46);
+  auto* image5 = new Klikkfelt(QStringLiteral("Image5"), panel1);
+  image5->setGeometry(0, 0, 352, 46);
+  image5->setPixmap(bilder::spelinfo(image5->size()));
+  connect(image5, &Klikkfelt::klikket, this, [this] {
+    const auto adresse = platform::adresse(platform::IniFil(programmappe_ / filnavn::kWebIni),
+                                           platform::webstier::kSpelinfo);
+    if (!adresse.empty()) platform::ui().apneAdresse(adresse);
+  });
+
+  auto* label22 = new Klikkfelt(QStringLiteral("Label22"), masterpanel_);
+  label22->setGeometry(16, 414, 352, 46);
+  label22->setWordWrap(true);
+  label22->setStyleSheet(QStringLiteral(
+      "QLabel { background: #fff4d6; border: 1px solid #e0b84a; border-radius: 6px; padding: 4px 8px;"
+      " color: #5a4200; font-size: 12px; } QLabel:hover { background: #ffecb8; }"));
+  label22->setText(QStringLiteral("<b>Notera!</b> Viktig information om uppdateringar från Svenska Spel."));
+  connect(label22, &Klikkfelt::klikket, this, [] {
+    platform::ui().melding(tekster::kProgramnavn,
+                           "Notera! På grund av ändringar från Svenska Spel behöver du nu klicka på knappen "
+                           "\"Uppdatera\" inom varje spelform  för senaste information.");
+  });
+
+  nyheter_ = new QTextBrowser(masterpanel_);
+  nyheter_->setObjectName(QStringLiteral("WebBrowser1"));
+  nyheter_->setGeometry(384, 86, 348, 374);
+  nyheter_->setOpenLinks(false);
+  // The page's own scroll bars are hidden, as the news page is laid out to fit.
+  nyheter_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  nyheter_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  nyheter_->setStyleSheet(QStringLiteral("QTextBrowser { background: white; border: 1px solid #9fb3c6; }"));
+  connect(nyheter_, &QTextBrowser::anchorClicked, this, [this](const QUrl& lenke) {
+    const QUrl full = nyheter_->source().resolved(lenke);
+    platform::ui().apneAdresse(full.toString().toStdString());
+  });
+
+  // The row of the launcher's own commands.
+  auto* rad = new QFrame(masterpanel_);
+  rad->setGeometry(16, 476, 716, 74);
+  rad->setStyleSheet(QStringLiteral("QFrame { background: rgba(255,255,255,190); border-radius: 8px; }"));
+  auto lenke = [&](const QString& navn, const QString& tekst, int x, int bredde) {
+    auto* k = new Klikkfelt(navn, rad);
+    k->setText(tekst);
+    k->setStyleSheet(QString::fromLatin1(kLenkestil));
+    k->setGeometry(x, 0, bredde, 74);
+    k->setAlignment(Qt::AlignCenter);
+    return k;
+  };
+  auto* label20 = lenke(QStringLiteral("Label20"), QStringLiteral("Manualer"), 10, 90);
+  label20->setToolTip(QStringLiteral("Du måste ha Acrobat Reader installerad för att kunna använda manualerna.\n") +
+                      q(tekster::kReaderHamtas));
+  connect(label20, &Klikkfelt::klikket, this, &TTandrel::visManualer);
+  connect(lenke(QStringLiteral("Label8"), QStringLiteral("Inställningar"), 104, 110), &Klikkfelt::klikket, this,
+          &TTandrel::visInnstillinger);
+  connect(lenke(QStringLiteral("Label28"), QStringLiteral("Support"), 218, 80), &Klikkfelt::klikket, this,
+          &TTandrel::visSupport);
+  connect(lenke(QStringLiteral("Label29"), QStringLiteral("Avsluta"), 302, 80), &Klikkfelt::klikket, this,
+          &QWidget::close);
+
+  auto* image30 = new Klikkfelt(QStringLiteral("Image30"), rad);
+  image30->setGeometry(432, 21, 32, 32);
+  image30->setPixmap(bilder::versjonsikon(32));
+  auto* label55 = lenke(QStringLiteral("Label55"), QStringLiteral("Har du den senaste versionen?"), 470, 236);
+  label55->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  connect(image30, &Klikkfelt::klikket, this, [this] { versjonssjekk(true); });
+  connect(label55, &Klikkfelt::klikket, this, [this] { versjonssjekk(true); });
+  versjonslenke_ = label55;
+  versjonsikon_ = image30;
+}
+
+void TTandrel::settTittel(const QString& tittel) { setWindowTitle(tittel); }
+
+void TTandrel::visFane(Fane fane) {
+  for (QLabel* bilde : sidebilder_) bilde->hide();
+  sidebilder_.at(static_cast<std::size_t>(fane))->show();
+  if (fane == Fane::Startside) {
+    versjonslenke_->show();
+    versjonsikon_->show();
+  }
+}
+
+void TTandrel::ventemarkor(bool pa) {
+  if (pa == venter_) return;
+  venter_ = pa;
+  if (pa)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
+void TTandrel::tegnOpp() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+std::uint32_t TTandrel::masterpanelId() {
+  // Window ids fit in 32 bits on the platforms this runs on (X11 ids are 29 bits); the module
+  // finds the panel again with QWidget::find.
+  return static_cast<std::uint32_t>(masterpanel_->winId());
+}
+
+void TTandrel::showEvent(QShowEvent* hendelse) {
+  QWidget::showEvent(hendelse);
+  if (vist_) return;
+  vist_ = true;
+  vertskap_->vis();
+}
+
+void TTandrel::changeEvent(QEvent* hendelse) {
+  QWidget::changeEvent(hendelse);
+  // Each time the window becomes active again the news page and the silent check are refreshed,
+  // after the activation itself is done.
+  if (hendelse->type() == QEvent::ActivationChange && isActiveWindow())
+    QTimer::singleShot(0, this, &TTandrel::aktivert);
+}
+
+void TTandrel::aktivert() {
+  if (sjekker_) return;
+  lastNyheter();
+  versjonssjekk(false);
+}
+
+void TTandrel::lastNyheter() {
+  const platform::IniFil webIni(programmappe_ / filnavn::kWebIni);
+  const QString adresse = QString::fromStdString(platform::adresse(webIni, platform::webstier::kNyheter));
+  platform::Http http(launcherOppsett(webIni, kNyhetTidsavbruddMs));
+  const auto svar = http.hent(adresse);
+  if (svar.ok()) {
+    nyheter_->document()->setBaseUrl(QUrl(adresse));
+    nyheter_->setHtml(svar.tekst());
+  } else {
+    nyheter_->setHtml(QStringLiteral("<p style='color:#556'>Nyheterna kan inte visas just nu.</p>"));
+  }
+}
+
+void TTandrel::versjonssjekk(bool visFeil) {
+  if (sjekker_) return;
+  sjekker_ = true;
+  const bool ventetFor = venter_;
+  ventemarkor(true);
+  const Sjekkresultat r = sjekkVersjoner(programmappe_);
+  ventemarkor(ventetFor);
+
+  // One failed request is one failure event: one message.
+  const bool mislyktes = r.feil != platform::HttpFeil::Ingen && r.feil != platform::HttpFeil::Avbrutt;
+  if (mislyktes && visFeil) platform::ui().feil(tekster::kTilkoblingsfeil);
+  if (r.flagg.ingen()) {
+    // Only a list that was just fetched can tell that everything is current.
+    if (visFeil && !mislyktes) platform::ui().melding("Information", tekster::kSenasteVersjon);
+  } else if (visFeil || r.flagg != avvist_) {
+    visOppdatering(r.flagg);
+  }
+  sjekker_ = false;
+}
+
+int TTandrel::visDialog(QDialog& dialog) { return avh_.visDialog ? avh_.visDialog(dialog) : dialog.exec(); }
+
+void TTandrel::visOppdatering(const Oppdateringsflagg& flagg) {
+  TfrmUpdate vindu(flagg, programmappe_, *avh_.starter, this);
+  if (visDialog(vindu) == QDialog::Accepted && vindu.startet()) {
+    avsluttForOppdatering();
+    return;
+  }
+  avvist_ = flagg;
+}
+
+void TTandrel::avsluttForOppdatering() {
+  // The updater replaces the program's files: the launcher ends at once, without its question,
+  // but the modules are still closed so they keep what the player did.
+  avsluttUtenSporsmal_ = true;
+  close();
+  QCoreApplication::quit();
+}
+
+void TTandrel::visManualer() {
+  TForm8 vindu(programmappe_, this);
+  visDialog(vindu);
+}
+
+void TTandrel::visSupport() {
+  TSupport vindu(programmappe_, this);
+  if (visDialog(vindu) == TSupport::kManualer) visManualer();
+}
+
+void TTandrel::visInnstillinger() {
+  TOppsett vindu(programmappe_ / filnavn::kWebIni, this);
+  visDialog(vindu);
+}
+
+void TTandrel::closeEvent(QCloseEvent* hendelse) {
+  if (!avsluttUtenSporsmal_ && !platform::ui().bekreft("Vill du verkligen avsluta Rekkoravia i Dezovud?")) {
+    hendelse->ignore();
+    return;
+  }
+  vertskap_->lukkAlle();
+  hendelse->accept();
+}
+
+}  // namespace launcher

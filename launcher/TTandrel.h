@@ -1,0 +1,84 @@
+#pragma once
+// The launcher's window: the content panel Masterpanel with the start page, the side bar of
+// module tabs, the news page, the version check and the launcher's own commands.
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "launcher/Modultabell.h"
+#include "launcher/Prosessstarter.h"
+#include "launcher/Versjoner.h"
+#include "launcher/Vertskap.h"
+
+class QDialog;
+class QLabel;
+class QTextBrowser;
+
+namespace launcher {
+
+class Klikkfelt;
+
+// What the window uses from outside, so tests can put their own in.
+struct Avhengigheter {
+  Modulkoblinger moduler = ekteModuler();
+  // Starts the updater; nullptr: the system's.
+  Prosessstarter* starter = nullptr;
+  // Shows a dialog modally and gives its result; empty: QDialog::exec.
+  std::function<int(QDialog&)> visDialog;
+};
+
+class TTandrel : public QWidget, private Visning {
+  Q_OBJECT
+ public:
+  explicit TTandrel(Avhengigheter avhengigheter = {}, QWidget* forelder = nullptr);
+  ~TTandrel() override;
+
+  [[nodiscard]] QWidget* masterpanel() const { return masterpanel_; }
+  [[nodiscard]] Vertskap& vertskap() { return *vertskap_; }
+
+  // The update check; connection failures are shown only when visFeil is set (the link).
+  void versjonssjekk(bool visFeil);
+  // Loads the maker's news page into the start page.
+  void lastNyheter();
+
+ protected:
+  void showEvent(QShowEvent* hendelse) override;
+  void changeEvent(QEvent* hendelse) override;
+  void closeEvent(QCloseEvent* hendelse) override;
+
+ private:
+  void settTittel(const QString& tittel) override;
+  void visFane(Fane fane) override;
+  void ventemarkor(bool pa) override;
+  void tegnOpp() override;
+  std::uint32_t masterpanelId() override;
+
+  void byggSidefelt();
+  void byggStartside();
+  void aktivert();
+  int visDialog(QDialog& dialog);
+  void visManualer();
+  void visSupport();
+  void visInnstillinger();
+  void visOppdatering(const Oppdateringsflagg& flagg);
+  void avsluttForOppdatering();
+
+  Avhengigheter avh_;
+  std::unique_ptr<Prosessstarter> egenStarter_;
+  std::filesystem::path programmappe_;
+  QWidget* masterpanel_ = nullptr;
+  std::array<QLabel*, 5> sidebilder_{};
+  QLabel* versjonslenke_ = nullptr;
+  QLabel* versjonsikon_ = nullptr;
+  QTextBrowser* nyheter_ = nullptr;
+  std::unique_ptr<Vertskap> vertskap_;
+  bool vist_ = false;
+  bool venter_ = false;
+  bool sjekker_ = false;
+  bool avsluttUtenSporsmal_ = false;
+  // The updates last offered and turned down: the silent check does not offer them again.
+  Oppdateringsflagg avvist_;
+};
+
+}  // namespace launcher

@@ -1,0 +1,79 @@
+#include "TfrmUpdate.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "launcher/Oppdatering.h"
+#include "launcher/Tekster.h"
+#include "platform/qt/UiTjenester.h"
+
+namespace launcher {
+
+TfrmUpdate::TfrmUpdate(Oppdateringsflagg flagg, std::filesystem::path programmappe, Prosessstarter& starter,
+                       QWidget* forelder)
+    : QDialog(forelder), flagg_(flagg), programmappe_(std::move(programmappe)), starter_(starter) {
+  setObjectName(QStringLiteral("TfrmUpdate"));
+  setWindowTitle(QString::fromUtf8(tekster::kProgramnavn.data(), static_cast<qsizetype>(tekster::kProgramnavn.size())));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+  auto* tekst = new QLabel(
+      QStringLiteral("Det finns en uppdatering att hämta på följande program. Vi rekommenderar att du hämtar den nu!"),
+      this);
+  tekst->setWordWrap(true);
+  liste_ = new QListWidget(this);
+  liste_->setObjectName(QStringLiteral("Liste"));
+  for (const auto& post : oppdateringsliste(flagg_)) liste_->addItem(QString::fromStdString(post));
+
+  uppdatera_ = new QPushButton(QStringLiteral("Uppdatera"), this);
+  uppdatera_->setObjectName(QStringLiteral("Uppdatera"));
+  uppdatera_->setDefault(true);
+  // The shield where the style has one: the updater changes the program's files.
+  const QIcon skjold = style()->standardIcon(QStyle::SP_VistaShield);
+  if (!skjold.isNull()) uppdatera_->setIcon(skjold);
+  stang_ = new QPushButton(QStringLiteral("Stäng"), this);
+  stang_->setObjectName(QStringLiteral("Stang"));
+  connect(uppdatera_, &QPushButton::clicked, this, &TfrmUpdate::uppdatera);
+  connect(stang_, &QPushButton::clicked, this, &QDialog::reject);
+
+  status_ = new QStatusBar(this);
+  status_->setSizeGripEnabled(false);
+
+  auto* knapper = new QHBoxLayout;
+  knapper->addStretch();
+  knapper->addWidget(uppdatera_);
+  knapper->addWidget(stang_);
+  auto* oppsett = new QVBoxLayout(this);
+  oppsett->addWidget(tekst);
+  oppsett->addWidget(liste_);
+  oppsett->addLayout(knapper);
+  oppsett->addWidget(status_);
+  setFixedSize(420, 300);
+
+  if (const QScreen* skjerm = QGuiApplication::primaryScreen())
+    move(skjerm->availableGeometry().center() - rect().center());
+}
+
+void TfrmUpdate::uppdatera() {
+  uppdatera_->setEnabled(false);
+  stang_->setEnabled(false);
+  const auto resultat = oppdater(flagg_, programmappe_, starter_, [this](qint64 mottatt, qint64 totalt) {
+    status_->showMessage(QString::fromStdString(fremdriftstekst(mottatt, totalt)));
+  });
+  startet_ = resultat.startet;
+  if (startet_) {
+    accept();
+    return;
+  }
+  // Without the updater nothing is updated; the launcher stays open rather than vanish silently.
+  platform::ui().feil("Uppdateringsprogrammet kunde inte startas.");
+  reject();
+}
+
+}  // namespace launcher

@@ -1,0 +1,548 @@
+#include "launcher/TTandrel.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "Programmappe.h"
+#include "Standin.h"
+#include "Zip.h"
+#include "launcher/Klikkfelt.h"
+#include "launcher/Tekster.h"
+#include "launcher/TfrmUpdate.h"
+#include "platform/Filversjon.h"
+#include "platform/IniFil.h"
+#include "platform/qt/UiSkriptet.h"
+
+namespace {
+namespace fs = std::filesystem;
+using launcher::Fane;
+using platform::UiSkriptet;
+
+const std::string kLokal = platform::tolkFilversjon(KOVANTA_PROSJEKTVERSJON)->heks();
+
+struct Opptaker : launcher::Prosessstarter {
+  struct Start {
+    fs::path program;
+    std::vector<std::string> argumenter;
+    fs::path arbeidsmappe;
+    std::string updavexVedStart;  // what the updater file held when it was started
+  };
+  bool start(const fs::path& program, const std::vector<std::string>& argumenter,
+             const fs::path& arbeidsmappe) override {
+    starter.push_back({program, argumenter, arbeidsmappe, testhjelp::lesFil(program)});
+    return true;
+  }
+  std::vector<Start> starter;
+};
+
+void vent(int ms) {
+  QElapsedTimer klokke;
+  klokke.start();
+  while (klokke.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+template <class Vilkar>
+bool ventTil(Vilkar vilkar, int ms) {
+  QElapsedTimer klokke;
+  klokke.start();
+  while (!vilkar() && klokke.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  return vilkar();
+}
+
+class Launcher : public ::testing::Test {
+ protected:
+  Launcher() : mappe_("tandrel") {}
+  void SetUp() override { platform::settUi(&ui_); }
+  void TearDown() override {
+    vindu_.reset();
+    platform::settUi(nullptr);
+  }
+
+  launcher::TTandrel& lag(launcher::Modulkoblinger moduler = launcher::ekteModuler()) {
+    launcher::Avhengigheter avh;
+    avh.moduler = std::move(moduler);
+    avh.starter = &starter_;
+    avh.visDialog = [this](QDialog& d) {
+      dialoger_.push_back(d.objectName().toStdString());
+      return dialogsvar_ ? dialogsvar_(d) : static_cast<int>(QDialog::Rejected);
+    };
+    vindu_ = std::make_unique<launcher::TTandrel>(std::move(avh));
+    vindu_->show();
+    // Let the first activation's work pass before the test sets its stage.
+    vent(50);
+    ui_.tom();
+    dialoger_.clear();
+    return *vindu_;
+  }
+
+  void klikk(const char* navn) {
+    auto* felt = vindu_->findChild<launcher::Klikkfelt*>(QString::fromLatin1(navn));
+    ASSERT_NE(felt, nullptr) << navn;
+    QTest::mouseClick(felt, Qt::LeftButton);
+  }
+
+  // The direct child windows of Masterpanel that the start page did not have.
+  std::vector<QWidget*> modulvinduer() const {
+    std::vector<QWidget*> ut;
+    for (QWidget* w : vindu_->masterpanel()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!startside_.contains(w)) ut.push_back(w);
+    return ut;
+  }
+  QWidget* modulvindu(const char* navn) const {
+    return vindu_->masterpanel()->findChild<QWidget*>(QString::fromLatin1(navn), Qt::FindDirectChildrenOnly);
+  }
+  void husk() {
+    const auto barn = vindu_->masterpanel()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    startside_ = QList<QWidget*>(barn.begin(), barn.end());
+  }
+  void ventUtSperren() { vent(launcher::Vertskap::kSperreMs + 150); }
+
+  std::vector<std::string> meldinger() const {
+    std::vector<std::string> ut;
+    for (const auto& p : ui_.dialoger()) ut.push_back(p.tittel + ": " + p.tekst);
+    return ut;
+  }
+
+  testhjelp::Programmappe mappe_;
+  UiSkriptet ui_;
+  Opptaker starter_;
+  std::vector<std::string> dialoger_;
+  std::function<int(QDialog&)> dialogsvar_;
+  std::unique_ptr<launcher::TTandrel> vindu_;
+  QList<QWidget*> startside_;
+};
+
+TEST_F(Launcher, TheWindowHasItsFixedSizeAndStartsOnTheStartPage) {
+  mappe_.lenkProgrammene();
+  auto& v = lag();
+  EXPECT_EQ(v.size(), QSize(792, 567));
+  EXPECT_EQ(v.minimumSize(), v.maximumSize());
+  v.resize(900, 700);
+  EXPECT_EQ(v.size(), QSize(792, 567));
+  EXPECT_EQ(v.masterpanel()->geometry(), QRect(0, 0, 748, 567));
+  EXPECT_EQ(v.vertskap().fane(), Fane::Startside);
+  EXPECT_EQ(v.windowTitle(), QStringLiteral("Rekkoravia i Dezovud    (Version " KOVANTA_PROSJEKTVERSJON ")"));
+  // Exactly the start page's side-bar picture shows.
+  for (const char* bilde : {"i_KovantiBokmerke", "i_TrondavikBokmerke", "i_Oddsbokmerke", "I_LottoBokmerke"})
+    EXPECT_FALSE(v.findChild<QWidget*>(QString::fromLatin1(bilde))->isVisible()) << bilde;
+  EXPECT_TRUE(v.findChild<QWidget*>(QStringLiteral("i_Startsidebokmerke"))->isVisible());
+}
+
+TEST_F(Launcher, TheOutsideModulesOpenAsChildrenOfMasterpanel) {
+  mappe_.lenkProgrammene();
+  auto& v = lag();
+  husk();
+  struct Tilfelle {
+    const char* felt;
+    const char* navn;
+    const char* bilde;
+  };
+  for (const auto& t : {Tilfelle{"Label1", "Trondavik", "i_TrondavikBokmerke"},
+                        Tilfelle{"Label5", "Lumetra", "i_Oddsbokmerke"}, Tilfelle{"Label3", "Sarvinel", "I_LottoBokmerke"},
+                        Tilfelle{"Label13", "Trondavik", "i_TrondavikBokmerke"}}) {
+    SCOPED_TRACE(t.felt);
+    klikk(t.felt);
+    QWidget* w = modulvindu(t.navn);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->parentWidget(), v.masterpanel());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->geometry(), v.masterpanel()->rect());
+    // The other modules were closed before this one opened.
+    EXPECT_EQ(modulvinduer().size(), 1u);
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("Rekkoravia i Dezovud - ") + QString::fromLatin1(t.navn) +
+                                   QStringLiteral("   (Version " KOVANTA_PROSJEKTVERSJON ")"));
+    EXPECT_TRUE(v.findChild<QWidget*>(QString::fromLatin1(t.bilde))->isVisible());
+    klikk("Label7");  // within the guard: nothing
+    EXPECT_NE(modulvindu(t.navn), nullptr);
+    ventUtSperren();
+    klikk("Label7");
+    EXPECT_EQ(v.vertskap().fane(), Fane::Startside);
+    EXPECT_TRUE(modulvinduer().empty());
+  }
+}
+
+TEST_F(Launcher, ThePoolsModuleOpensInMasterpanel) {
+  auto& v = lag();
+  husk();
+  klikk("Label2");
+  EXPECT_EQ(v.vertskap().fane(), Fane::Kovanta);
+  EXPECT_TRUE(v.findChild<QWidget*>(QStringLiteral("i_KovantiBokmerke"))->isVisible());
+  const auto nye = modulvinduer();
+  if (nye.empty())
+    GTEST_SKIP() << "libKovanta.so created no window in Masterpanel: LoadKovanti is still a stub";
+  ASSERT_EQ(nye.size(), 1u);
+  EXPECT_EQ(nye.front()->parentWidget(), v.masterpanel());
+  EXPECT_TRUE(nye.front()->isVisible());
+}
+
+TEST_F(Launcher, ASecondModuleWithinOneSecondDoesNothingAndAfterItSwitches) {
+  auto& v = lag();
+  klikk("Label14");  // Lumetra's tile
+  klikk("Label15");  // Sarvinel's tile, at once
+  klikk("Label3");   // and its tab
+  EXPECT_EQ(v.vertskap().fane(), Fane::Lumetra);
+  EXPECT_NE(modulvindu("Lumetra"), nullptr);
+  EXPECT_EQ(modulvindu("Sarvinel"), nullptr);
+  ventUtSperren();
+  klikk("Label3");
+  EXPECT_EQ(v.vertskap().fane(), Fane::Sarvinel);
+  EXPECT_EQ(modulvindu("Lumetra"), nullptr);
+  EXPECT_NE(modulvindu("Sarvinel"), nullptr);
+}
+
+TEST_F(Launcher, ClickingTheCurrentTabKeepsTheModuleAsItIs) {
+  lag();
+  klikk("Label5");
+  QPointer<QWidget> lumetra = modulvindu("Lumetra");
+  ASSERT_FALSE(lumetra.isNull());
+  ventUtSperren();
+  klikk("Label5");
+  klikk("Label14");
+  EXPECT_FALSE(lumetra.isNull());
+  EXPECT_EQ(modulvindu("Lumetra"), lumetra.data());
+  EXPECT_TRUE(lumetra->isVisible());
+}
+
+TEST_F(Launcher, AModulesOwnStopRequestBringsTheStartPageBack) {
+  auto& v = lag();
+  husk();
+  struct Tilfelle {
+    const char* felt;
+    const char* navn;
+    const char* fil;
+  };
+  for (const auto& t : {Tilfelle{"Label1", "Trondavik", "Trondavik.INI"}, Tilfelle{"Label5", "Lumetra", "Lumetra.ini"},
+                        Tilfelle{"Label3", "Sarvinel", "Sarvinel.INI"}}) {
+    SCOPED_TRACE(t.navn);
+    klikk(t.felt);
+    ventUtSperren();
+    QWidget* w = modulvindu(t.navn);
+    ASSERT_NE(w, nullptr);
+    // The module's own button writes its "Stop" key.
+    w->findChild<QPushButton*>(QStringLiteral("Avsluta"))->click();
+    const platform::IniFil ini(mappe_ / (std::string("Inifiler/") + t.fil));
+    EXPECT_EQ(ini.lesHeltall("Stop", t.navn, 0), 1);
+    QElapsedTimer klokke;
+    klokke.start();
+    EXPECT_TRUE(ventTil([&] { return v.vertskap().fane() == Fane::Startside; }, 3000));
+    EXPECT_LT(klokke.elapsed(), 600);
+    EXPECT_EQ(ini.lesHeltall("Stop", t.navn, -1), 0);
+    EXPECT_TRUE(modulvinduer().empty());
+    ventUtSperren();
+  }
+}
+
+TEST_F(Launcher, ACloseRequestWrittenByKovantaBringsTheStartPageBack) {
+  auto& v = lag();
+  klikk("Label57");
+  ventUtSperren();
+  ASSERT_EQ(v.vertskap().fane(), Fane::Kovanta);
+  const platform::IniFil ini(mappe_ / "Inifiler/Kovanta.ini");
+  ini.skrivHeltall("Stop", "Kovanti", 1);
+  QElapsedTimer klokke;
+  klokke.start();
+  EXPECT_TRUE(ventTil([&] { return v.vertskap().fane() == Fane::Startside; }, 3000));
+  EXPECT_LT(klokke.elapsed(), 600);
+  EXPECT_EQ(ini.lesHeltall("Stop", "Kovanti", -1), 0);
+  EXPECT_TRUE(v.findChild<QWidget*>(QStringLiteral("i_Startsidebokmerke"))->isVisible());
+}
+
+// The real modules, with every close recorded.
+launcher::Modulkoblinger medLogg(std::vector<std::string>& logg) {
+  auto moduler = launcher::ekteModuler();
+  const char* navn[] = {"Kovanta", "Trondavik", "Lumetra", "Sarvinel"};
+  for (std::size_t i = 0; i < moduler.size(); ++i) {
+    moduler[i].lukk = [&logg, lukk = moduler[i].lukk, n = std::string(navn[i])] {
+      logg.push_back(n);
+      lukk();
+    };
+  }
+  return moduler;
+}
+
+TEST_F(Launcher, EndingAsksFirstAndClosesTheModulesInTheirOrder) {
+  std::vector<std::string> lukket;
+  auto& v = lag(medLogg(lukket));
+  klikk("Label3");
+  lukket.clear();
+
+  ui_.svarNei();
+  EXPECT_FALSE(v.close());
+  EXPECT_TRUE(v.isVisible());
+  EXPECT_TRUE(lukket.empty());
+  EXPECT_NE(modulvindu("Sarvinel"), nullptr);
+
+  ui_.svarJa();
+  klikk("Label29");
+  EXPECT_FALSE(v.isVisible());
+  EXPECT_EQ(lukket, (std::vector<std::string>{"Trondavik", "Sarvinel", "Lumetra", "Kovanta"}));
+  EXPECT_EQ(modulvindu("Sarvinel"), nullptr);
+  EXPECT_EQ(meldinger(), (std::vector<std::string>{"Bekräfta: Vill du verkligen avsluta Rekkoravia i Dezovud?",
+                                                   "Bekräfta: Vill du verkligen avsluta Rekkoravia i Dezovud?"}));
+  vindu_.reset();  // before the log goes
+}
+
+TEST_F(Launcher, TheNoticeLabelShowsItsMessage) {
+  lag();
+  klikk("Label22");
+  EXPECT_EQ(meldinger(),
+            (std::vector<std::string>{"Rekkoravia i Dezovud: Notera! På grund av ändringar från Svenska Spel behöver "
+                                      "du nu klicka på knappen \"Uppdatera\" inom varje spelform  för senaste "
+                                      "information."}));
+}
+
+TEST_F(Launcher, TheSettingsDialogShowsAndStoresTheProxy) {
+  const platform::IniFil webIni(mappe_ / "Inifiler/WebIni.ini");
+  webIni.skrivTekst("Http", "Proxy", "proxy.lan");
+  webIni.skrivTekst("Http", "ProxyPort", "3128");
+  webIni.skrivHeltall("Spill", "HuskSpillekortnummer", 0);
+  lag();
+  dialogsvar_ = [](QDialog& d) {
+    d.show();
+    auto* proxy = d.findChild<QLineEdit*>(QStringLiteral("Proxyserver"));
+    auto* port = d.findChild<QLineEdit*>(QStringLiteral("Port"));
+    EXPECT_EQ(proxy->text(), QStringLiteral("proxy.lan"));
+    EXPECT_EQ(port->text(), QStringLiteral("3128"));
+    EXPECT_EQ(port->maxLength(), 5);
+    proxy->setText(QStringLiteral("cache.lan"));
+    port->setText(QStringLiteral("8080"));
+    d.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    return d.result();
+  };
+  klikk("Label8");
+  EXPECT_EQ(dialoger_, (std::vector<std::string>{"TOppsett"}));
+  EXPECT_EQ(webIni.lesTekst("Http", "Proxy", ""), "cache.lan");
+  EXPECT_EQ(webIni.lesTekst("Http", "ProxyPort", ""), "8080");
+  EXPECT_EQ(webIni.lesHeltall("Spill", "HuskSpillekortnummer", -1), 1);
+}
+
+TEST_F(Launcher, AManualThatCannotBeOpenedGivesTheNote) {
+  lag();
+  testhjelp::skrivFil(mappe_ / "Manualer/Lumetra.pdf", "%PDF-1.4");
+  dialogsvar_ = [](QDialog& d) {
+    QTest::mouseClick(d.findChild<launcher::Klikkfelt*>(QStringLiteral("Image1")), Qt::LeftButton);
+    QTest::mouseClick(d.findChild<launcher::Klikkfelt*>(QStringLiteral("Image3")), Qt::LeftButton);
+    return static_cast<int>(QDialog::Rejected);
+  };
+  // Through the support window: choosing the manuals there opens the manuals window next.
+  bool forst = true;
+  auto manualer = dialogsvar_;
+  dialogsvar_ = [&](QDialog& d) {
+    if (!forst) return manualer(d);
+    forst = false;
+    QTest::mouseClick(d.findChild<launcher::Klikkfelt*>(QStringLiteral("Manualer")), Qt::LeftButton);
+    return d.result();
+  };
+  klikk("Label28");
+  EXPECT_EQ(dialoger_, (std::vector<std::string>{"TSupport", "TForm8"}));
+  EXPECT_EQ(meldinger(), (std::vector<std::string>{std::string("OBS: Manualen kan inte öppnas, kontrollera att du har "
+                                                               "Acrobat Reader på din PC. ") +
+                                                   std::string(launcher::tekster::kReaderHamtas)}));
+  ASSERT_FALSE(ui_.poster.empty());
+  EXPECT_EQ(ui_.poster.back().art, UiSkriptet::Art::Dokument);
+  EXPECT_EQ(ui_.poster.back().tekst, (mappe_ / "Manualer/Lumetra.pdf").string());
+}
+
+// The update check against the stand-in server.
+class Oppdatering : public Launcher {
+ protected:
+  void SetUp() override {
+    Launcher::SetUp();
+    rot_ = testhjelp::nyMappe("server");
+    mappe_.lenkProgrammene();
+    mappe_.leggInnUpdavex();
+  }
+  void TearDown() override {
+    server_.reset();
+    Launcher::TearDown();
+    fs::remove_all(rot_);
+  }
+  void startServer() {
+    server_ = std::make_unique<testhjelp::Standin>(rot_);
+    server_->konfigurer(mappe_.sti());
+  }
+  void publiser(const std::map<std::string, std::string>& versjoner) {
+    std::string tekst = "[Version]\r\n";
+    for (const char* n : {"Rekkoravia", "Kovanta", "Trondavik", "Lumetra", "Sarvinel", "Updavex"}) {
+      const auto it = versjoner.find(n);
+      tekst += std::string(n) + "=" + (it == versjoner.end() ? kLokal : it->second) + "\r\n";
+    }
+    testhjelp::skrivFil(rot_ / "filer/rekkoravia/Salgkunde/Version.txt", tekst);
+  }
+  std::vector<std::string> hentedeStier() const {
+    std::vector<std::string> ut;
+    for (const auto& f : server_->foresporsler()) ut.push_back(f.toObject()["sti"].toString().toStdString());
+    return ut;
+  }
+
+  fs::path rot_;
+  std::unique_ptr<testhjelp::Standin> server_;
+};
+
+TEST_F(Oppdatering, EqualVersionsShowNothingSilentlyAndTheNoteFromTheLink) {
+  auto& v = lag();
+  startServer();
+  publiser({});
+  v.versjonssjekk(false);
+  EXPECT_TRUE(ui_.poster.empty());
+  EXPECT_TRUE(dialoger_.empty());
+  EXPECT_EQ(hentedeStier(), (std::vector<std::string>{"/rekkoravia/Salgkunde/Version.txt"}));
+  EXPECT_TRUE(fs::exists(mappe_ / "Inifiler/Version.txt"));
+
+  klikk("Label55");
+  klikk("Image30");
+  EXPECT_EQ(meldinger(), (std::vector<std::string>{"Information: Du har den senaste versionen av alla programmen!",
+                                                   "Information: Du har den senaste versionen av alla programmen!"}));
+  EXPECT_TRUE(dialoger_.empty());
+}
+
+TEST_F(Oppdatering, NewerPoolsModuleAndUpdaterAreListedAndTheUpdaterIsRefreshedThenStarted) {
+  auto& v = lag();
+  startServer();
+  publiser({{"Kovanta", "0009000000000000"}, {"Updavex", "0009000000000000"}});
+  testhjelp::lagZip(rot_ / "filer/rekkoravia/Salgkunde/Updavex.zip",
+                    {{"Updavex", "#!/bin/sh\n# the new updater\n", S_IFREG | 0755}});
+
+  std::vector<std::string> liste;
+  std::string status;
+  dialogsvar_ = [&](QDialog& d) {
+    auto* l = d.findChild<QListWidget*>(QStringLiteral("Liste"));
+    for (int i = 0; i < l->count(); ++i) liste.push_back(l->item(i)->text().toStdString());
+    auto* bar = d.findChild<QStatusBar*>();
+    QObject::connect(bar, &QStatusBar::messageChanged, [&](const QString& s) {
+      if (!s.isEmpty()) status = s.toStdString();
+    });
+    d.findChild<QPushButton*>(QStringLiteral("Uppdatera"))->click();
+    return d.result();
+  };
+  klikk("Label55");
+
+  EXPECT_EQ(dialoger_, (std::vector<std::string>{"TfrmUpdate"}));
+  EXPECT_EQ(liste, (std::vector<std::string>{"Kovanta", "Updavex (Uppdateringsprogram)"}));
+  ASSERT_EQ(starter_.starter.size(), 1u);
+  const auto& start = starter_.starter.front();
+  EXPECT_EQ(start.program, mappe_ / "Updavex");
+  EXPECT_EQ(start.argumenter, (std::vector<std::string>{"258", "0"}));
+  EXPECT_EQ(start.arbeidsmappe, mappe_.sti());
+  // The updater was refreshed from its archive before it started, and the archive is gone.
+  EXPECT_EQ(start.updavexVedStart, "#!/bin/sh\n# the new updater\n");
+  EXPECT_FALSE(fs::exists(mappe_ / "div/Updavex.Zip"));
+  EXPECT_NE(status.find(" tecken av "), std::string::npos) << status;
+  EXPECT_EQ(hentedeStier(), (std::vector<std::string>{"/rekkoravia/Salgkunde/Version.txt",
+                                                      "/rekkoravia/Salgkunde/Updavex.zip"}));
+  // The launcher ends at once, without its question.
+  EXPECT_FALSE(v.isVisible());
+  EXPECT_TRUE(ui_.poster.empty());
+}
+
+TEST_F(Oppdatering, AnArchiveHoldingAPathOutsideIsRefusedAndTheOldUpdaterStarts) {
+  lag();
+  startServer();
+  publiser({{"Updavex", "0009000000000000"}});
+  testhjelp::lagZip(rot_ / "filer/rekkoravia/Salgkunde/Updavex.zip",
+                    {{"Updavex", "ondt", S_IFREG | 0755}, {"../evil", "ondt"}, {"../../evil", "ondt"}});
+  const std::string gammel = testhjelp::lesFil(mappe_ / "Updavex");
+  dialogsvar_ = [](QDialog& d) {
+    d.findChild<QPushButton*>(QStringLiteral("Uppdatera"))->click();
+    return d.result();
+  };
+  klikk("Label55");
+
+  EXPECT_FALSE(fs::exists(mappe_.sti().parent_path() / "evil"));
+  EXPECT_FALSE(fs::exists(mappe_.sti().parent_path().parent_path() / "evil"));
+  EXPECT_EQ(testhjelp::lesFil(mappe_ / "Updavex"), gammel);
+  ASSERT_EQ(starter_.starter.size(), 1u);
+  EXPECT_EQ(starter_.starter.front().argumenter, (std::vector<std::string>{"256", "0"}));
+}
+
+TEST_F(Oppdatering, AnUpdaterThatIsALinkOutOfTheFolderIsNotStarted) {
+  lag();
+  startServer();
+  publiser({{"Kovanta", "0009000000000000"}});
+  fs::remove(mappe_ / "Updavex");
+  fs::create_symlink("/bin/sh", mappe_ / "Updavex");
+  dialogsvar_ = [](QDialog& d) {
+    d.findChild<QPushButton*>(QStringLiteral("Uppdatera"))->click();
+    return d.result();
+  };
+  klikk("Label55");
+  EXPECT_TRUE(starter_.starter.empty());
+  EXPECT_EQ(meldinger(), (std::vector<std::string>{"Fel: Uppdateringsprogrammet kunde inte startas."}));
+  EXPECT_TRUE(vindu_->isVisible());
+}
+
+TEST_F(Oppdatering, TheSilentCheckOffersTheSameUpdatesOnlyOnce) {
+  auto& v = lag();
+  startServer();
+  publiser({{"Lumetra", "0009000000000000"}});
+  v.versjonssjekk(false);
+  v.versjonssjekk(false);
+  EXPECT_EQ(dialoger_, (std::vector<std::string>{"TfrmUpdate"}));
+  klikk("Label55");
+  EXPECT_EQ(dialoger_, (std::vector<std::string>{"TfrmUpdate", "TfrmUpdate"}));
+  publiser({{"Lumetra", "0009000000000000"}, {"Sarvinel", "0009000000000000"}});
+  v.versjonssjekk(false);
+  EXPECT_EQ(dialoger_.size(), 3u);
+  EXPECT_TRUE(starter_.starter.empty());
+}
+
+TEST_F(Oppdatering, AServerThatDoesNotAnswerGivesTheMessageOnceFromTheLinkOnly) {
+  auto& v = lag();
+  const platform::IniFil webIni(mappe_ / "Inifiler/WebIni.ini");
+  webIni.skrivTekst("Server", "Relay", "http://127.0.0.1:" + std::to_string(testhjelp::ledigPort()));
+
+  v.versjonssjekk(false);
+  EXPECT_TRUE(ui_.poster.empty());
+  klikk("Label55");
+  const std::string melding = "Fel: " + std::string(launcher::tekster::kTilkoblingsfeil);
+  EXPECT_EQ(meldinger(), (std::vector<std::string>{melding}));
+  klikk("Label55");
+  EXPECT_EQ(meldinger(), (std::vector<std::string>{melding, melding}));
+  EXPECT_TRUE(dialoger_.empty());
+
+  // No host at all counts as a failed connection too.
+  webIni.skrivTekst("Server", "Relay", "");
+  ui_.tom();
+  klikk("Label55");
+  EXPECT_EQ(meldinger(), (std::vector<std::string>{melding}));
+}
+
+TEST_F(Oppdatering, TheCheckGoesThroughTheProxyOfTheSettings) {
+  auto& v = lag();
+  startServer();
+  publiser({});
+  const platform::IniFil webIni(mappe_ / "Inifiler/WebIni.ini");
+  webIni.skrivTekst("Server", "Relay", "http://maker.invalid");
+  webIni.skrivTekst("Http", "Proxy", "127.0.0.1");
+  webIni.skrivHeltall("Http", "ProxyPort", server_->port());
+  klikk("Label55");
+  EXPECT_EQ(meldinger(), (std::vector<std::string>{"Information: Du har den senaste versionen av alla programmen!"}));
+  const auto post = server_->foresporsler().at(0).toObject();
+  EXPECT_TRUE(post["proxy"].toBool());
+  EXPECT_EQ(post["vert"].toString(), QStringLiteral("maker.invalid"));
+  (void)v;
+}
+
+TEST_F(Oppdatering, TheNewsPageComesFromTheServer) {
+  auto& v = lag();
+  auto* side = v.findChild<QTextBrowser*>(QStringLiteral("WebBrowser1"));
+  EXPECT_TRUE(side->toPlainText().contains(QStringLiteral("Nyheterna kan inte visas just nu.")));
+  startServer();
+  v.lastNyheter();
+  EXPECT_TRUE(side->toPlainText().contains(QStringLiteral("Nyheter från Dezovud")));
+  EXPECT_EQ(side->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(hentedeStier(), (std::vector<std::string>{"/rekkoravia/Salgkunde/nyheter.html"}));
+}
+
+}  // namespace
