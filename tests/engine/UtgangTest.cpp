@@ -288,6 +288,14 @@ TEST_F(UtgangTest, MatchesTheRulesOnRandomBaseRows) {
       u.Tillegg[t] = {static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(byte(g))};
     }
     u.Kat = runde % 3 == 0 ? 4 : 0;
+    if (runde % 25 == 24) {
+      // Every byte as a damaged file may hold it, TilleggAktiv and Kat included.
+      auto* bytes = reinterpret_cast<std::uint8_t*>(&u);
+      for (std::size_t i = 0; i < sizeof u; ++i) bytes[i] = static_cast<std::uint8_t>(byte(g));
+      if (runde % 50 == 49) u.TilleggAktiv = 1;
+      for (auto& kamp : motor_.sys.Poeng)
+        for (auto& p : kamp) p = static_cast<std::uint8_t>(byte(g));
+    }
 
     Utgangsfeil venterFeil, feil;
     for (auto& e : venterFeil) e = {0xAB, 0xAB, 0xAB, 0xAB};
@@ -297,7 +305,7 @@ TEST_F(UtgangTest, MatchesTheRulesOnRandomBaseRows) {
       const bool ok = referanseUtgang(motor_.sys, u, n.rekke, venterFeil);
       if (ok || u.Kat != 0) {
         venter.push_back(n);
-        if (ok && u.Kat != 0) ++venter.back().KatTeller[u.Kat - 1];
+        if (ok && u.Kat >= 1 && u.Kat <= 9) ++venter.back().KatTeller[u.Kat - 1];
       }
     }
     Rekkeliste l = rader;
