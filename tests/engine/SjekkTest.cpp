@@ -221,7 +221,7 @@ TEST_F(SjekkTest, PointsFrameOfZerosReadsCodeZeroOnly) {
 }
 
 // Each of the 54 conditions through SjekkBetingelse against the plain measures: random limits,
-// random points frames, absolute and category.
+// random points frames (once with any byte values), absolute and category.
 TEST_F(SjekkTest, EveryConditionOfTheTableMatchesThePlainForm) {
   std::mt19937 g(1304);
   Rekkeliste rader;
@@ -229,13 +229,14 @@ TEST_F(SjekkTest, EveryConditionOfTheTableMatchesThePlainForm) {
     rader.push_back(RekkeNode{i % 2 ? referanse::tilfeldig(g) : referanse::tilfeldigKlumpet(g)});
   }
   for (int runde = 0; runde < 6; ++runde) {
-    std::uniform_int_distribution<int> p(0, 3);
+    const bool skadet = runde == 5;  // bytes as a damaged file may hold them
+    std::uniform_int_distribution<int> p(0, skadet ? 255 : 3);
     for (auto& kamp : motor_.sys.Poeng)
       for (auto& v : kamp) v = static_cast<std::uint8_t>(p(g));
     for (const Betingelse& b : kBetingelser) {
-      std::uniform_int_distribution<int> grense(0, b.topp);
+      std::uniform_int_distribution<int> grense(0, skadet ? 255 : b.topp);
       int min = grense(g), max = grense(g);
-      if (min > max) std::swap(min, max);
+      if (min > max && !skadet) std::swap(min, max);
       if (runde == 0) min = 1;  // Olika reads it as 0
       if (runde == 1) max = 0;  // and this as 1
       const Reduksjon r{static_cast<std::uint8_t>(min), static_cast<std::uint8_t>(max), 0};
