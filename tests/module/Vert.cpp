@@ -3,6 +3,8 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTableWidget>
 #include <QTest>
@@ -71,7 +73,10 @@ void Vert::skriv(const QString& navn, int rad, int kol, const QString& tekst) {
   QApplication::processEvents();
   // The cell opens its editor when it becomes current; when it already was, F2 opens it.
   if (QApplication::focusWidget() == grid) QTest::keyClick(grid, Qt::Key_F2);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+  // Select what an editable cell holds so the typed text replaces it; a list-only cell searches
+  // its list by the typed text.
+  if (qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
   for (const QChar c : tekst) QTest::keyClicks(QApplication::focusWidget(), QString(c));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QApplication::processEvents();
@@ -87,9 +92,18 @@ void Vert::niva(int nivaa) {
   QTest::mouseClick(velger, Qt::LeftButton, Qt::NoModifier, velger->omraade(static_cast<Nivaa>(nivaa)).center());
 }
 
-void Vert::meny(const QString& navn, int rad, int kol, const QString& valg) {
+void Vert::hoyreklikk(const QString& navn, int rad, int kol) {
   klikk(navn, rad, kol, Qt::RightButton);
+  // The window system follows a right press with a context-menu request to the same widget.
+  auto* grid = finn<QTableWidget>(navn);
+  const QPoint her = celle(grid, rad, kol);
+  QContextMenuEvent e(QContextMenuEvent::Mouse, her, grid->viewport()->mapToGlobal(her));
+  QApplication::sendEvent(grid->viewport(), &e);
   QApplication::processEvents();
+}
+
+void Vert::meny(const QString& navn, int rad, int kol, const QString& valg) {
+  hoyreklikk(navn, rad, kol);
   QMenu* m = form()->kontekstmeny();
   QAction* funnet = nullptr;
   for (QAction* a : m->actions())

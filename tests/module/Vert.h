@@ -46,7 +46,9 @@ class Vert {
   void sidefelt(int omraade);
   // A click on a level area (1 ENKEL, 2 MEDEL, 3 AVANCERAD).
   void niva(int nivaa);
-  // A right click on a grid, then the context-menu item with this text.
+  // A right click on a cell, which opens the window's context menu.
+  void hoyreklikk(const QString& grid, int rad, int kol);
+  // A right click on a cell, then the context-menu item with this text.
   void meny(const QString& grid, int rad, int kol, const QString& valg);
 
  private:

@@ -1,0 +1,195 @@
+// Base rows: the pages, the panel with its own conditions, copy and paste, and the resets of one
+// base row from the context menu.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTest>
+#include <cstring>
+#include <gtest/gtest.h>
+
+#include "Vert.h"
+#include "engine/Modell.h"
+#include "module/Modul.h"
+#include "module/Nummerknapp.h"
+
+namespace kovanta::test {
+namespace {
+
+void knapp(Vert& v, const char* navn) {
+  QTest::mouseClick(v.finn<QWidget>(navn), Qt::LeftButton);
+  QApplication::processEvents();
+}
+
+bool tomUtgang(const engine::UtgangRec& u) {
+  engine::UtgangRec tom{};
+  engine::nullstillUtgang(tom);
+  return std::memcmp(&u, &tom, 48) == 0 && std::memcmp(&u.Tillegg, &tom.Tillegg, sizeof u.Tillegg) == 0 &&
+         u.TilleggAktiv == 0;
+}
+
+TEST(Utgang, SideneStopperVed1Og233) {
+  Vert v;
+  v.niva(3);
+  knapp(v, "SpeedButton19");
+  EXPECT_EQ(v.form()->forsteUtgang(), 1);
+  // A mark on page 2 lands in base row 9.
+  knapp(v, "SpeedButton13");
+  EXPECT_EQ(v.form()->forsteUtgang(), 9);
+  v.klikk("sg3", 0, 2);
+  EXPECT_EQ(sys().Utgang[8].Tegn[0][2], 1);
+  for (int i = 0; i < 40; ++i) knapp(v, "SpeedButton13");
+  EXPECT_EQ(v.form()->forsteUtgang(), 233);
+  EXPECT_EQ(v.finn<Nummerknapp>("SpeedButton12")->nummer(), 233);
+  EXPECT_EQ(v.finn<Nummerknapp>("SpeedButton25")->nummer(), 240);
+  v.skriv("tsGrid1", 0, 9, "4");
+  EXPECT_EQ(sys().Utgang[239].MinRatt, 4);
+  for (int i = 0; i < 40; ++i) knapp(v, "SpeedButton19");
+  EXPECT_EQ(v.form()->forsteUtgang(), 1);
+  knapp(v, "SpeedButton13");
+  EXPECT_EQ(v.finn<QTableWidget>("sg3")->item(0, 2)->text(), "X");
+}
+
+TEST(Utgang, PanelenRedigererUtgangsradenDirekte) {
+  Vert v;
+  v.niva(3);
+  knapp(v, "SpeedButton14");  // base row 2
+  EXPECT_EQ(v.form()->panelUtgang(), 2);
+  EXPECT_TRUE(v.finn<QWidget>("Panel2")->isVisible());
+  EXPECT_FALSE(v.finn<QWidget>("SpeedButton13")->isVisible());
+  EXPECT_EQ(v.finn<QLabel>("Panel2Tittel")->text(), "Reduktion utgångsrad 2");
+
+  sys().Systemrekker = 5;
+  v.skriv("tsGrid7", 0, 1, "9");
+  EXPECT_EQ(sys().Utgang[1].MinRatt, 9);
+  EXPECT_EQ(sys().Systemrekker, 0);
+  v.skriv("tsGrid7", 1, 1, "7");  // Max below Min lowers Min
+  EXPECT_EQ(sys().Utgang[1].MinRatt, 7);
+  EXPECT_EQ(sys().Utgang[1].MaxRatt, 7);
+  v.skriv("tsGrid8", 0, 1, "4");
+  EXPECT_EQ(sys().Utgang[1].Kat, 4);
+  EXPECT_EQ(sys().Kategori[3].Antall, 1);
+  v.skriv("tsGrid9", 10, 1, "20");  // "S:a poäng"
+  EXPECT_EQ(sys().Utgang[1].Tillegg[11].Min, 20);
+  EXPECT_EQ(sys().Utgang[1].TilleggAktiv, 1);
+  v.skriv("tsGrid9", 3, 2, "5");  // "Antal 1 rad": addition 5
+  EXPECT_EQ(sys().Utgang[1].Tillegg[4].Max, 5);
+  // The Max column takes only entries of its list: its editor has no text field.
+  auto* t9 = v.finn<QTableWidget>("tsGrid9");
+  t9->setCurrentCell(4, 2);
+  QApplication::processEvents();
+  auto* liste = qobject_cast<QComboBox*>(t9->indexWidget(t9->model()->index(4, 2)));
+  ASSERT_NE(liste, nullptr);
+  EXPECT_FALSE(liste->isEditable());
+  EXPECT_EQ(liste->count(), 14);
+  t9->setCurrentIndex(QModelIndex());
+  v.klikk("sg9", 6, 0);
+  // An edit elsewhere writes the grids into the record; the panel's marks must survive it.
+  v.klikk("SG1", 0, 0);
+  EXPECT_EQ(sys().Utgang[1].Tegn[6][0], 1);
+  EXPECT_EQ(sys().Utgang[1].MinRatt, 7);
+
+  knapp(v, "Stang");
+  EXPECT_EQ(v.form()->panelUtgang(), 0);
+  EXPECT_FALSE(v.finn<QWidget>("Panel2")->isVisible());
+  EXPECT_TRUE(v.finn<QWidget>("SpeedButton13")->isVisible());
+  EXPECT_TRUE(v.finn<Nummerknapp>("SpeedButton14")->tillegg());
+  EXPECT_FALSE(v.finn<Nummerknapp>("SpeedButton12")->tillegg());
+  EXPECT_EQ(v.finn<QTableWidget>("sg4")->item(6, 0)->text(), "X");
+  EXPECT_EQ(v.finn<QTableWidget>("tsGrid1")->item(0, 3)->text(), "7");
+  EXPECT_EQ(v.finn<QTableWidget>("tsGrid4")->item(0, 2)->text(), "4");
+}
+
+TEST(Utgang, NullstillingsvalgetFolgerKolonnenSomBleHoyreklikket) {
+  Vert v;
+  v.niva(3);
+  knapp(v, "SpeedButton13");
+  v.hoyreklikk("sg5", 3, 0);
+  QMenu* meny = v.form()->kontekstmeny();
+  QStringList synlige;
+  for (QAction* a : meny->actions())
+    if (a->isVisible()) synlige << a->text();
+  meny->hide();
+  EXPECT_TRUE(synlige.contains("Nollställ utgångsrad 11"));
+  EXPECT_EQ(synlige.size(), 11);
+  // On the sign frame the item is hidden.
+  v.hoyreklikk("SG1", 3, 0);
+  EXPECT_TRUE(meny->isVisible());
+  EXPECT_FALSE(meny->actions()[8]->isVisible());
+  meny->hide();
+}
+
+TEST(Utgang, NullstillEnUtgangsradIBeggeFormer) {
+  Vert v;
+  v.niva(3);
+  v.klikk("sg6", 2, 2);     // base row 4
+  v.skriv("tsGrid1", 1, 5, "10");
+  sys().Utgang[3].Tillegg[1] = {3, 9, 0};
+  sys().Utgang[3].Kat = 5;
+  v.form()->HentRec();
+
+  // From the panel's conditions grid only the additions and category go.
+  knapp(v, "SpeedButton16");
+  v.skript.svarJa();
+  v.meny("tsGrid9", 1, 1, "Nollställ tillägg utgångsrad  4");
+  EXPECT_EQ(v.skript.dialoger().back().tekst, "Vill du nollställa tillägg utgångsrad 4?");
+  EXPECT_EQ(v.form()->panelUtgang(), 0);
+  EXPECT_EQ(sys().Utgang[3].Tegn[2][2], 1);
+  EXPECT_EQ(sys().Utgang[3].MaxRatt, 10);
+  EXPECT_EQ(sys().Utgang[3].Kat, 0);
+  EXPECT_EQ(sys().Utgang[3].Tillegg[1].Min, 0);
+  EXPECT_EQ(sys().Utgang[3].Tillegg[1].Max, 13);
+
+  // From its column the whole base row goes.
+  v.skript.svarJa();
+  v.meny("sg6", 0, 0, "Nollställ utgångsrad 4");
+  EXPECT_TRUE(tomUtgang(sys().Utgang[3]));
+  EXPECT_EQ(v.finn<QTableWidget>("sg6")->item(2, 2)->text(), "");
+  EXPECT_EQ(v.finn<QTableWidget>("tsGrid1")->item(1, 5)->text(), "13");
+}
+
+TEST(Utgang, KopierOgLimInn) {
+  Vert v;
+  v.niva(3);
+  v.klikk("sg5", 0, 0);  // base row 3
+  v.klikk("sg5", 1, 1);
+  v.skriv("tsGrid1", 0, 4, "6");
+  sys().Utgang[2].Tillegg[11] = {5, 30, 0};
+  sys().Utgang[2].TilleggAktiv = 1;
+
+  // Copy base row 3, paste into base row 7.
+  v.skript.svarValg(2);
+  v.meny("SG1", 0, 0, "Kopiera utgångsrad");
+  v.skript.svarValg(6);
+  v.meny("SG1", 0, 0, "Klistra in utgångsrad");
+  const auto d = v.skript.dialoger();
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_EQ(d[0].tittel, "Kopiera utgångsrad");
+  EXPECT_EQ(d[0].tekst, "Välj vilken utgångsrad som ska kopieras:");
+  EXPECT_EQ(d[1].tekst, "Välj var den kopierade raden ska klistras in:");
+  EXPECT_EQ(d[0].valg.size(), 240u);
+  EXPECT_EQ(d[0].valg.front(), "1");
+  EXPECT_EQ(std::memcmp(&sys().Utgang[6], &sys().Utgang[2], 42), 0);
+  EXPECT_EQ(sys().Utgang[6].Tillegg[11].Max, 30);
+  EXPECT_EQ(v.finn<QTableWidget>("sg10")->item(1, 1)->text(), "X");
+  EXPECT_EQ(v.finn<QTableWidget>("tsGrid1")->item(0, 8)->text(), "6");
+  EXPECT_TRUE(v.finn<Nummerknapp>("SpeedButton26")->tillegg());
+
+  // "Avbryt" in the chooser does nothing.
+  v.skript.svarValg(std::nullopt);
+  v.meny("SG1", 0, 0, "Klistra in utgångsrad");
+  EXPECT_EQ(sys().Utgang[0].Tegn[0][0], 0);
+
+  // Any reset empties the clipboard: pasting then writes an empty base row.
+  v.skript.svarJa();
+  v.meny("SG1", 0, 0, "Nollställ alla reduktioner under kategorier");
+  v.skript.svarValg(2);
+  v.meny("SG1", 0, 0, "Klistra in utgångsrad");
+  EXPECT_TRUE(tomUtgang(sys().Utgang[2]));
+  EXPECT_EQ(v.finn<QTableWidget>("sg5")->item(0, 0)->text(), "");
+  EXPECT_EQ(v.skript.ubesvarte, 0);
+}
+
+}  // namespace
+}  // namespace kovanta::test
