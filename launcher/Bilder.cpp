@@ -148,14 +148,14 @@ QPixmap sidefelt(Fane aktiv) {
     QPainterPath form;
     form.addRoundedRect(felt.adjusted(valgt ? -6 : 0, 0, 0, 0), 7, 7);
     p.setPen(QPen(valgt ? Qt::white : QColor(255, 255, 255, 70), valgt ? 1.5 : 1));
-    p.setBrush(valgt ? farge.lighter(115) : QColor(farge.red(), farge.green(), farge.blue(), 120));
+    p.setBrush(valgt ? farge.lighter(115) : farge.darker(125));
     p.drawPath(form);
 
     p.save();
     p.translate(felt.center());
     p.rotate(90);
-    p.setPen(valgt ? Qt::white : QColor(0xe0, 0xe8, 0xf0));
-    p.setFont(skrift(f == Fane::Startside ? 12 : 11, valgt));
+    p.setPen(Qt::white);
+    p.setFont(skrift(12, valgt));
     p.drawText(QRectF(-felt.height() / 2, -felt.width() / 2, felt.height(), felt.width()), Qt::AlignCenter,
                QString::fromLatin1(stil(f).navn));
     p.restore();
@@ -229,7 +229,7 @@ QPixmap spelinfo(QSize storrelse) {
   p.drawText(QRectF(r.left() + 13, r.center().y() - 11, 22, 22), Qt::AlignCenter, QStringLiteral("i"));
   p.setFont(skrift(14, true));
   p.drawText(r.adjusted(46, 0, -8, 0), Qt::AlignLeft | Qt::AlignVCenter,
-             QStringLiteral("Spelinformation: regler, spelstopp och utdelning"));
+             QStringLiteral("Spelinformation: regler och spelstopp"));
   return bilde;
 }
 

@@ -151,8 +151,9 @@ void TTandrel::byggStartside() {
 
   // The row of the launcher's own commands.
   auto* rad = new QFrame(masterpanel_);
+  rad->setObjectName(QStringLiteral("Kommandorad"));
   rad->setGeometry(16, 476, 716, 74);
-  rad->setStyleSheet(QStringLiteral("QFrame { background: rgba(255,255,255,190); border-radius: 8px; }"));
+  rad->setStyleSheet(QStringLiteral("QFrame#Kommandorad { background: rgba(255,255,255,190); border-radius: 8px; }"));
   auto lenke = [&](const QString& navn, const QString& tekst, int x, int bredde) {
     auto* k = new Klikkfelt(navn, rad);
     k->setText(tekst);
@@ -216,17 +217,25 @@ void TTandrel::showEvent(QShowEvent* hendelse) {
   if (vist_) return;
   vist_ = true;
   vertskap_->vis();
+  // The start counts as the first activation, also where the window system activates nothing.
+  planleggAktivering();
 }
 
 void TTandrel::changeEvent(QEvent* hendelse) {
   QWidget::changeEvent(hendelse);
-  // Each time the window becomes active again the news page and the silent check are refreshed,
+  if (hendelse->type() == QEvent::ActivationChange && isActiveWindow()) planleggAktivering();
+}
+
+void TTandrel::planleggAktivering() {
+  // Each time the window becomes active the news page and the silent check are refreshed, once,
   // after the activation itself is done.
-  if (hendelse->type() == QEvent::ActivationChange && isActiveWindow())
-    QTimer::singleShot(0, this, &TTandrel::aktivert);
+  if (aktiveringPlanlagt_) return;
+  aktiveringPlanlagt_ = true;
+  QTimer::singleShot(0, this, &TTandrel::aktivert);
 }
 
 void TTandrel::aktivert() {
+  aktiveringPlanlagt_ = false;
   if (sjekker_) return;
   lastNyheter();
   versjonssjekk(false);

@@ -56,6 +56,7 @@ class TTandrel : public QWidget, private Visning {
 
   void byggSidefelt();
   void byggStartside();
+  void planleggAktivering();
   void aktivert();
   int visDialog(QDialog& dialog);
   void visManualer();
@@ -76,6 +77,7 @@ class TTandrel : public QWidget, private Visning {
   bool vist_ = false;
   bool venter_ = false;
   bool sjekker_ = false;
+  bool aktiveringPlanlagt_ = false;
   bool avsluttUtenSporsmal_ = false;
   // The updates last offered and turned down: the silent check does not offer them again.
   Oppdateringsflagg avvist_;
