@@ -31,6 +31,8 @@ std::filesystem::path nyMappe() {
 Vert::Vert(std::filesystem::path mappe) : mappe_(mappe.empty() ? nyMappe() : mappe), egenMappe_(mappe.empty()) {
   ::setenv("REKKORAVIA_DIR", mappe_.c_str(), 1);
   kovanta::settUi(&skript);
+  // A new folder is a first start: nothing of an earlier test's system (its level) remains.
+  if (egenMappe_) kovanta::modul().motor.sys = engine::SystemRec{};
   last();
 }
 

@@ -1,0 +1,163 @@
+// The game choice with its working copies, the guarantee choice, the manual chooser, the
+// game-information page and the information window.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "Vert.h"
+#include "module/InfoForm.h"
+#include "module/Modul.h"
+#include "platform/IniFil.h"
+
+namespace kovanta::test {
+namespace {
+
+// The player picks a game in the list with the keyboard.
+void velgSpel(Vert& v, int spel) {
+  auto* liste = v.finn<QComboBox>("ComboBox1");
+  liste->setFocus();
+  QTest::keyClick(liste, spel == 1 ? Qt::Key_Down : Qt::Key_Up);
+  QApplication::processEvents();
+}
+
+TEST(Kommando, SpelbytteMedJaLagrerOgHenterArbeidskopier) {
+  Vert v;
+  v.klikk("SG1", 0, 0);
+  v.skript.svarJa();
+  velgSpel(v, 1);
+  const auto d = v.skript.dialoger();
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_EQ(d[0].tittel, "Bekräfta ");
+  EXPECT_EQ(d[0].tekst, "Vill du öppna senast sparade system för Europatipset?");
+  EXPECT_TRUE(std::filesystem::exists(v.mappe() / "Kovanta" / "LTippX.$$$"));
+  EXPECT_EQ(v.form()->dagtype(), platform::Dagtype::Sondag);
+  EXPECT_TRUE(v.form()->windowTitle().startsWith("Kovanta   -  vecka "));
+  EXPECT_EQ(v.finn<QLabel>("Label43")->text(), "Spelstopp: ");
+  // No Europatipset copy yet: the system stays; mark it and go back.
+  v.klikk("SG1", 1, 1);
+  v.skript.svarJa();
+  velgSpel(v, 0);
+  EXPECT_EQ(v.skript.dialoger().back().tekst, "Vill du öppna senast sparade system för Stryktipset?");
+  EXPECT_TRUE(std::filesystem::exists(v.mappe() / "Kovanta" / "STippX.$$$"));
+  EXPECT_EQ(sys().Tegn[0][0], 1);
+  EXPECT_EQ(sys().Tegn[1][1], 0);
+  EXPECT_EQ(sys().Spel, 0);
+  v.skript.svarJa();
+  velgSpel(v, 1);
+  EXPECT_EQ(sys().Tegn[1][1], 1);
+  EXPECT_EQ(sys().Spel, 1);
+  EXPECT_EQ(v.finn<QTableWidget>("SG1")->item(1, 1)->text(), "X");
+}
+
+TEST(Kommando, SpelbytteMedNeiBytterBareSpelet) {
+  Vert v;
+  v.klikk("SG1", 3, 2);
+  sys().Systemrekker = 10;
+  v.skript.svarNei();
+  velgSpel(v, 1);
+  EXPECT_EQ(sys().Spel, 1);
+  EXPECT_EQ(sys().Tegn[3][2], 1);
+  EXPECT_EQ(sys().Systemrekker, 0);
+  EXPECT_FALSE(std::filesystem::exists(v.mappe() / "Kovanta" / "LTippX.$$$"));
+  // Unloading now writes the copy of the selected game.
+  v.lossFra();
+  EXPECT_TRUE(std::filesystem::exists(v.mappe() / "Kovanta" / "STippX.$$$"));
+  EXPECT_EQ(platform::IniFil(v.mappe() / "Inifiler" / "Kovanta.ini").lesHeltall("Oppsett", "Dag", -1), 1);
+  // The next start opens Europatipset with its copy.
+  v.last();
+  EXPECT_EQ(v.finn<QComboBox>("ComboBox1")->currentIndex(), 1);
+  EXPECT_EQ(sys().Tegn[3][2], 1);
+}
+
+TEST(Kommando, GarantivalgetTilbakestillerTilfeldigReduksjon) {
+  Vert v;
+  sys().RedProsent = 40;
+  sys().GarantiValg = 3;
+  sys().Systemrekker = 8;
+  auto* liste = v.finn<QComboBox>("TypeRed");
+  liste->setFocus();
+  QTest::keyClick(liste, Qt::Key_Down);
+  QTest::keyClick(liste, Qt::Key_Down);
+  EXPECT_EQ(sys().Garanti, 11);
+  EXPECT_EQ(sys().RedProsent, 100);
+  EXPECT_EQ(sys().GarantiValg, 0);
+  EXPECT_EQ(sys().Systemrekker, 0);
+  // Loading shows GarantiValg when set, else the entry of Garanti.
+  sys().Garanti = 9;
+  v.form()->HentRec();
+  EXPECT_EQ(liste->currentText(), "Kovanta Xtra");
+  sys().GarantiValg = 3;
+  v.form()->HentRec();
+  EXPECT_EQ(liste->currentText(), "Alltid 10 rätt");
+}
+
+TEST(Kommando, ManualvelgerenAapnerValgtManualEllerMelderFeil) {
+  Vert v;
+  v.skript.svarValg(0);
+  v.sidefelt(11);
+  ASSERT_EQ(v.skript.poster.size(), 2u);
+  EXPECT_EQ(v.skript.poster[0].tittel, "Välj manual");
+  EXPECT_EQ(v.skript.poster[0].valg, (std::vector<std::string>{"Snabbguide", "Manual"}));
+  EXPECT_EQ(v.skript.poster[1].tekst, (v.mappe() / "Manualer" / "SnabbguideKovanta.pdf").string());
+
+  v.skript.tom();
+  v.skript.apningLykkes = false;
+  v.skript.svarValg(1);
+  v.sidefelt(11);
+  ASSERT_EQ(v.skript.poster.size(), 3u);
+  EXPECT_EQ(v.skript.poster[1].tekst, (v.mappe() / "Manualer" / "Kovanta.pdf").string());
+  EXPECT_EQ(v.skript.poster[2].tittel, "OBS");
+  EXPECT_TRUE(v.skript.poster[2].tekst.starts_with(
+      "Manualen kan inte öppnas, kontrollera att du har Acrobat Reader på din PC. Om inte, så kan du hämta "
+      "programmet gratis på "));
+
+  v.skript.tom();
+  v.skript.svarValg(std::nullopt);
+  v.sidefelt(11);
+  EXPECT_EQ(v.skript.poster.size(), 1u);
+}
+
+TEST(Kommando, SpelinfoBildetAapnerSidenNaarVertenErSatt) {
+  Vert v;
+  v.sidefelt(13);
+  EXPECT_TRUE(v.skript.poster.empty());
+  platform::IniFil(v.mappe() / "Inifiler" / "WebIni.ini").skrivTekst("Server", "Web", "127.0.0.1:8099");
+  v.sidefelt(13);
+  ASSERT_EQ(v.skript.poster.size(), 1u);
+  EXPECT_EQ(v.skript.poster[0].art, platform::UiSkriptet::Art::Adresse);
+  EXPECT_EQ(v.skript.poster[0].tekst, "http://127.0.0.1:8099/se/sport/spelinfo/");
+}
+
+TEST(Kommando, InformasjonsvinduetHuskerPosisjonen) {
+  Vert v;
+  v.niva(2);
+  QTest::mouseClick(v.finn<QWidget>("SpeedButton5"), Qt::LeftButton);
+  TInfoForm* info = v.form()->infoForm();
+  EXPECT_TRUE(info->isVisible());
+  EXPECT_EQ(info->windowTitle(), "Information");
+  EXPECT_EQ(info->grid()->item(13, 0)->text(), "Max. s:a poäng ");
+  info->move(210, 120);
+  v.lossFra();
+  const platform::IniFil ini(v.mappe() / "Inifiler" / "Kovanta.ini");
+  EXPECT_EQ(ini.lesHeltall("Oppsett", "InfoLeft", 0), 210);
+  EXPECT_EQ(ini.lesHeltall("Oppsett", "InfoTop", 0), 120);
+  v.last();
+  EXPECT_EQ(v.form()->infoForm()->pos(), QPoint(210, 120));
+}
+
+TEST(Kommando, KampradenBlirRodOgFetMensKnappenHoldes) {
+  Vert v;
+  auto* hjemme = v.finn<QLabel>("Kamp4_1");
+  auto* borte = v.finn<QLabel>("Kamp4_2");
+  QTest::mousePress(hjemme, Qt::LeftButton);
+  EXPECT_TRUE(borte->font().bold());
+  EXPECT_EQ(borte->palette().color(QPalette::WindowText), QColor(Qt::red));
+  QTest::mouseRelease(hjemme, Qt::LeftButton);
+  EXPECT_FALSE(borte->font().bold());
+}
+
+}  // namespace
+}  // namespace kovanta::test
