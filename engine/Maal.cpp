@@ -1,5 +1,7 @@
 #include "Maal.h"
 
+#include <bit>
+
 #include "Modell.h"
 
 namespace engine {

@@ -6,7 +6,6 @@
 // Fast form: a row is read as its code masks, one 13-bit mask (bit m-1 for match m) per code.
 // Every single-code measure is a function of that mask alone and comes from a table built once.
 #include <array>
-#include <bit>
 #include <cstdint>
 
 #include "Betingelser.h"

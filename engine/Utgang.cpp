@@ -48,6 +48,7 @@ void SjekkUtgang(Kontekst& k, Rekkeliste& liste, std::size_t start, const Utgang
     feil[entry] = {1, static_cast<std::uint8_t>(verdi), min, max};
   };
 
+  // Additions count only when the flag is exactly 1; any other byte of a damaged file means none.
   if (u.TilleggAktiv != 1) {
     vandre(k, liste, start, u.Kat, [&](Rekke r) {
       const int rette = t.antall[retteKamper(ratt(r))];

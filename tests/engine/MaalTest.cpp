@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+
 #include "MaalReferanse.h"
 #include "engine/Modell.h"
 
