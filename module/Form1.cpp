@@ -87,9 +87,7 @@ TForm1::TForm1(QWidget* vert) : QWidget(vert) {
   byggPanel();
   byggMeny();
 
-  auto* garantiTekst = new QLabel(QStringLiteral("Välj garanti:"), this);
-  garantiTekst->setGeometry(130, 212, 72, 18);
-  garantiTekst_ = garantiTekst;
+  (new QLabel(QStringLiteral("Välj garanti:"), this))->setGeometry(130, 212, 72, 18);
   TypeRed_ = new QComboBox(this);
   TypeRed_->setObjectName(QStringLiteral("TypeRed"));
   TypeRed_->addItems({QStringLiteral("Alltid 13 rätt"), QStringLiteral("Alltid 12 rätt"),
@@ -284,7 +282,7 @@ void TForm1::byggPanel() {
   QPalette p = Panel2_->palette();
   p.setColor(QPalette::Window, QColor(222, 230, 242));
   Panel2_->setPalette(p);
-  Panel2_->setGeometry(kUtgangX, 19, 8 * stil::kTegnBredde + 36, 188);
+  Panel2_->setGeometry(kUtgangX, 19, 748 - kUtgangX - 2, 188);
 
   panelTittel_ = new QLabel(Panel2_);
   panelTittel_->setObjectName(QStringLiteral("Panel2Tittel"));

@@ -127,7 +127,6 @@ class TForm1 : public QWidget {
   QToolButton* SpeedButton13_;  // forward
   Tabell* tsGrid1_;   // min/max row
   Tabell* tsGrid4_;   // category row
-  QLabel* garantiTekst_;
   QComboBox* TypeRed_;
   QLabel* garantiEtikett_;  // the text beside the guarantee list
   QToolButton* SpeedButton5_;

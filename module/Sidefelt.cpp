@@ -146,10 +146,6 @@ QPixmap Sidefelt::tegn(bool medPris) const {
       p.drawLine(QPointF(knapp.left() + 8, knapp.center().y() + 4), QPointF(knapp.left() + 13, knapp.center().y() - 5));
     }
   }
-  // The caption of the price field.
-  p.setFont(stil::tekstFont(9));
-  p.setPen(QColor(180, 200, 230));
-  p.drawText(QRect(0, 84 + 52, kBredde, 10), Qt::AlignCenter, medPris ? QStringLiteral("kr") : QString());
   return bilde;
 }
 

@@ -52,6 +52,9 @@ void Vert::last() {
     vert_->setObjectName(QStringLiteral("Masterpanel"));
     vert_->resize(748, 567);
     vert_->show();
+    // On a real display focus follows the active window, which arrives asynchronously.
+    vert_->activateWindow();
+    (void)QTest::qWaitForWindowActive(vert_.get(), 2000);
   }
   LoadKovanti(static_cast<std::uint32_t>(vert_->winId()));
   QApplication::processEvents();
