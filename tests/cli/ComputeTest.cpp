@@ -1,0 +1,145 @@
+#include <random>
+#include <regex>
+
+#include "Kjoring.h"
+#include "engine/Betingelser.h"
+#include "engine/Modell.h"
+#include "storage/Systemfil.h"
+#include "tests/stotte/Referanse.h"
+
+namespace {
+
+using namespace clitest;
+
+class ComputeTest : public CliTest {
+ protected:
+  void SetUp() override {
+    CliTest::SetUp();
+    engine::NullstillSystem(motor_, 0);
+  }
+  fs::path skriv(const std::string& navn) {
+    const auto fil = mappe_ / navn;
+    EXPECT_TRUE(storage::SkrivSystemfil(fil, motor_.sys, false));
+    return fil;
+  }
+  static std::int64_t tall(const std::string& json, const std::string& navn) {
+    std::smatch m;
+    if (!std::regex_search(json, m, std::regex("\"" + navn + "\": (-?[0-9]+)"))) return -1;
+    return std::stoll(m[1]);
+  }
+  static std::vector<std::string> rader(const std::string& json) {
+    std::vector<std::string> ut;
+    const auto start = json.find("\"rows\": [");
+    if (start == std::string::npos) return ut;
+    const std::regex rad("\"([1X2]{13})\"");
+    for (std::sregex_iterator i(json.begin() + static_cast<std::ptrdiff_t>(start), json.end(), rad), slutt;
+         i != slutt; ++i)
+      ut.push_back((*i)[1]);
+    return ut;
+  }
+
+  engine::Motor motor_;
+};
+
+TEST_F(ComputeTest, RandomSystemsGiveTheRowsAndCountsOfThePlainModel) {
+  std::mt19937 rng(4973);
+  for (int i = 0; i < 12; ++i) {
+    motor_.sys = referanse::tilfeldigSystem(rng, i == 0 ? 60000 : 2500);
+    const auto forventet = referanse::beregn(motor_.sys);
+    const Utfall u = kjor({"compute", skriv("s.ST2").string()});
+    ASSERT_EQ(u.status, 0) << u.feil;
+    std::vector<std::string> tekst;
+    for (const auto& r : forventet.rader) {
+      std::string t;
+      for (int m = 1; m <= 13; ++m) t += " 1X2"[r[m]];
+      tekst.push_back(t);
+    }
+    EXPECT_EQ(rader(u.ut), tekst) << "system " << i;
+    const auto n = static_cast<std::int64_t>(tekst.size());
+    EXPECT_EQ(tall(u.ut, "Systemrekker"), n);
+    EXPECT_EQ(tall(u.ut, "TotalRekker"), forventet.totalRekker);
+    EXPECT_EQ(tall(u.ut, "SpillFor"), n);
+    EXPECT_EQ(tall(u.ut, "Kuponger"), (n + 9) / 10);
+    EXPECT_EQ(tall(u.ut, "RedProsent"), 100);
+  }
+}
+
+TEST_F(ComputeTest, SmallSystemPrintsFiguresAndRowsInListOrder) {
+  auto& s = motor_.sys;
+  for (int m = 0; m < 13; ++m) s.Tegn[m][0] = 1;
+  s.Tegn[1][1] = s.Tegn[1][2] = 1;  // match 2 fully guarded
+  s.Utgang[3].MinRatt = 2;           // an empty base row with a limit: cleared with a message
+  const Utfall u = kjor({"compute", skriv("p.ST2").string()});
+  ASSERT_EQ(u.status, 0) << u.feil;
+  EXPECT_EQ(u.ut,
+            "{\"AntallRekker\": 3, \"Systemrekker\": 3, \"TotalRekker\": 3, \"Kuponger\": 1, \"SpillFor\": 3, "
+            "\"RedProsent\": 100, \"rows\": [\"1211111111111\", \"1X11111111111\", \"1111111111111\"]}\n");
+  EXPECT_NE(u.feil.find("OBS: Du har satt min-/maxbegränsningar på tomma utgångsrader."), std::string::npos);
+}
+
+TEST_F(ComputeTest, NoRowsLeftGivesAnEmptyListAndTheCountsAfterConditions) {
+  auto& s = motor_.sys;
+  for (int m = 0; m < 13; ++m) s.Tegn[m][0] = s.Tegn[m][1] = 1;
+  engine::red(s, engine::kBetingelser[0]) = {14, 13, 0};  // "Antal 1" can never hold
+  const Utfall u = kjor({"compute", skriv("p.ST2").string()});
+  ASSERT_EQ(u.status, 0) << u.feil;
+  EXPECT_EQ(tall(u.ut, "AntallRekker"), 8192);
+  EXPECT_EQ(tall(u.ut, "Systemrekker"), 0);
+  EXPECT_EQ(tall(u.ut, "TotalRekker"), 0);
+  EXPECT_NE(u.ut.find("\"rows\": []"), std::string::npos);
+}
+
+TEST_F(ComputeTest, ALongerFileIsReadByItsFirstImage) {
+  for (int m = 0; m < 13; ++m) motor_.sys.Tegn[m][2] = 1;
+  const auto fil = skriv("lang.ST2");
+  std::ofstream(fil, std::ios::binary | std::ios::app) << "extra bytes after the image";
+  const Utfall u = kjor({"compute", fil.string()});
+  ASSERT_EQ(u.status, 0) << u.feil;
+  EXPECT_EQ(rader(u.ut), std::vector<std::string>{"2222222222222"});
+}
+
+TEST_F(ComputeTest, RefusedInputGivesAMessageAndStatusTwo) {
+  for (int m = 0; m < 13; ++m) motor_.sys.Tegn[m][0] = 1;
+  const auto bra = skriv("bra.ST2");
+  const auto kort = mappe_ / "kort.ST2";
+  {
+    const std::string innhold = lesFil(bra);
+    std::ofstream(kort, std::ios::binary) << innhold.substr(0, 21595);
+  }
+  motor_.sys.GarantiValg = 5;
+  const auto valg5 = skriv("valg5.ST2");
+  motor_.sys.GarantiValg = 0;
+  motor_.sys.Garanti = 7;
+  const auto garanti7 = skriv("garanti7.ST2");
+
+  struct Fall {
+    std::vector<std::string> args;
+    std::string iFeil;
+  };
+  const Fall fall[] = {
+      {{"compute"}, "no system file"},
+      {{"compute", (mappe_ / "finnes-inte.ST2").string()}, "finnes-inte.ST2"},
+      {{"compute", kort.string()}, "kort.ST2"},
+      {{"compute", mappe_.string()}, mappe_.filename().string()},
+      {{"compute", valg5.string()}, "valg5.ST2"},
+      {{"compute", garanti7.string()}, "garanti7.ST2"},
+      {{"compute", bra.string(), "--fast"}, "--fast"},
+      {{"compute", bra.string(), bra.string()}, "only one"},
+      {{"beräkna"}, "unknown command"},
+  };
+  for (const auto& f : fall) {
+    const Utfall u = kjor(f.args);
+    EXPECT_EQ(u.status, 2) << f.iFeil;
+    EXPECT_EQ(u.ut, "") << f.iFeil;
+    EXPECT_NE(u.feil.find(f.iFeil), std::string::npos) << u.feil;
+  }
+}
+
+TEST_F(ComputeTest, HelpExplainsEveryCommand) {
+  const Utfall u = kjor({"--help"});
+  EXPECT_EQ(u.status, 0);
+  for (const char* ord : {"compute", "--play", "--stats", "show", "list"})
+    EXPECT_NE(u.ut.find(ord), std::string::npos) << ord;
+}
+
+}  // namespace
