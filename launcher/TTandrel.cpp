@@ -236,12 +236,15 @@ void TTandrel::planleggAktivering() {
 
 void TTandrel::aktivert() {
   aktiveringPlanlagt_ = false;
-  if (sjekker_) return;
+  // An activation while the network is being waited for (its dialogs included) brings nothing new.
+  if (sjekker_ || henterNyheter_) return;
   lastNyheter();
   versjonssjekk(false);
 }
 
 void TTandrel::lastNyheter() {
+  if (henterNyheter_) return;
+  henterNyheter_ = true;
   const platform::IniFil webIni(programmappe_ / filnavn::kWebIni);
   const QString adresse = QString::fromStdString(platform::adresse(webIni, platform::webstier::kNyheter));
   platform::Http http(launcherOppsett(webIni, kNyhetTidsavbruddMs));
@@ -252,6 +255,7 @@ void TTandrel::lastNyheter() {
   } else {
     nyheter_->setHtml(QStringLiteral("<p style='color:#556'>Nyheterna kan inte visas just nu.</p>"));
   }
+  henterNyheter_ = false;
 }
 
 void TTandrel::versjonssjekk(bool visFeil) {

@@ -78,6 +78,7 @@ class TTandrel : public QWidget, private Visning {
   bool venter_ = false;
   bool sjekker_ = false;
   bool aktiveringPlanlagt_ = false;
+  bool henterNyheter_ = false;
   bool avsluttUtenSporsmal_ = false;
   // The updates last offered and turned down: the silent check does not offer them again.
   Oppdateringsflagg avvist_;

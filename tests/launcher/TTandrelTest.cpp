@@ -79,7 +79,8 @@ class Launcher : public ::testing::Test {
     };
     vindu_ = std::make_unique<launcher::TTandrel>(std::move(avh));
     vindu_->show();
-    // Let the first activation's work pass before the test sets its stage.
+    // Let the first activation and its work pass before the test sets its stage.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(vindu_.get(), 5000));
     vent(50);
     ui_.tom();
     dialoger_.clear();
