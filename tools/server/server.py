@@ -28,7 +28,7 @@ import sys
 import threading
 import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
-from urllib.parse import parse_qs, urlsplit
+from urllib.parse import parse_qs, unquote, urlsplit
 
 HER = os.path.dirname(os.path.abspath(__file__))
 
@@ -106,11 +106,9 @@ class Behandler(BaseHTTPRequestHandler):
 
     def _mål(self):
         """Path, query and whether the request came in proxy form."""
-        if self.path.lower().startswith(("http://", "https://")):
-            deler = urlsplit(self.path)
-            return deler.path or "/", deler.query, True
+        proxy = self.path.lower().startswith(("http://", "https://"))
         deler = urlsplit(self.path)
-        return deler.path, deler.query, False
+        return unquote(deler.path) or "/", deler.query, proxy
 
     def _kropp(self):
         lengde = int(self.headers.get("Content-Length") or 0)
