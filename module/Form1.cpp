@@ -34,10 +34,10 @@ constexpr const char* kSgNavn[8] = {"sg3", "sg4", "sg5", "sg6", "sg7", "sg8", "s
 constexpr const char* kKnappNavn[8] = {"SpeedButton12", "SpeedButton14", "SpeedButton15", "SpeedButton16",
                                        "SpeedButton17", "SpeedButton18", "SpeedButton26", "SpeedButton25"};
 
-constexpr int kTegnX = 333;     // the sign frame
-constexpr int kPoengX = 372;    // the points column; at MEDEL the first base-row column
-constexpr int kUtgangX = 411;   // the first base-row column at AVANCERAD
-constexpr int kGridY = 38;
+using stil::kGridY;
+using stil::kPoengX;
+using stil::kTegnX;
+using stil::kUtgangX;
 constexpr int kKampY = kGridY + stil::kRadHoyde;  // row of match 1
 
 void tomMappe(const std::filesystem::path& mappe) {
@@ -294,14 +294,10 @@ void TForm1::byggPanel() {
   connect(sg9_, &Tegngrid::endret, this, [this] { tegnEndret(sg9_); });
   connect(sg9_, &Tegngrid::hoyreklikk, this, [this] { hoyreklikk(panelUtgang_, false); });
 
-  tsGrid9_ = new Tabell(QStringLiteral("tsGrid9"), 11, 3,
+  tsGrid9_ = new Tabell(QStringLiteral("tsGrid9"), kPanelRader, 3,
                         {QStringLiteral("Tillägg"), QStringLiteral("Min"), QStringLiteral("Max")}, 96, 24, Panel2_);
-  static const char* const kTillegg[11] = {"Antal 1",           "Antal X",           "Antal 2",
-                                           "Antal 1 rad",       "Antal X rad",       "Antal 2 rad",
-                                           "Ant. 1/X/2 rad [1]", "Ant. 1/X/2 rad [2]", "Ant. rätt i rad [1]",
-                                           "Ant. rätt i rad [2]", "S:a poäng"};
-  for (int r = 0; r < 11; ++r) {
-    tsGrid9_->settEtikett(r, QString::fromUtf8(kTillegg[r]));
+  for (int r = 0; r < kPanelRader; ++r) {
+    tsGrid9_->settEtikett(r, QString::fromUtf8(kPanelTekster[r]));
     const int topp = r == 10 ? kPoengsumTopp : kRattTopp;
     tsGrid9_->settListe(r, 1, tallListe(topp));
     tsGrid9_->settListe(r, 2, tallListe(topp), true);  // the Max column takes only entries of its list

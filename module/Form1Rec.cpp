@@ -20,7 +20,6 @@
 namespace kovanta {
 namespace {
 
-constexpr int kPanelTillegg[11] = {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11};  // rows of tsGrid9 -> Tillegg index
 
 void fyllTegn(Tegngrid* g, const std::uint8_t (&tegn)[engine::kKamper][3]) {
   for (int m = 1; m <= engine::kKamper; ++m)
@@ -161,7 +160,7 @@ void TForm1::sjekkreduksjon() {
 
 void TForm1::SjekkFargeTillegg() {
   merkGrenser(tsGrid7_, 0, 1, 1, 1, kRattTopp, stil::tegngrunn());
-  for (int r = 0; r < 11; ++r) {
+  for (int r = 0; r < kPanelRader; ++r) {
     const bool sum = r == 10;
     merkGrenser(tsGrid9_, r, 1, r, 2, sum ? kPoengsumTopp : kRattTopp, sum ? stil::poenggrunn() : stil::tegngrunn());
   }
@@ -174,7 +173,7 @@ void TForm1::fyllPanel() {
   tsGrid7_->settTall(0, 1, u.MinRatt);
   tsGrid7_->settTall(1, 1, u.MaxRatt);
   tsGrid8_->settTekst(0, 1, QString::fromStdString(kategoriTekst(u.Kat)));
-  for (int r = 0; r < 11; ++r) {
+  for (int r = 0; r < kPanelRader; ++r) {
     tsGrid9_->settTall(r, 1, u.Tillegg[kPanelTillegg[r]].Min);
     tsGrid9_->settTall(r, 2, u.Tillegg[kPanelTillegg[r]].Max);
   }
@@ -208,8 +207,8 @@ void TForm1::VisNivaa() {
   SpeedButton5_->setVisible(medel || avansert);
   tsGrid11_->setVisible(avansert);
   for (int k = 0; k < 8; ++k) {
-    const int x = (avansert ? 411 : 372) + k * stil::kTegnBredde;
-    sg_[k]->move(x, 38);
+    const int x = (avansert ? stil::kUtgangX : stil::kPoengX) + k * stil::kTegnBredde;
+    sg_[k]->move(x, stil::kGridY);
     sg_[k]->setVisible((avansert && !panel) || (medel && k < 5));
     nummer_[k]->setVisible(avansert && !panel);
     if (k < 5) {

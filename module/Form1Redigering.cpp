@@ -18,7 +18,6 @@
 namespace kovanta {
 namespace {
 
-constexpr int kPanelTillegg[11] = {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11};
 
 // The additions of one base row back to their full ranges; signs and hit limits stay.
 void nullstillTillegg(engine::UtgangRec& u) {

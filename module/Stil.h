@@ -9,6 +9,12 @@ constexpr int kRadHoyde = 12;   // one grid row, the heading row included
 constexpr int kTegnKolonne = 13;
 constexpr int kTegnBredde = 3 * kTegnKolonne;  // a sign grid: 39 pixels
 
+// Where the sign grids stand in the window.
+constexpr int kTegnX = 333;     // the sign frame
+constexpr int kPoengX = 372;    // the points column; at MEDEL the first base-row column
+constexpr int kUtgangX = 411;   // the first base-row column at AVANCERAD
+constexpr int kGridY = 38;
+
 // The colour values the window is known by, as Qt colours (the values are blue-green-red).
 inline QColor fraFargeverdi(unsigned verdi) {
   return QColor(static_cast<int>(verdi & 0xFF), static_cast<int>((verdi >> 8) & 0xFF),
