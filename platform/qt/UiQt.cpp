@@ -52,7 +52,7 @@ std::optional<int> UiQt::velg(std::string_view tittel, std::string_view ledeteks
   QDialog dialog(QApplication::activeWindow());
   dialog.setWindowTitle(q(tittel));
   auto* oppsett = new QVBoxLayout(&dialog);
-  oppsett->addWidget(new QLabel(q(ledetekst), &dialog));
+  if (!ledetekst.empty()) oppsett->addWidget(new QLabel(q(ledetekst), &dialog));
   auto* liste = new QListWidget(&dialog);
   for (const auto& v : valg) liste->addItem(q(v));
   if (forvalgt >= 0 && forvalgt < liste->count()) liste->setCurrentRow(forvalgt);
