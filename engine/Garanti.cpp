@@ -1,42 +1,40 @@
 #include "Garanti.h"
 
 #include <algorithm>
+#include <bit>
+#include <tuple>
 #include <vector>
+
+#include "Garantiskann.h"
 
 #include "Xtra.h"
 
-// Garantireduksjon, step by step as the player's rows require, with the row-pair work done on
-// compact arrays: the rows' words, their marks and, for every free row, its degree (the number of
-// free rows within the radius), kept up to date as rows are covered. Covering asks the neighbour
-// index for the rows within reach instead of comparing with every row, and the degree count
-// that the approximate mode repeats at the start of each sweep reads the kept degrees instead
-// of comparing every pair again. Marks and their order are exactly those of the plain
-// row-by-row procedure.
+// Garantireduksjon, step by step as its description goes, on compact arrays: the rows' packed
+// words and their marks, where a free row's mark always holds 1000 + its degree (the free rows
+// within the radius), kept up to date as rows are covered. Covering asks the neighbour index for
+// the rows within reach instead of comparing with every row; the degree count that the
+// approximate mode repeats at the start of each sweep then only reads the marks; the scans for
+// the next centre run over the two arrays eight rows at a time.
+//
+// The description's approximate mode does not update degrees while it covers; the marks it reads
+// are then those of its last count. Which it reads: the first row of the greatest degree and the
+// rows counted before the count stopped (equal to the kept degrees, as nothing was covered since),
+// whether some row is above 1000 at the end of a sweep that covered nothing (the rows after the
+// stop hold only what the rows before gave them, which is 0 when those have no degree), and the
+// candidates of its scans (every free row, whatever its mark). So kept degrees give the same
+// marks everywhere the procedure looks.
 
 namespace engine {
 namespace {
 
-constexpr std::int32_t kFri = 1000;  // marks from here up are free rows; 1000 + degree while counting
+using garantiskann::kFri;
 constexpr int kLikeForApproks = 50;  // degree equal to the previous row's this often: approximate
-constexpr std::int64_t kApproksTreff = 100;
-
-// Positions p >= 1 in order whose mark equals J or, when alleFrie, is free: f(p) returns true to stop.
-template <class F>
-__attribute__((always_inline)) inline void forKandidater(const std::int32_t* merke, std::size_t n, std::int32_t J,
-                                                         bool alleFrie, F&& f) {
-  for (std::size_t p = 1; p < n; ++p)
-    if (merke[p] == J || (alleFrie && merke[p] >= kFri))
-      if (f(p)) return;
-}
-
-__attribute__((target_clones("arch=x86-64-v3", "default"))) int avstandTil(Rekke a, Rekke b) {
-  return avstand(a, b);
-}
+constexpr std::size_t kApproksTreff = 100;
 
 class Dekning {
  public:
   Dekning(Kontekst& k, RekkeNode* noder, std::size_t n, int nivaa, int antallSikre, int totalSteg,
-            const Garantioppsett& o)
+          const Garantioppsett& o)
       : k_(k),
         noder_(noder),
         n_(n),
@@ -45,7 +43,8 @@ class Dekning {
         totalSteg_(totalSteg),
         oppsett_(o),
         rad_(lesRader(noder, n)),
-        naboer_(rad_.data(), n, s_, o.metode) {}
+        naboer_(rad_.data(), n, s_, o.metode),
+        varierende_(varierendeKamper(rad_)) {}
 
   void kjor();
 
@@ -55,25 +54,34 @@ class Dekning {
     for (std::size_t i = 0; i < n; ++i) r[i] = noder[i].rekke;
     return r;
   }
+  // No two rows of the list differ in more matches than this.
+  static int varierendeKamper(const std::vector<Rekke>& r) {
+    Rekke x = 0;
+    for (const Rekke a : r) x |= a ^ r.front();
+    return std::popcount((x | (x >> 1)) & kLavBit);
+  }
   [[nodiscard]] bool fri(std::size_t i) const { return merke_[i] >= kFri; }
   bool avbryt() {
     if (k_.puls.avbrutt()) avbrutt_ = true;
     return avbrutt_;
   }
-  void settMerke(std::size_t i, std::int32_t m) {
-    if (!L_ && fri(i)) --hist_[static_cast<std::size_t>(merke_[i])];
-    merke_[i] = m;
-    if (!L_ && fri(i)) ++hist_[static_cast<std::size_t>(m)];
+  [[nodiscard]] std::int64_t medMerkeJ() const {
+    return J_ >= kFri ? garantiskann::antallLik(merke_.data(), n_, J_) : 0;
+  }
+  // Some row above 1000 as the procedure's marks stand: after a stopped count, the rows after the
+  // stop hold 1000 whenever the rows up to it do.
+  [[nodiscard]] std::size_t forsteOver1000() const {
+    const std::size_t slutt = stopp_ < n_ ? stopp_ + 1 : n_;
+    for (std::size_t i = 0; i < slutt; ++i)
+      if (merke_[i] > kFri) return i;
+    return n_;
   }
 
   void tellGrader();
   void senterlokke();
   bool dekk(std::size_t C);
   bool velgNeste(std::size_t& C, std::size_t& p);
-  void skannEksakt(std::size_t& C, std::size_t& p, std::int64_t& m, int& dd);
-  bool finnesOver1000() const {
-    return std::any_of(merke_.begin(), merke_.end(), [](std::int32_t m) { return m > kFri; });
-  }
+  void skannEksakt(std::size_t C0, std::size_t& C, std::size_t& p, std::int64_t& m, int& dd);
 
   Kontekst& k_;
   RekkeNode* noder_;
@@ -84,11 +92,11 @@ class Dekning {
   const Garantioppsett& oppsett_;
   std::vector<Rekke> rad_;
   Naboer naboer_;
+  const int varierende_;
 
   std::vector<std::int32_t> merke_;
-  std::vector<std::int32_t> grad_;  // free rows: free rows within the radius
-  std::vector<std::int32_t> hist_;  // exact mode: free rows per mark
   std::int64_t systemrekker_ = 0;
+  std::size_t stopp_ = 0;  // row at which the last degree count stopped; n_: it ran to the end
 
   bool L_ = false;
   std::int32_t J_ = kFri;
@@ -100,14 +108,19 @@ class Dekning {
   bool P_ = false;
   bool avbrutt_ = false;
 
-  // Work space of a cover.
+  // Work space of a cover: per row the round it was last seen in (2 * round: in the cover's set,
+  // 2 * round + 1: a free row outside it that a covered row lowered), its mark before the cover
+  // and how many covered rows before it in the list lowered it.
+  struct Beroert {
+    std::uint32_t runde = 0;
+    std::int32_t m0 = 0;
+    std::int32_t foran = 0;
+  };
+  std::vector<Beroert> beroert_;
   std::vector<std::size_t> dekket_;
-  std::vector<std::size_t> beroert_;
-  std::vector<std::uint32_t> stempel_;  // == runde_: in the cover's set / touched
-  std::vector<std::uint32_t> rorStempel_;
-  std::vector<std::int32_t> m0_, foran_;
+  std::vector<std::size_t> utenfor_;
   std::uint32_t runde_ = 0;
-  std::vector<std::size_t> treff_;
+  std::vector<std::uint32_t> treff_;
 };
 
 void Dekning::kjor() {
@@ -118,17 +131,14 @@ void Dekning::kjor() {
     merke_[i] = (m == 0 || m > kFri) ? kFri : m;
   }
   terskel_ = systemrekker_ / 20;
-  grad_.assign(n_, 0);
-  hist_.assign(static_cast<std::size_t>(kFri) + n_ + 1, 0);
-  stempel_.assign(n_, 0);
-  rorStempel_.assign(n_, 0);
-  m0_.assign(n_, 0);
-  foran_.assign(n_, 0);
+  beroert_.assign(n_, Beroert{});
+  for (std::size_t i = 0; i < n_; ++i)
+    if (!fri(i)) naboer_.deaktiver(i);
   for (std::size_t i = 0; i < n_ && !avbrutt_; ++i) {
     if (!fri(i)) continue;
     std::int32_t g = 0;
-    naboer_.forHver(i, [&](std::size_t j) { g += fri(j); });
-    grad_[i] = g;
+    naboer_.forHver(i, [&](std::size_t j) { g += merke_[j] >= kFri; });
+    merke_[i] = kFri + g;  // rows after i are counted as free by their mark, which stays >= 1000
     if (k_.puls.etterRad()) avbrutt_ = true;
   }
   if (!avbrutt_) tellGrader();
@@ -136,14 +146,12 @@ void Dekning::kjor() {
   // Sweeps.
   while (!avbrutt_) {
     v_ = 0;
-    if (P_ && L_) {
-      tellGrader();
-      if (avbrutt_) break;
-    }
+    if (P_ && L_) tellGrader();
+    if (avbrutt_) break;
     P_ = false;
     if (J_ > kFri) senterlokke();
     if (avbryt()) break;
-    if (!P_ && finnesOver1000()) {
+    if (!P_ && forsteOver1000() < n_) {
       P_ = true;
       L_ = true;
     }
@@ -151,51 +159,26 @@ void Dekning::kjor() {
   }
 
   if (!avbrutt_) {
-    const auto fri = std::find_if(merke_.begin(), merke_.end(), [](std::int32_t m) { return m > kFri; });
-    if (fri != merke_.end())
-      k_.melding(kIkkeGarantertTittel,
-                 ikkeGarantertTekst(rad_[static_cast<std::size_t>(fri - merke_.begin())], oppsett_.supportEpost));
+    const std::size_t fri = forsteOver1000();
+    if (fri < n_) k_.melding(kIkkeGarantertTittel, ikkeGarantertTekst(rad_[fri], oppsett_.supportEpost));
   }
-  for (std::size_t i = 0; i < n_; ++i) noder_[i].Merke = static_cast<std::uint16_t>(std::min(merke_[i], 65535));
+  for (std::size_t i = 0; i < n_; ++i) {
+    // A finished reduction leaves its free rows at 1000 (those after a stopped count never held
+    // more); a cancelled one leaves their degrees.
+    const std::int32_t m = fri(i) && !avbrutt_ && i > stopp_ ? kFri : merke_[i];
+    noder_[i].Merke = static_cast<std::uint16_t>(std::min(m, 65535));
+  }
 }
 
-// Steps 1 and 2: free rows back to 1000, then 1000 + degree in list order until the count stops
-// (approximate mode) or ends; J and I are the greatest degree and its first row.
+// Steps 1 and 2: the degree count, here a read of the kept degrees. In a partition above the size
+// limit it stops at the 50th free row whose degree equals the row's before it (approximate mode);
+// J and I are the greatest degree among the rows before the stop and its first row.
 void Dekning::tellGrader() {
-  L_ = false;
-  int K = 0;
-  J_ = kFri;
-  I_ = 0;
   const bool stor = systemrekker_ > oppsett_.storGrense;
-  std::size_t stopp = n_;
-  for (std::size_t a = 0; a < n_; ++a) {
-    if (fri(a)) {
-      merke_[a] = kFri + grad_[a];
-      if (stor && a > 0 && merke_[a] == merke_[a - 1] && ++K == kLikeForApproks) {
-        L_ = true;
-        stopp = a;
-        break;
-      }
-    }
-    if (merke_[a] > J_) {
-      J_ = merke_[a];
-      I_ = a;
-    }
-    if (k_.puls.etterRad()) {
-      avbrutt_ = true;
-      return;
-    }
-  }
-  // The rows after a stopped count hold the part of their degree that the rows before gave them.
-  // When no counted row had a degree that part is 0. Otherwise their marks are never read before
-  // the next count: the sweep's first centre covers a row, so the sweep is followed by a recount.
-  for (std::size_t b = stopp + 1; b < n_; ++b)
-    if (fri(b)) merke_[b] = J_ > kFri ? kFri + grad_[b] : kFri;
-  if (!L_) {
-    std::fill(hist_.begin(), hist_.end(), 0);
-    for (std::size_t i = 0; i < n_; ++i)
-      if (fri(i)) ++hist_[static_cast<std::size_t>(merke_[i])];
-  }
+  stopp_ = stor ? garantiskann::likeForrige(merke_.data(), n_, kLikeForApproks) : n_;
+  L_ = stopp_ < n_;
+  std::tie(J_, I_) = garantiskann::storst(merke_.data(), stopp_);
+  if (k_.puls.etterRad()) avbrutt_ = true;
 }
 
 void Dekning::senterlokke() {
@@ -208,7 +191,8 @@ void Dekning::senterlokke() {
     if (L_ && !treff) return;
     if (treff && fri(C)) {
       if (++c_ == 1000) c_ = 101;
-      settMerke(C, c_);
+      merke_[C] = c_;
+      naboer_.deaktiver(C);
     }
     if (j_ > terskel_) {
       terskel_ += systemrekker_ / 20;
@@ -221,56 +205,45 @@ void Dekning::senterlokke() {
   }
 }
 
-// Step 3.2.1: every free row within the radius of C is taken out. In exact mode each one lowers
-// the degree of its free neighbours, and v counts the rows outside the radius whose mark equals J
-// at the moment the row-by-row walk reaches them.
+// Step 3.2.1: every free row within the radius of C is taken out, each lowering the degree of its
+// free neighbours. In exact mode v counts the free rows outside the radius whose mark equals J at
+// the moment the row-by-row walk reaches them: their mark then is the mark before the cover less
+// the covered rows before them in the list that lie within their radius.
 bool Dekning::dekk(std::size_t C) {
   dekket_.clear();
   naboer_.forHver(C, [&](std::size_t x) {
     if (fri(x)) dekket_.push_back(x);
   });
-  if (dekket_.empty()) {
-    if (!L_) v_ = (J_ >= kFri ? hist_[static_cast<std::size_t>(J_)] : 0) - (fri(C) && merke_[C] == J_);
-    return false;
+  const bool eksakt = !L_;
+  if (eksakt) {
+    v_ = medMerkeJ() - (fri(C) && merke_[C] == J_);
+    for (const std::size_t x : dekket_) v_ -= merke_[x] == J_;
   }
+  if (dekket_.empty()) return false;
   std::sort(dekket_.begin(), dekket_.end());
   ++runde_;
-  for (const std::size_t x : dekket_) stempel_[x] = runde_;
-  if (L_) {
-    for (const std::size_t x : dekket_) merke_[x] = 1;
-    for (const std::size_t x : dekket_) {
-      naboer_.forHver(x, [&](std::size_t y) {
-        if (fri(y)) --grad_[y];
-      });
-      ++j_;
-      if (k_.puls.etterRad()) {
-        avbrutt_ = true;
-        break;
-      }
-    }
-    P_ = true;
-    return true;
-  }
-
-  std::int64_t v = J_ >= kFri ? hist_[static_cast<std::size_t>(J_)] : 0;
-  v -= fri(C) && merke_[C] == J_;
-  for (const std::size_t x : dekket_) v -= merke_[x] == J_;
-  beroert_.clear();
+  const std::uint32_t inne = 2 * runde_;
+  const std::uint32_t ute = inne + 1;
+  for (const std::size_t x : dekket_) beroert_[x].runde = inne;
+  utenfor_.clear();
   for (const std::size_t x : dekket_) {
-    settMerke(x, 1);
+    merke_[x] = 1;
+    naboer_.deaktiver(x);
     naboer_.forHver(x, [&](std::size_t y) {
-      if (!fri(y)) return;
-      if (y != C && stempel_[y] != runde_) {
-        if (rorStempel_[y] != runde_) {
-          rorStempel_[y] = runde_;
-          m0_[y] = merke_[y];
-          foran_[y] = 0;
-          beroert_.push_back(y);
+      if (merke_[y] < kFri) return;
+      if (eksakt && y != C) {
+        Beroert& b = beroert_[y];
+        if (b.runde != inne) {
+          if (b.runde != ute) {
+            b.runde = ute;
+            b.m0 = merke_[y];
+            b.foran = 0;
+            utenfor_.push_back(y);
+          }
+          b.foran += y > x;
         }
-        if (y > x) ++foran_[y];
       }
-      settMerke(y, merke_[y] - 1);
-      --grad_[y];
+      --merke_[y];
     });
     ++j_;
     P_ = true;
@@ -279,8 +252,11 @@ bool Dekning::dekk(std::size_t C) {
       return true;
     }
   }
-  for (const std::size_t y : beroert_) v += (m0_[y] - foran_[y] == J_) - (m0_[y] == J_);
-  v_ = v;
+  if (eksakt)
+    for (const std::size_t y : utenfor_) {
+      const Beroert& b = beroert_[y];
+      v_ += (b.m0 - b.foran == J_) - (b.m0 == J_);
+    }
   return true;
 }
 
@@ -291,21 +267,18 @@ bool Dekning::velgNeste(std::size_t& C, std::size_t& p) {
     int dd = dd0_;
     if (L_) {
       // Approximate mode: the 101st free row at distance dd or more. A scan that finds fewer goes
-      // straight to step 5 with p on the last row, which ends the loop.
-      bool funnet = false;
-      const Rekke rc = rad_[C];
-      forKandidater(merke_.data(), n_, J_, true, [&](std::size_t q) {
-        if (avstandTil(rad_[q], rc) >= dd && ++m > kApproksTreff) {
-          C = q;
-          p = q;
-          funnet = true;
-          return true;
-        }
-        return false;
-      });
-      if (!funnet) return false;
+      // straight to step 5 with p on the last row, which ends the loop; so does one that cannot
+      // find any, as no two rows are that far apart.
+      if (dd > varierende_) return false;
+      treff_.clear();
+      const auto r = garantiskann::kandidater(merke_.data(), rad_.data(), n_, J_, true, rad_[C], dd, kApproksTreff + 1,
+                                              treff_);
+      if (r.treff <= kApproksTreff) return false;
+      C = treff_.back();
+      p = C;
+      m = static_cast<std::int64_t>(r.treff);
     } else {
-      skannEksakt(C, p, m, dd);
+      skannEksakt(C, C, p, m, dd);
     }
     if (dd <= 3) --J_;
     v_ = m;
@@ -319,26 +292,14 @@ bool Dekning::velgNeste(std::size_t& C, std::size_t& p) {
 // hit lies at distance dd or more from C, and the scan stops with C at the hit that makes m exceed
 // v / 10. Scans that cannot stop (no hit at this dd, or the same hits again) are not repeated
 // row by row: their outcome follows from one scan.
-void Dekning::skannEksakt(std::size_t& C, std::size_t& p, std::int64_t& m, int& dd) {
+void Dekning::skannEksakt(std::size_t C0, std::size_t& C, std::size_t& p, std::int64_t& m, int& dd) {
   const std::int64_t grense = v_ / 10;
-  const Rekke rc = rad_[C];
   for (;;) {
     treff_.clear();
-    int maksD = -1;
-    bool sisteErTreff = false;
-    const std::int64_t trengs = grense + 1 - m;  // hits still needed in this scan
-    forKandidater(merke_.data(), n_, J_, false, [&](std::size_t q) {
-      const int D = avstandTil(rad_[q], rc);
-      maksD = std::max(maksD, D);
-      sisteErTreff = D >= dd;
-      if (sisteErTreff) {
-        treff_.push_back(q);
-        if (static_cast<std::int64_t>(treff_.size()) == trengs) return true;
-      }
-      return false;
-    });
-    const auto h = static_cast<std::int64_t>(treff_.size());
-    if (h == trengs) {
+    const auto trengs = static_cast<std::size_t>(grense + 1 - m);  // hits that stop this scan
+    const auto r = garantiskann::kandidater(merke_.data(), rad_.data(), n_, J_, false, rad_[C0], dd, trengs, treff_);
+    const auto h = static_cast<std::int64_t>(r.treff);
+    if (r.treff == trengs) {
       C = treff_.back();
       p = C;
       m += h;
@@ -351,23 +312,22 @@ void Dekning::skannEksakt(std::size_t& C, std::size_t& p, std::int64_t& m, int& 
     }
     if (h == 0) {
       // dd goes down one scan at a time to the first value with a hit, or to 3.
-      if (dd > 3 && maksD >= 4) {
-        dd = maksD;
+      if (dd > 3 && r.maksD >= 4) {
+        dd = r.maksD;
         continue;
       }
       dd = dd > 3 ? 3 : dd - 1;
       return;
     }
     m += h;
-    if (sisteErTreff || dd <= 3) return;
+    if (r.sisteTreff || dd <= 3) return;
     // The same hits come again in every further scan until m exceeds v / 10.
     const std::int64_t rest = grense + 1 - m;
     const std::int64_t runder = (rest - 1) / h;
-    m += runder * h;
     const std::int64_t nr = rest - runder * h;
     C = treff_[static_cast<std::size_t>(nr - 1)];
     p = C;
-    m += nr;
+    m += runder * h + nr;
     return;
   }
 }

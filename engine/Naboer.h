@@ -31,6 +31,11 @@ class Radkoder {
   template <class F>
   bool besok(Rekke r, std::int64_t egen, int avstand, F&& f) const;
 
+  // The codes of every row 1..radius (at most 3) differences away, nearest first; returns how
+  // many were written to ut, which holds room for storstInnen(radius).
+  std::size_t innen(Rekke r, std::int32_t egen, int radius, std::int32_t* ut) const;
+  [[nodiscard]] std::size_t storstInnen(int radius) const;
+
  private:
   int antall_ = 0;                                   // varying matches
   std::array<int, kKamper> skift_{};         // bit position of each varying match
@@ -39,7 +44,8 @@ class Radkoder {
   std::int64_t storrelse_ = 1;
 };
 
-// Rows j != i of a list with avstand(rader[i], rader[j]) < s.
+// Rows j != i of a list with avstand(rader[i], rader[j]) < s. Rows can be set inactive as they
+// leave the search (a row taken out); the index then skips them without touching the row.
 class Naboer {
  public:
   enum class Metode { Auto, Indeks, Skann };
@@ -48,9 +54,17 @@ class Naboer {
 
   [[nodiscard]] bool indeksert() const { return !forste_.empty(); }
 
-  // f(j) for every such j, in no particular order.
+  // f(j) for every active such j, in no particular order; inactive ones may come too.
   template <class F>
   void forHver(std::size_t i, F&& f) const;
+
+  void deaktiver(std::size_t i) {
+    if (!forste_.empty() && !dubletter_) {
+      const auto k = static_cast<std::size_t>(kode_[i]);
+      aktiv_[k >> 6] &= ~(std::uint64_t{1} << (k & 63u));
+    }
+  }
+  void aktiverAlle();
 
  private:
   void skann(std::size_t i) const;
@@ -62,8 +76,10 @@ class Naboer {
   std::vector<std::int64_t> kode_;      // code of each row
   std::vector<std::int32_t> forste_;    // first row with a code, -1 none (empty: no index)
   std::vector<std::int32_t> neste_;     // next row with the same code
+  std::vector<std::uint64_t> aktiv_;    // per code: an active row has it
   bool dubletter_ = false;
   mutable std::vector<std::uint32_t> funn_;
+  mutable std::vector<std::int32_t> naere_;  // room for the codes of one row's neighbourhood
 };
 
 // Indices j of rader[0..n) with avstand(x, rader[j]) < s, ascending, appended to ut.
@@ -126,13 +142,23 @@ void Naboer::forHver(std::size_t i, F&& f) const {
     return;
   }
   const std::int64_t egen = kode_[i];
+  const std::int32_t* const naere = naere_.data();
+  const std::size_t antall = koder_.innen(rader_[i], static_cast<std::int32_t>(egen), s_ - 1, naere_.data());
+  const std::uint64_t* aktiv = aktiv_.data();
+  if (!dubletter_) {
+    // One row per code: a bit test, and a look-up only for an active row.
+    for (std::size_t a = 0; a < antall; ++a) {
+      const auto k = static_cast<std::uint32_t>(naere[a]);
+      if ((aktiv[k >> 6] >> (k & 63u) & 1u) != 0) f(static_cast<std::size_t>(forste_[k]));
+    }
+    return;
+  }
   const auto kjede = [&](std::int64_t kode) {
     for (std::int32_t j = forste_[static_cast<std::size_t>(kode)]; j >= 0; j = neste_[static_cast<std::size_t>(j)])
       if (static_cast<std::size_t>(j) != i) f(static_cast<std::size_t>(j));
-    return false;
   };
-  if (dubletter_) kjede(egen);
-  for (int d = 1; d < s_; ++d) koder_.besok(rader_[i], egen, d, kjede);
+  kjede(egen);
+  for (std::size_t a = 0; a < antall; ++a) kjede(naere[a]);
 }
 
 }  // namespace engine

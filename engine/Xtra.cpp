@@ -11,9 +11,12 @@ constexpr int kXtraNivaa = 10;
 bool fri(std::uint16_t merke) { return merke == 0 || merke >= 1000; }
 
 // Marks only; returns the rows taken out, centre by centre, each centre's in list order.
-void xtra(Kontekst& k, RekkeNode* noder, std::size_t n, const Naboer& naboer, std::size_t startnode,
+void xtra(Kontekst& k, RekkeNode* noder, std::size_t n, Naboer& naboer, std::size_t startnode,
           std::vector<std::size_t>* tatt) {
   if (n == 0) return;
+  naboer.aktiverAlle();
+  for (std::size_t i = 0; i < n; ++i)
+    if (!fri(noder[i].Merke)) naboer.deaktiver(i);
   int c = 100;
   std::size_t senter = startnode % n;
   std::size_t gatt = 0;  // rows the walk has passed since the start node
@@ -29,10 +32,14 @@ void xtra(Kontekst& k, RekkeNode* noder, std::size_t n, const Naboer& naboer, st
       if (fri(noder[x].Merke)) dekket.push_back(x);
     });
     if (dekket.empty()) return;
-    for (const std::size_t x : dekket) noder[x].Merke = 1;
+    for (const std::size_t x : dekket) {
+      noder[x].Merke = 1;
+      naboer.deaktiver(x);
+    }
     if (fri(noder[senter].Merke)) {
       if (++c == 1000) c = 101;
       noder[senter].Merke = static_cast<std::uint16_t>(c);
+      naboer.deaktiver(senter);
     }
     if (tatt != nullptr) {
       std::sort(dekket.begin(), dekket.end());
@@ -72,7 +79,7 @@ void Xtrareduksjon(Kontekst& k, Rekkeliste& liste, std::size_t start, int nivaa,
   const std::size_t n = liste.size() - start;
   RekkeNode* const noder = liste.data() + start;
   const std::vector<Rekke> r = rader(noder, n);
-  const Naboer naboer(r.data(), n, 14 - nivaa);
+  Naboer naboer(r.data(), n, 14 - nivaa);
   std::vector<std::size_t> tatt;
   const bool flyttes = flytt && utsatt != nullptr;
   xtra(k, noder, n, naboer, startnode, flyttes ? &tatt : nullptr);
@@ -94,7 +101,7 @@ void xtraIPartisjon(Kontekst& k, Rekkeliste& liste, std::size_t start, int total
   // A partition the conditions left empty has nothing to reduce (its start would divide by 0).
   if (N == 0) return;
   const std::vector<Rekke> r = rader(noder, n);
-  const Naboer naboer(r.data(), n, 14 - kXtraNivaa);
+  Naboer naboer(r.data(), n, 14 - kXtraNivaa);
   const XtraPlan plan = xtraPlan(N);
   const std::int64_t skritt = 2 * N / 7;
   std::int64_t offset = skritt;
