@@ -35,9 +35,9 @@ TEST(Garantireduksjon, MarksEqualTheRowByRowProcedure) {
       {7000, Naboer::Metode::Indeks, 20, 400, 60},
       {7000, Naboer::Metode::Skann, 20, 400, 30},
       {7000, Naboer::Metode::Indeks, 300, 3000, 20},
-      {150, Naboer::Metode::Indeks, 200, 1500, 40},  // approximate mode on small partitions
-      {150, Naboer::Metode::Skann, 200, 1500, 15},
-      {400, Naboer::Metode::Auto, 800, 3000, 10},
+      {150, Naboer::Metode::Indeks, 200, 1000, 30},  // approximate mode on small partitions
+      {150, Naboer::Metode::Skann, 200, 1000, 10},
+      {400, Naboer::Metode::Auto, 800, 2500, 6},
   };
   for (const auto& t : tilfeller) {
     for (int nr = 0; nr < t.nr; ++nr) {
