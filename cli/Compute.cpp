@@ -1,11 +1,17 @@
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <string>
 
 #include "Json.h"
 #include "Kommandoer.h"
 #include "engine/Beregn.h"
+#include "engine/GarantiStat.h"
 #include "engine/Modell.h"
+#include "engine/Prisfit.h"
 #include "platform/KovantaIni.h"
 #include "storage/Systemfil.h"
 
@@ -22,14 +28,37 @@ class Konsollkroker : public engine::Kroker {
 
 struct Valg {
   std::string fil;
+  std::optional<std::int64_t> spillFor;  // --play N
+  bool statistikk = false;               // --stats
 };
+
+// A whole number from 0 upwards; one too large for the record is as good as "more than the
+// system has".
+std::optional<std::int64_t> antallRader(const std::string& tekst) {
+  if (tekst.empty() || tekst.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  std::int64_t n = 0;
+  const auto [slutt, feil] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), n);
+  if (feil == std::errc::result_out_of_range) return std::numeric_limits<std::int64_t>::max();
+  return n;
+}
 
 std::optional<Valg> lesValg(const Argumenter& args) {
   Valg v;
-  for (const auto& a : args) {
-    if (a == "--play" || a == "--stats") {
-      std::cerr << "kovanta compute: " << a << " is not available yet\n";
-      return std::nullopt;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--play") {
+      const std::string n = i + 1 < args.size() ? args[++i] : std::string();
+      v.spillFor = antallRader(n);
+      if (!v.spillFor) {
+        std::cerr << "kovanta compute: --play needs the number of rows to play for, a whole number from 0 upwards"
+                  << (n.empty() ? std::string() : ", not '" + n + "'") << '\n';
+        return std::nullopt;
+      }
+      continue;
+    }
+    if (a == "--stats") {
+      v.statistikk = true;
+      continue;
     }
     if (a.starts_with("--")) {
       std::cerr << "kovanta compute: unknown option '" << a << "'\n";
@@ -71,6 +100,16 @@ void skrivRader(const engine::Rekkeliste& liste, std::ostream& ut) {
   ut << tekst;
 }
 
+// A figure as a JSON number: the fewest decimals that read back as the same value.
+void skrivTall(JsonSkriver& json, double v) {
+  int desimaler = 0;
+  for (char buf[64]; desimaler < 17; ++desimaler) {
+    std::snprintf(buf, sizeof buf, "%.*f", desimaler, v);
+    if (std::strtod(buf, nullptr) == v) break;
+  }
+  json.verdi(v, desimaler);
+}
+
 }  // namespace
 
 int kommandoCompute(const Argumenter& args) {
@@ -104,11 +143,23 @@ int kommandoCompute(const Argumenter& args) {
   engine::BeregnSystem(motor);
   oppdaterRec(sys, *garantiValg);
 
-  // The player plays every row.
-  sys.SpillFor = sys.Systemrekker;
-  sys.GarantiValg = static_cast<std::uint8_t>(*garantiValg);
-  sys.Kuponger = engine::kuponger(sys.SpillFor);
-  sys.SpillAlle = 1;
+  if (valg->spillFor && sys.Systemrekker > 0) {
+    // The price fit: the number typed in the dialog and confirmed; fewer rows than the system
+    // holds run the pass again with the random reduction.
+    const std::int64_t spillFor = engine::bekreftSpillFor(
+        *valg->spillFor, sys.Systemrekker, [&kroker](std::string_view t, std::string_view x) { kroker.melding(t, x); });
+    engine::settPris(sys, spillFor, *garantiValg);
+    if (engine::andrePassTrengs(sys)) {
+      engine::BeregnSystem(motor);
+      oppdaterRec(sys, *garantiValg);
+    }
+  } else {
+    // The player plays every row.
+    sys.SpillFor = sys.Systemrekker;
+    sys.GarantiValg = static_cast<std::uint8_t>(*garantiValg);
+    sys.Kuponger = engine::kuponger(sys.SpillFor);
+    sys.SpillAlle = 1;
+  }
 
   JsonSkriver json(std::cout);
   json.startObjekt()
@@ -118,6 +169,17 @@ int kommandoCompute(const Argumenter& args) {
       .felt("Kuponger", std::int64_t{sys.Kuponger})
       .felt("SpillFor", std::int64_t{sys.SpillFor})
       .felt("RedProsent", std::int64_t{sys.RedProsent});
+  if (valg->statistikk) {
+    engine::Kontekst k(motor);
+    engine::BeregnGaranti(motor, k, *garantiValg);
+    json.nokkel("GarantiStat").startListe();
+    for (const double p : motor.GarantiStat) skrivTall(json, p);
+    json.sluttListe();
+    json.nokkel("Tegnfordeling").startListe();
+    for (const auto& kamp : engine::Tegnfordelingen(k, motor.rekkeliste))
+      json.tallListe(std::vector<int>(kamp.begin(), kamp.end()));
+    json.sluttListe();
+  }
   json.nokkel("rows").startListe();
   if (sys.Systemrekker > 0) skrivRader(motor.rekkeliste, std::cout);
   json.sluttListe().sluttObjekt();
