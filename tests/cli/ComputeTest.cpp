@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstring>
 #include <random>
 #include <regex>
 
@@ -62,6 +64,45 @@ TEST_F(ComputeTest, RandomSystemsGiveTheRowsAndCountsOfThePlainModel) {
     EXPECT_EQ(tall(u.ut, "Kuponger"), (n + 9) / 10);
     EXPECT_EQ(tall(u.ut, "RedProsent"), 100);
   }
+}
+
+// A damaged file: every byte random except a usable sign frame and no guarantee. Kat bytes above
+// 9, points above 3, limits beyond their ranges and a wild Nivaa must neither crash nor hang the
+// tool, and the rows are still those of the plain model's guards.
+TEST_F(ComputeTest, DamagedFilesAreComputedWithTheGuardsOfThePlainModel) {
+  std::mt19937 rng(21596);
+  int medRader = 0;
+  for (int i = 0; i < 10; ++i) {
+    const engine::SystemRec ram = referanse::tilfeldigSystem(rng, 4000);
+    auto* bytes = reinterpret_cast<unsigned char*>(&motor_.sys);
+    for (std::size_t b = 0; b < sizeof(engine::SystemRec); ++b) bytes[b] = static_cast<unsigned char>(rng());
+    std::memcpy(motor_.sys.Tegn, ram.Tegn, sizeof ram.Tegn);
+    motor_.sys.Tegn[i % 13][1] = 7;  // a damaged sign byte counts as not covered
+    motor_.sys.Garanti = 0;
+    motor_.sys.GarantiValg = 0;
+    // Absolute limits stay open at the bottom so some rows survive the damage.
+    auto& s = motor_.sys;
+    s.PoengMin = 0;
+    s.PoengMax = static_cast<std::uint8_t>(std::max<int>(s.PoengMax, 39));
+    for (auto& r : s.Red)
+      if (r.Kat == 0) r.Min = 0;
+    for (auto& k : s.Kategori) k.Min = 0;
+    for (auto& u : s.Utgang) {
+      if (u.Kat != 0) continue;
+      u.MinRatt = 0;
+      for (auto& t : u.Tillegg) {
+        t.Min = 0;
+        t.Max = std::max<std::uint8_t>(t.Max, 39);
+      }
+    }
+    const auto forventet = referanse::beregn(motor_.sys);
+    const Utfall u = kjor({"compute", skriv("skadad.ST2").string()});
+    ASSERT_EQ(u.status, 0) << u.feil;
+    EXPECT_EQ(rader(u.ut).size(), forventet.rader.size()) << "file " << i;
+    medRader += !forventet.rader.empty();
+    EXPECT_EQ(tall(u.ut, "TotalRekker"), forventet.totalRekker) << "file " << i;
+  }
+  EXPECT_GE(medRader, 5);  // the damage must not simply leave every system empty
 }
 
 TEST_F(ComputeTest, SmallSystemPrintsFiguresAndRowsInListOrder) {
