@@ -136,8 +136,7 @@ TEST_F(GenereringTest, PartitionPlanSplitsLargeSystems) {
   }
 }
 
-TEST_F(GenereringTest, ThirtyThousandIsNotSplitAndOrderPutsHalvesFirst) {
-  // 2^4 * 3^7 = 34992 > 30000; 2^? cannot make 30000 exactly, so check the order instead.
+TEST_F(GenereringTest, OrderPutsHalvesFirstAndSmallSplitsHalveTheFirstHalfGuard) {
   merk({"1X2", "1X", "1X2", "X2", "1X2", "1X2", "12", "1X2", "1X2", "1X", "1X2", "1", "1"});
   const auto plan = lagPartisjonsplan(s_.Tegn);
   const std::vector<int> ordning = {2, 4, 7, 10, 1, 3, 5, 6, 8, 9, 11};

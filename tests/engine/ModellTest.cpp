@@ -232,3 +232,25 @@ TEST(Rekke, PackingFollowsTheByteLayout) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Betingelser, TableCoversEveryTripleOnceAndTheOrderEveryCondition) {
+  std::array<int, engine::kAntallBetingelser> sett{};
+  for (const auto& b : engine::kBetingelser) {
+    ASSERT_GE(b.offset, 81);
+    ASSERT_LE(b.offset, 240);
+    EXPECT_EQ((b.offset - 81) % 3, 0) << b.tekst;
+    ++sett[static_cast<std::size_t>(b.indeks())];
+  }
+  for (int n : sett) EXPECT_EQ(n, 1);
+  std::array<int, engine::kAntallBetingelser> ordnet{};
+  for (int pos : engine::kEvalueringsrekkefolge) ++ordnet[static_cast<std::size_t>(pos)];
+  for (int n : ordnet) EXPECT_EQ(n, 1);
+  EXPECT_EQ(engine::gruppe(engine::Gruppe::TegnRed1).antall, 18);
+  EXPECT_EQ(engine::gruppe(engine::Gruppe::PoengRed2)[8].offset, 240);
+  EXPECT_STREQ(engine::gruppe(engine::Gruppe::TegnRed1)[17].tekst, "Gruppsplit");
+  EXPECT_EQ(engine::gruppe(engine::Gruppe::TegnRed1)[17].offset, 177);
+}
+
+}  // namespace
