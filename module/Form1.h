@@ -51,6 +51,8 @@ class TForm1 : public QWidget {
   void info();
   void sjekkreduksjon();
   void SjekkFargeTillegg();
+  // Before a system is opened: the base-row panel closes and the first page of base rows shows.
+  void tilForsteSide();
 
   // View state.
   [[nodiscard]] int forsteUtgang() const { return forsteUtgang_; }

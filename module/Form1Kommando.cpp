@@ -5,9 +5,13 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "Aapne.h"
 #include "Form1.h"
+#include "GarantiVindu.h"
 #include "InfoForm.h"
+#include "Lagre.h"
 #include "Modul.h"
+#include "Prisberegning.h"
 #include "Stil.h"
 #include "Tegngrid.h"
 #include "engine/Modell.h"
@@ -24,17 +28,17 @@ void TForm1::sidefeltKlikk(Kommando kommando) {
     case Kommando::Manual: apneManual(); break;
     case Kommando::Avslutt: avslutt(); break;
     case Kommando::Spelinfo: apneSpelinfo(); break;
+    case Kommando::BeregnPris: SpeedButton1Click(*this); break;
+    case Kommando::Garanti: SpeedButton2Click(*this); break;
+    case Kommando::RedigerSystem: apneSystemliste(*this); break;
+    case Kommando::Lagre: lagreSystem(*this); break;
     case Kommando::Oppdater:
-    case Kommando::BeregnPris:
     case Kommando::Innlevering:
-    case Kommando::Garanti:
     case Kommando::Statistikk:
-    case Kommando::RedigerSystem:
-    case Kommando::Lagre:
     case Kommando::Utskrift:
     case Kommando::Premiekontroll:
-      // Update, compute, hand in, guarantee, statistics, open, save, prints and prize control
-      // arrive with their own windows; until then their areas do nothing.
+      // Update, hand in, statistics, prints and prize control arrive with their own windows;
+      // until then their areas do nothing.
       break;
   }
 }

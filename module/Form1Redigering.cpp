@@ -154,6 +154,11 @@ void TForm1::bladTilbake() {
   HentRec();
 }
 
+void TForm1::tilForsteSide() {
+  lukkPanel();
+  forsteUtgang_ = 1;
+}
+
 void TForm1::apnePanel(int kolonne) {
   panelUtgang_ = forsteUtgang_ + kolonne;
   fyllPanel();

@@ -1,0 +1,233 @@
+#include "Aapne.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "Dialogkjoring.h"
+#include "Form1.h"
+#include "Modul.h"
+#include "OppdPremie.h"
+#include "Stil.h"
+#include "Systemtittel.h"
+#include "engine/Modell.h"
+#include "platform/Cp1252.h"
+#include "platform/KovantaIni.h"
+#include "platform/qt/UiTjenester.h"
+#include "storage/Distribusjonsfil.h"
+#include "storage/Systemfil.h"
+#include "storage/Systemliste.h"
+#include "storage/Varsel.h"
+
+namespace kovanta {
+
+const char* const kDistribusjonsfilter = "Distributionsfil Kovanta (*.gj4)";
+const char* const kFeilFilformat = "Fel filformat, systemet nollställs!";
+
+namespace {
+
+constexpr int kKolonnebredder[storage::kKolonner] = {150, 30, 50, 38, 42, 38, 58, 34, 42, 34, 62, 52, 96};
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// The main window shows the system now in the record, at its level, as not computed.
+void visApnetSystem(TForm1& form, const QString& navn) {
+  form.HentRec();
+  form.VisNivaa();
+  settSystemtittel(form, navn);
+  form.endring();
+  form.update();
+}
+
+}  // namespace
+
+TOpen::TOpen(QWidget* eier, std::filesystem::path systemmappe)
+    : QDialog(eier, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      mappe_(std::move(systemmappe)) {
+  setObjectName(QStringLiteral("Open"));
+  setWindowTitle(QStringLiteral("Redigera system"));
+  setFont(stil::tekstFont(12));
+
+  tabell_ = new QTableWidget(0, static_cast<int>(storage::kKolonner), this);
+  tabell_->setObjectName(QStringLiteral("Tabell"));
+  QStringList overskrifter;
+  for (const auto o : storage::kKolonneoverskrifter) overskrifter << QString::fromUtf8(o.data(), static_cast<qsizetype>(o.size()));
+  tabell_->setHorizontalHeaderLabels(overskrifter);
+  tabell_->verticalHeader()->hide();
+  tabell_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  tabell_->verticalHeader()->setDefaultSectionSize(18);
+  tabell_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  tabell_->horizontalHeader()->setMinimumSectionSize(20);
+  tabell_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tabell_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tabell_->setSelectionMode(QAbstractItemView::SingleSelection);
+  tabell_->setStyleSheet(QString::fromLatin1(stil::gridStil()));
+  tabell_->setFont(stil::tekstFont(11));
+  int bredde = 20;
+  for (int k = 0; k < static_cast<int>(storage::kKolonner); ++k) {
+    tabell_->setColumnWidth(k, kKolonnebredder[k]);
+    bredde += kKolonnebredder[k];
+  }
+  tabell_->setMinimumSize(bredde, 300);
+  connect(tabell_, &QTableWidget::currentCellChanged, this, [this](int rad) { velgRad(rad); });
+  connect(tabell_, &QTableWidget::cellDoubleClicked, this, [this](int rad) {
+    velgRad(rad);
+    apneSystem();
+  });
+
+  sammendrag_ = new QLabel(this);
+  sammendrag_->setObjectName(QStringLiteral("Sammendrag"));
+  sammendrag_->setFont(stil::tekstFont(12, true));
+
+  const auto knapp = [this](const QString& tekst, const char* navn) {
+    auto* k = new QPushButton(tekst, this);
+    k->setObjectName(QString::fromLatin1(navn));
+    k->setAutoDefault(false);
+    return k;
+  };
+  taBort_ = knapp(QStringLiteral("Ta bort system..."), "TaBort");
+  vinst_ = knapp(QStringLiteral("&Uppdatera vinst"), "UppdateraVinst");
+  apne_ = knapp(QStringLiteral("Öppna sparat &system"), "OppnaSystem");
+  stang_ = knapp(QStringLiteral("&Stäng"), "Stang");
+  distribusjon_ = knapp(QStringLiteral("Öppna &distributionsfil"), "OppnaDistribusjon");
+  connect(taBort_, &QPushButton::clicked, this, &TOpen::taBortSystem);
+  connect(vinst_, &QPushButton::clicked, this, &TOpen::oppdaterVinst);
+  connect(apne_, &QPushButton::clicked, this, &TOpen::apneSystem);
+  connect(stang_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(distribusjon_, &QPushButton::clicked, this, [this] { done(kApneDistribusjon); });
+
+  auto* knapper = new QHBoxLayout;
+  knapper->addWidget(taBort_);
+  knapper->addWidget(vinst_);
+  knapper->addStretch();
+  knapper->addWidget(distribusjon_);
+  knapper->addWidget(apne_);
+  knapper->addWidget(stang_);
+  auto* oppsett = new QVBoxLayout(this);
+  oppsett->setContentsMargins(10, 10, 10, 10);
+  oppsett->addWidget(tabell_, 1);
+  oppsett->addWidget(sammendrag_);
+  oppsett->addLayout(knapper);
+  fyll({});
+}
+
+void TOpen::fyll(const std::string& navn) {
+  const storage::Systemliste liste = storage::ListSystemer(mappe_);
+  QSignalBlocker stille(tabell_);
+  tabell_->clearContents();
+  tabell_->setRowCount(static_cast<int>(liste.rader.size()));
+  int valgt = 0;
+  for (int r = 0; r < static_cast<int>(liste.rader.size()); ++r) {
+    const auto& rad = liste.rader[static_cast<std::size_t>(r)];
+    for (int k = 0; k < static_cast<int>(storage::kKolonner); ++k) {
+      auto* celle = new QTableWidgetItem(q(rad.kolonner[static_cast<std::size_t>(k)]));
+      celle->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      if (k != 0 && k != 6 && k != 9 && k != 12) celle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      tabell_->setItem(r, k, celle);
+    }
+    if (!navn.empty() && rad.kolonner[storage::kKolFilnamn] == navn) valgt = r;
+  }
+  sammendrag_->setText(q(liste.sammendrag));
+  stille.unblock();
+  if (liste.rader.empty()) {
+    velgRad(-1);
+  } else {
+    tabell_->setCurrentCell(valgt, 0);
+    velgRad(valgt);
+  }
+}
+
+void TOpen::velgRad(int rad) {
+  const bool finnes = rad >= 0 && rad < tabell_->rowCount();
+  valgtNavn_ = finnes ? tabell_->item(rad, static_cast<int>(storage::kKolFilnamn))->text().toStdString() : std::string();
+  // A row without description stands for no system the buttons could act on.
+  const bool medBeskrivelse =
+      finnes && !tabell_->item(rad, static_cast<int>(storage::kKolBeskrivning))->text().isEmpty();
+  for (QPushButton* k : {taBort_, vinst_, apne_}) k->setEnabled(medBeskrivelse);
+}
+
+std::optional<std::filesystem::path> TOpen::valgtFil() const { return storage::FilIMappe(mappe_, valgtNavn_); }
+
+std::optional<std::filesystem::path> TOpen::eksisterendeFil() const {
+  auto fil = valgtFil();
+  std::error_code feil;
+  if (!fil || !std::filesystem::is_regular_file(*fil, feil)) return std::nullopt;
+  return fil;
+}
+
+void TOpen::apneSystem() {
+  if (!apne_->isEnabled() || !eksisterendeFil()) return;
+  done(kApneSystem);
+}
+
+void TOpen::taBortSystem() {
+  if (!taBort_->isEnabled() || !platform::ui().bekreft("Vill du verkligen ta bort systemet?")) return;
+  if (const auto fil = valgtFil()) {
+    std::error_code feil;
+    std::filesystem::remove(*fil, feil);
+    if (feil) platform::ui().feil("Systemet kunde inte tas bort: " + feil.message());
+  }
+  fyll({});
+}
+
+void TOpen::oppdaterVinst() {
+  const auto fil = eksisterendeFil();
+  if (!vinst_->isEnabled() || !fil) return;
+  engine::SystemRec skann{};
+  if (!storage::LesSystemfil(*fil, skann)) return;
+  TOppd_Premie dialog(this, skann.Vinst);
+  if (kjorDialog(dialog) != QDialog::Accepted) return;
+  const auto vinst = storage::TolkVinst(dialog.verdi().toStdString());
+  if (!vinst) return;
+  if (const storage::Resultat r = storage::OppdaterVinst(*fil, *vinst); !r)
+    platform::ui().feil("Vinsten kunde inte sparas: " + r.feiltekst());
+  fyll(valgtNavn_);
+}
+
+void apneSparetSystem(TForm1& form, const std::filesystem::path& fil) {
+  Modul& m = modul();
+  try {
+    form.tilForsteSide();
+    // A file that cannot be read leaves the empty system.
+    (void)storage::AapneSparetSystem(m.motor, fil);
+    visApnetSystem(form, q(platform::fraCp1252(m.motor.sys.Navn.bytes())));
+  } catch (const std::exception&) {
+    platform::ui().feil(kFeilFilformat);
+    engine::NullstillSystem(m.motor, 0);
+    form.HentRec();
+  }
+}
+
+void apneDistribusjonsfil(TForm1& form) {
+  Modul& m = modul();
+  const auto valgt = platform::ui().apneFil("Öppna distributionsfil", m.modulmappe, kDistribusjonsfilter);
+  if (!valgt) return;
+  const std::filesystem::path fil = storage::DistribusjonsfilForAapning(*valgt);
+  form.tilForsteSide();
+  if (storage::AapneSystemfil(m.motor, fil)) {
+    visApnetSystem(form, q(fil.filename().string()));
+    return;
+  }
+  platform::ui().feil(kFeilFilformat);
+  form.HentRec();
+  form.VisNivaa();
+  form.endring();
+}
+
+void apneSystemliste(TForm1& form) {
+  Modul& m = modul();
+  if (m.motor.Opptatt) return;
+  if (storage::TaVarsel(platform::kovantaIni())) platform::ui().obs(storage::kVarselOmgang);
+  TOpen liste(&form, m.systemmappe);
+  const int resultat = kjorDialog(liste);
+  if (resultat == TOpen::kApneSystem) {
+    if (const auto fil = liste.valgtFil()) apneSparetSystem(form, *fil);
+  } else if (resultat == TOpen::kApneDistribusjon) {
+    apneDistribusjonsfil(form);
+  }
+}
+
+}  // namespace kovanta

@@ -1,0 +1,141 @@
+#include "Automat.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+#include "Stil.h"
+#include "engine/Prisfit.h"
+#include "platform/KovantaIni.h"
+#include "platform/qt/UiTjenester.h"
+
+namespace kovanta {
+namespace ini = platform::kovanta;
+
+TAutomat::TAutomat(QWidget* eier, std::int64_t systemrekker, std::int64_t spillFor)
+    : QDialog(eier, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      tag_(systemrekker) {
+  setObjectName(QStringLiteral("Automat"));
+  setWindowTitle(QStringLiteral("Systempris"));
+  setFont(stil::tekstFont(12));
+
+  auto* radTekst = new QLabel(QStringLiteral("Antal systemrader:"), this);
+  Label1_ = new QLabel(QString::number(systemrekker), this);
+  Label1_->setObjectName(QStringLiteral("Label1"));
+  Label1_->setFont(stil::tekstFont(12, true));
+  Label1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+  auto* spillTekst = new QLabel(QStringLiteral("Spela för antal rader:"), this);
+  SpillFor_ = new QLineEdit(QString::number(spillFor), this);
+  SpillFor_->setObjectName(QStringLiteral("SpillFor"));
+  SpillFor_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  SpillFor_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), SpillFor_));
+  SpillFor_->setFixedWidth(90);
+  spillTekst->setBuddy(SpillFor_);
+
+  Gauge1_ = new QProgressBar(this);
+  Gauge1_->setObjectName(QStringLiteral("Gauge1"));
+  Gauge1_->setOrientation(Qt::Vertical);
+  Gauge1_->setRange(0, 100);
+  Gauge1_->setValue(0);
+  Gauge1_->setTextVisible(false);
+  Gauge1_->setFixedWidth(18);
+  auto* prosent = new QLabel(this);
+  prosent->setObjectName(QStringLiteral("GaugeProsent"));
+  prosent->setAlignment(Qt::AlignCenter);
+  connect(Gauge1_, &QProgressBar::valueChanged, prosent, [prosent](int v) { prosent->setText(QStringLiteral("%1 %").arg(v)); });
+
+  // The clickable label and the button both confirm.
+  bekreft_ = new QLabel(QStringLiteral("<u>Spela för valt antal rader</u>"), this);
+  bekreft_->setObjectName(QStringLiteral("Bekreft"));
+  bekreft_->setCursor(Qt::PointingHandCursor);
+  QPalette p = bekreft_->palette();
+  p.setColor(QPalette::WindowText, QColor(0, 64, 160));
+  bekreft_->setPalette(p);
+  bekreft_->installEventFilter(this);
+  BitBtn1_ = new QPushButton(QStringLiteral("OK"), this);
+  BitBtn1_->setObjectName(QStringLiteral("BitBtn1"));
+  // Enter belongs to the field (SpillForKeyDown), not to a default button.
+  BitBtn1_->setAutoDefault(false);
+  connect(BitBtn1_, &QPushButton::clicked, this, &TAutomat::BitBtn1Click);
+  connect(SpillFor_, &QLineEdit::returnPressed, this, &TAutomat::BitBtn1Click);
+  connect(SpillFor_, &QLineEdit::textChanged, this, &TAutomat::OppdaterBar);  // SpillForChange
+
+  auto* felt = new QGridLayout;
+  felt->setHorizontalSpacing(12);
+  felt->setVerticalSpacing(10);
+  felt->addWidget(radTekst, 0, 0);
+  felt->addWidget(Label1_, 0, 1);
+  felt->addWidget(spillTekst, 1, 0);
+  felt->addWidget(SpillFor_, 1, 1);
+  felt->addWidget(bekreft_, 2, 0, 1, 2);
+  felt->addWidget(BitBtn1_, 3, 1);
+  auto* maaler = new QVBoxLayout;
+  maaler->addWidget(Gauge1_, 1, Qt::AlignHCenter);
+  maaler->addWidget(prosent);
+  auto* oppsett = new QHBoxLayout(this);
+  oppsett->setContentsMargins(14, 12, 12, 12);
+  oppsett->setSpacing(16);
+  oppsett->addLayout(felt);
+  oppsett->addLayout(maaler);
+  setFixedSize(sizeHint().expandedTo(QSize(320, 150)));
+}
+
+std::int64_t TAutomat::verdi() const { return SpillFor_->text().toLongLong(); }
+
+int TAutomat::gaugeverdi() const { return Gauge1_->value(); }
+
+void TAutomat::OppdaterBar() { Gauge1_->setValue(engine::spillProsent(verdi(), tag_)); }
+
+void TAutomat::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  const platform::IniFil oppsett = platform::kovantaIni();
+  const int venstre = ini::AutomatLeft.les(oppsett);
+  const int topp = ini::AutomatTop.les(oppsett);
+  if (venstre >= 0 && topp >= 0) move(venstre, topp);
+  OppdaterBar();
+  SpillFor_->setFocus();
+  SpillFor_->selectAll();
+}
+
+void TAutomat::BitBtn1Click() {
+  if (bekreftet_) return;
+  const std::int64_t v = engine::bekreftSpillFor(verdi(), tag_, [](std::string_view tittel, std::string_view tekst) {
+    platform::ui().melding(tittel, tekst);
+  });
+  SpillFor_->setText(QString::number(v));
+  tag_ = v;
+  bekreftet_ = true;
+  accept();
+}
+
+void TAutomat::done(int resultat) {
+  if (!bekreftet_) {
+    BitBtn1Click();
+    return;
+  }
+  FormClose();
+  QDialog::done(resultat);
+}
+
+void TAutomat::FormClose() {
+  const platform::IniFil oppsett = platform::kovantaIni();
+  ini::AutomatLeft.skriv(oppsett, x());
+  ini::AutomatTop.skriv(oppsett, y());
+}
+
+bool TAutomat::eventFilter(QObject* objekt, QEvent* e) {
+  if (objekt == bekreft_ && e->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+    BitBtn1Click();
+    return true;
+  }
+  return QDialog::eventFilter(objekt, e);
+}
+
+}  // namespace kovanta

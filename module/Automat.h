@@ -1,0 +1,52 @@
+#pragma once
+// The price-fit dialog TAutomat ("Systempris"): the player chooses how many of the system rows to
+// play for. Tag carries the number of system rows in and the confirmed number out.
+#include <QDialog>
+#include <cstdint>
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace kovanta {
+
+class TAutomat : public QDialog {
+  Q_OBJECT
+
+ public:
+  TAutomat(QWidget* eier, std::int64_t systemrekker, std::int64_t spillFor);
+
+  [[nodiscard]] std::int64_t Tag() const { return tag_; }
+  // The gauge: the percent of the system rows played, at most 100.
+  [[nodiscard]] int gaugeverdi() const;
+
+  [[nodiscard]] QLabel* Label1() const { return Label1_; }
+  [[nodiscard]] QLineEdit* SpillFor() const { return SpillFor_; }
+  [[nodiscard]] QProgressBar* Gauge1() const { return Gauge1_; }
+  [[nodiscard]] QLabel* bekreftEtikett() const { return bekreft_; }
+  [[nodiscard]] QPushButton* BitBtn1() const { return BitBtn1_; }
+
+  void BitBtn1Click();
+
+ protected:
+  void showEvent(QShowEvent* e) override;  // FormActivate
+  // Every way of closing confirms the number in the field, so the result is always a valid price.
+  void done(int resultat) override;
+  bool eventFilter(QObject* objekt, QEvent* e) override;
+
+ private:
+  [[nodiscard]] std::int64_t verdi() const;
+  void OppdaterBar();
+  void FormClose();
+
+  std::int64_t tag_;
+  bool bekreftet_ = false;
+  QLabel* Label1_;
+  QLineEdit* SpillFor_;
+  QProgressBar* Gauge1_;
+  QLabel* bekreft_;
+  QPushButton* BitBtn1_;
+};
+
+}  // namespace kovanta

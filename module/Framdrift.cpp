@@ -1,0 +1,103 @@
+#include "Framdrift.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "Dialogkjoring.h"
+#include "Stil.h"
+#include "platform/qt/UiTjenester.h"
+
+namespace kovanta {
+
+TForm9::TForm9(QWidget* eier, const QString& tittel, std::atomic<bool>& avbryt)
+    : QWidget(eier, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      avbryt_(avbryt) {
+  setObjectName(QStringLiteral("Form9"));
+  setWindowTitle(tittel);
+  // Only this window takes input while the work runs; the rest of the program waits for it.
+  setWindowModality(Qt::ApplicationModal);
+  setFont(stil::tekstFont(12));
+
+  Gauge1_ = new QProgressBar(this);
+  Gauge1_->setObjectName(QStringLiteral("Gauge1"));
+  Gauge1_->setRange(0, 100);
+  Gauge1_->setValue(0);
+  Gauge1_->setTextVisible(true);
+  Gauge1_->setFormat(QStringLiteral("%p %"));
+  Gauge1_->setAlignment(Qt::AlignCenter);
+  Gauge1_->setFixedHeight(22);
+
+  BitBtn1_ = new QPushButton(QStringLiteral("Avbryt"), this);
+  BitBtn1_->setObjectName(QStringLiteral("BitBtn1"));
+  BitBtn1_->setFixedWidth(96);
+  connect(BitBtn1_, &QPushButton::clicked, this, &TForm9::BitBtn1Click);
+
+  auto* oppsett = new QVBoxLayout(this);
+  oppsett->setContentsMargins(14, 14, 14, 12);
+  oppsett->setSpacing(12);
+  oppsett->addWidget(Gauge1_);
+  oppsett->addWidget(BitBtn1_, 0, Qt::AlignHCenter);
+  setFixedSize(300, 96);
+}
+
+void TForm9::BitBtn1Click() { avbryt_ = true; }
+
+void TForm9::closeEvent(QCloseEvent* e) {
+  BitBtn1Click();
+  e->ignore();
+}
+
+void TForm9::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    BitBtn1Click();
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
+Framdrift::Framdrift(QWidget* hovedvindu, engine::Motor& motor, const QString& tittel, Timeglass& timeglass)
+    : hoved_(hovedvindu), motor_(motor), forrigeKroker_(motor.kroker), timeglass_(timeglass) {
+  motor_.kroker = this;
+  // A top-level window of the host, so disabling the main window leaves it working.
+  vindu_ = new TForm9(hovedvindu->window(), tittel, motor_.Avbryt);
+  // Centred over the main window.
+  const QRect over = QRect(hovedvindu->mapToGlobal(QPoint(0, 0)), hovedvindu->size());
+  vindu_->move(over.center() - QPoint(vindu_->width() / 2, vindu_->height() / 2));
+  hovedvindu->setEnabled(false);
+  // The main window's timer: while the work runs it moves the bar on every tick, so it keeps
+  // moving during long single steps.
+  timer_ = new QTimer(hovedvindu);
+  timer_->setObjectName(QStringLiteral("Timer1"));
+  timer_->setInterval(2000);
+  QObject::connect(timer_, &QTimer::timeout, vindu_, [this] { gauge(vindu_->Gauge1()->value() + 1); });
+  timer_->start();
+  vindu_->show();
+  vindu_->raise();
+}
+
+Framdrift::~Framdrift() {
+  motor_.kroker = forrigeKroker_;
+  delete timer_;
+  delete vindu_;
+  if (hoved_) hoved_->setEnabled(true);
+}
+
+void Framdrift::pump() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void Framdrift::gauge(int prosent) {
+  if (vindu_) vindu_->Gauge1()->setValue(std::clamp(prosent, 0, 100));
+}
+
+void Framdrift::melding(std::string_view tittel, std::string_view tekst) {
+  timeglass_.vis(false);
+  platform::ui().melding(tittel, tekst);
+  timeglass_.vis(true);
+}
+
+}  // namespace kovanta

@@ -1,0 +1,65 @@
+#pragma once
+// The progress window TForm9 ("Beräknar", and "Bygger garanti..." for the guarantee figures) and
+// the frame around a long piece of engine work: main window disabled, progress window shown, the
+// main window's 2000 ms timer moving the gauge, and the engine's hooks pumping window messages so
+// the window repaints and "Avbryt" works.
+#include <QPointer>
+#include <QWidget>
+#include <atomic>
+
+#include "engine/Motor.h"
+
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+namespace kovanta {
+
+class Timeglass;
+
+class TForm9 : public QWidget {
+  Q_OBJECT
+
+ public:
+  TForm9(QWidget* eier, const QString& tittel, std::atomic<bool>& avbryt);
+
+  [[nodiscard]] QProgressBar* Gauge1() const { return Gauge1_; }
+  [[nodiscard]] QPushButton* BitBtn1() const { return BitBtn1_; }
+  void BitBtn1Click();
+
+ protected:
+  // Closing the window or Escape cancel like the button; the window goes when the work is done.
+  void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  std::atomic<bool>& avbryt_;
+  QProgressBar* Gauge1_;
+  QPushButton* BitBtn1_;
+};
+
+// For the life of the scope the engine reports to a progress window over the main window.
+// Messages of the engine show with the normal cursor.
+class Framdrift : public engine::Kroker {
+ public:
+  Framdrift(QWidget* hovedvindu, engine::Motor& motor, const QString& tittel, Timeglass& timeglass);
+  ~Framdrift() override;
+  Framdrift(const Framdrift&) = delete;
+  Framdrift& operator=(const Framdrift&) = delete;
+
+  void pump() override;
+  void gauge(int prosent) override;
+  void melding(std::string_view tittel, std::string_view tekst) override;
+
+  [[nodiscard]] TForm9* vindu() const { return vindu_; }
+
+ private:
+  QPointer<QWidget> hoved_;
+  engine::Motor& motor_;
+  engine::Kroker* forrigeKroker_;
+  Timeglass& timeglass_;
+  QPointer<TForm9> vindu_;
+  QPointer<QTimer> timer_;
+};
+
+}  // namespace kovanta

@@ -1,0 +1,162 @@
+#include "GarantiVindu.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "Dialogkjoring.h"
+#include "Form1.h"
+#include "Framdrift.h"
+#include "Modul.h"
+#include "Prisfigurer.h"
+#include "Stil.h"
+
+namespace kovanta {
+namespace {
+
+bool garantiBeregnet = false;
+
+constexpr int kKolonnebredder[6] = {17, 110, 110, 25, 25, 25};
+
+QLabel* overskrift(const QString& tekst, QWidget* eier) {
+  auto* l = new QLabel(tekst, eier);
+  l->setFont(stil::tekstFont(12, true));
+  return l;
+}
+
+// The team names as the main window shows them beside the sign grid.
+QStringList lagnavn(const TForm1& form, int side) {
+  QStringList navn;
+  for (int m = 1; m <= engine::kKamper; ++m) {
+    const auto* l = form.findChild<QLabel*>(QStringLiteral("Kamp%1_%2").arg(m).arg(side));
+    navn << (l ? l->text() : QString());
+  }
+  return navn;
+}
+
+}  // namespace
+
+bool GarantiBeregnet() { return garantiBeregnet; }
+void settGarantiBeregnet(bool beregnet) { garantiBeregnet = beregnet; }
+
+TGaranti::TGaranti(QWidget* eier, const QStringList& hjemmelag, const QStringList& bortelag,
+                   const engine::Tegnfordeling& fordeling)
+    : QDialog(eier, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("Garanti"));
+  setWindowTitle(QStringLiteral("Teckenfördelning och garantitabell"));
+  setFont(stil::tekstFont(12));
+
+  tabell_ = new QTableWidget(engine::kKamper, 6, this);
+  tabell_->setObjectName(QStringLiteral("Tabell"));
+  tabell_->setHorizontalHeaderLabels({QStringLiteral("M."), QStringLiteral("Hemmalag"), QStringLiteral("Bortalag"),
+                                      QStringLiteral("  1"), QStringLiteral("  x"), QStringLiteral("  2")});
+  tabell_->verticalHeader()->hide();
+  tabell_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  tabell_->verticalHeader()->setDefaultSectionSize(18);
+  tabell_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  tabell_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  tabell_->horizontalHeader()->setMinimumSectionSize(10);
+  tabell_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tabell_->setSelectionMode(QAbstractItemView::NoSelection);
+  tabell_->setFocusPolicy(Qt::NoFocus);
+  tabell_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  tabell_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  tabell_->setStyleSheet(QString::fromLatin1(stil::gridStil()));
+  tabell_->setFont(stil::tekstFont(11));
+  int bredde = 2;
+  for (int k = 0; k < 6; ++k) {
+    tabell_->setColumnWidth(k, kKolonnebredder[k]);
+    bredde += kKolonnebredder[k];
+  }
+  for (int m = 0; m < engine::kKamper; ++m) {
+    const QString tekster[6] = {QString::number(m + 1),
+                                hjemmelag.value(m),
+                                bortelag.value(m),
+                                QString::number(fordeling[m][0]),
+                                QString::number(fordeling[m][1]),
+                                QString::number(fordeling[m][2])};
+    for (int k = 0; k < 6; ++k) {
+      auto* celle = new QTableWidgetItem(tekster[k]);
+      celle->setFlags(Qt::ItemIsEnabled);
+      if (k == 0) celle->setBackground(palette().color(QPalette::Button));
+      if (k == 0 || k >= 3) celle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      tabell_->setItem(m, k, celle);
+    }
+  }
+  tabell_->setFixedSize(bredde, tabell_->horizontalHeader()->height() + engine::kKamper * 18 + 2);
+
+  ListBox1_ = new QListWidget(this);
+  ListBox1_->setObjectName(QStringLiteral("ListBox1"));
+  QFont fast = stil::tekstFont(12);
+  fast.setFamily(QStringLiteral("Liberation Mono"));
+  ListBox1_->setFont(fast);
+  ListBox1_->setFocusPolicy(Qt::NoFocus);
+  ListBox1_->setSelectionMode(QAbstractItemView::NoSelection);
+  ListBox1_->setFixedSize(170, 7 * 18 + 8);
+
+  Premiesjanse_ = new QLabel(QStringLiteral("Premiesjanse"), this);
+  Premiesjanse_->setObjectName(QStringLiteral("Premiesjanse"));
+  Premiesjanse_->setFont(stil::tekstFont(13, true));
+
+  auto* merknad = new QLabel(QStringLiteral("Garantin gäller om alla förutsättningar i systemet är riktiga!"), this);
+  merknad->setWordWrap(true);
+
+  stang_ = new QPushButton(QStringLiteral("&Stäng"), this);
+  stang_->setObjectName(QStringLiteral("Stang"));
+  stang_->setDefault(true);
+  connect(stang_, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* venstre = new QVBoxLayout;
+  venstre->addWidget(overskrift(QStringLiteral("Teckenfördelning i procent"), this));
+  venstre->addWidget(tabell_);
+  venstre->addStretch();
+  auto* hoyre = new QVBoxLayout;
+  hoyre->addWidget(overskrift(QStringLiteral("Garanti"), this));
+  hoyre->addWidget(ListBox1_);
+  hoyre->addSpacing(6);
+  hoyre->addWidget(Premiesjanse_);
+  hoyre->addSpacing(6);
+  hoyre->addWidget(merknad);
+  hoyre->addStretch();
+  hoyre->addWidget(stang_, 0, Qt::AlignRight);
+  auto* oppsett = new QHBoxLayout(this);
+  oppsett->setContentsMargins(12, 10, 12, 12);
+  oppsett->setSpacing(16);
+  oppsett->addLayout(venstre);
+  oppsett->addLayout(hoyre);
+  setFixedSize(sizeHint());
+  stang_->setFocus();
+}
+
+void SpeedButton2Click(TForm1& form) {
+  engine::Motor& motor = modul().motor;
+  if (motor.Opptatt || motor.sys.Systemrekker <= 0) return;
+  motor.Avbryt = false;
+  try {
+    engine::Kontekst k(motor);
+    TGaranti vindu(&form, lagnavn(form, 1), lagnavn(form, 2), engine::Tegnfordelingen(k, motor.rekkeliste));
+    Timeglass timeglass;
+    vindu.ListBox1()->clear();
+    if (!GarantiBeregnet()) {
+      const auto* typeRed = form.findChild<QComboBox*>(QStringLiteral("TypeRed"));
+      Framdrift framdrift(&form, motor, QStringLiteral("Bygger garanti..."), timeglass);
+      engine::Kontekst gangen(motor);
+      engine::BeregnGaranti(motor, gangen, typeRed ? typeRed->currentIndex() : 0);
+    }
+    for (const std::string& linje : garantilinjer(motor.GarantiStat)) vindu.ListBox1()->addItem(QString::fromStdString(linje));
+    vindu.Premiesjanse()->setText(QString::fromStdString(vinstchans(motor.GarantiStat)));
+    timeglass.vis(false);
+    if (motor.Avbryt) return;
+    settGarantiBeregnet(true);
+    kjorDialog(vindu);
+  } catch (const std::exception&) {
+    // A window that cannot be prepared is simply not shown.
+  }
+}
+
+}  // namespace kovanta

@@ -1,0 +1,46 @@
+#pragma once
+// The window TGaranti, "Teckenfördelning och garantitabell": per match the percent of "1", "X" and
+// "2" among the played rows, and how many rights the played rows give over every row that
+// fulfils the conditions. Opened by the side bar's guarantee command (SpeedButton2Click).
+#include <QDialog>
+#include <QStringList>
+
+#include "engine/GarantiStat.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+namespace kovanta {
+
+class TForm1;
+
+class TGaranti : public QDialog {
+  Q_OBJECT
+
+ public:
+  // hjemmelag/bortelag: the team names beside the main window's sign grid, matches 1..13.
+  TGaranti(QWidget* eier, const QStringList& hjemmelag, const QStringList& bortelag,
+           const engine::Tegnfordeling& fordeling);
+
+  [[nodiscard]] QTableWidget* tabell() const { return tabell_; }
+  [[nodiscard]] QListWidget* ListBox1() const { return ListBox1_; }
+  [[nodiscard]] QLabel* Premiesjanse() const { return Premiesjanse_; }
+
+ private:
+  QTableWidget* tabell_;
+  QListWidget* ListBox1_;
+  QLabel* Premiesjanse_;
+  QPushButton* stang_;
+};
+
+// The guarantee figures are up to date for the current row list; every price computation clears
+// it, a window shown for a computation sets it.
+bool GarantiBeregnet();
+void settGarantiBeregnet(bool beregnet);
+
+// The side bar's guarantee command: nothing while a computation runs or without a computed price.
+void SpeedButton2Click(TForm1& form);
+
+}  // namespace kovanta

@@ -1,0 +1,189 @@
+#include "Lagre.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "Aapne.h"
+#include "Dialogkjoring.h"
+#include "Form1.h"
+#include "Modul.h"
+#include "Stil.h"
+#include "Systemtittel.h"
+#include "engine/Modell.h"
+#include "platform/Cp1252.h"
+#include "platform/qt/UiTjenester.h"
+#include "storage/Distribusjonsfil.h"
+#include "storage/Lagring.h"
+
+namespace kovanta {
+namespace {
+
+constexpr const char* kSparat = "Systemet är sparat - välj \"Inlämning av spel\" för att spela.";
+
+int spelIHovedvindu(const TForm1& form) {
+  const auto* liste = form.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+  return liste && liste->currentIndex() == 1 ? 1 : 0;
+}
+
+QString navn(const engine::SystemRec& sys) { return QString::fromStdString(platform::fraCp1252(sys.Navn.bytes())); }
+
+bool iMappe(const std::filesystem::path& fil, const std::filesystem::path& mappe) {
+  std::error_code feil;
+  const auto a = std::filesystem::weakly_canonical(fil.parent_path(), feil);
+  if (feil) return false;
+  const auto b = std::filesystem::weakly_canonical(mappe, feil);
+  return !feil && a == b && fil.has_filename();
+}
+
+// The system as a distribution file under a name and in a folder of the player's choice.
+void lagreDistribusjonsfil(TForm1& form, int spel) {
+  Modul& m = modul();
+  const auto valgt = platform::ui().lagreFil("Spara som distributionsfil", m.modulmappe, kDistribusjonsfilter);
+  if (!valgt) return;
+  const std::filesystem::path fil = storage::MedDistribusjonsendelse(*valgt);
+  // The file dialog asked about the name as typed; a name that got its extension here is asked
+  // about here.
+  std::error_code feil;
+  if (fil != *valgt && std::filesystem::exists(fil, feil) &&
+      !platform::ui().bekreft(fil.filename().string() + " finns redan.\nVill du ersätta den?"))
+    return;
+  form.HentRec();
+  const storage::Resultat r =
+      storage::SkrivDistribusjonsfil(m.motor.sys, fil, m.motor.sys.Omgang, static_cast<std::uint8_t>(spel));
+  if (!r) {
+    platform::ui().feil("Systemet kunde inte sparas: " + r.feiltekst());
+    return;
+  }
+  platform::ui().melding("Bekräfta", kSparat);
+}
+
+}  // namespace
+
+std::string beskrivelseForslag(int spel, int uke) {
+  return (spel == 1 ? "Europatipset vecka " : "Stryktipset vecka ") + std::to_string(uke);
+}
+
+TLagre::TLagre(QWidget* eier, const engine::SystemRec& sys, int spel)
+    : QDialog(eier, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint),
+      systemtype_(spel) {
+  setObjectName(QStringLiteral("Lagre"));
+  setWindowTitle(QStringLiteral("Spara som"));
+  setFont(stil::tekstFont(12));
+
+  beskrivning_ = new QLineEdit(QString::fromStdString(beskrivelseForslag(spel, engine::Ukenummer())), this);
+  beskrivning_->setObjectName(QStringLiteral("Beskrivning"));
+  beskrivning_->setMaxLength(30);
+  beskrivning_->setMinimumWidth(220);
+  auto* beskrivningTekst = new QLabel(QStringLiteral("Beskrivning"), this);
+  beskrivningTekst->setBuddy(beskrivning_);
+
+  inlamnat_ = new QComboBox(this);
+  inlamnat_->setObjectName(QStringLiteral("Inlamnat"));
+  inlamnat_->addItems({QStringLiteral("Ja"), QStringLiteral("Nej")});
+  inlamnat_->setCurrentIndex(0);
+
+  auto* felt = new QGridLayout;
+  felt->setHorizontalSpacing(10);
+  felt->setVerticalSpacing(6);
+  felt->addWidget(beskrivningTekst, 0, 0);
+  felt->addWidget(beskrivning_, 0, 1, 1, 2);
+  const std::pair<const char*, int> tall[] = {{"Antal systemrader...........:", sys.Systemrekker},
+                                              {"Antal säkra matcher.......:", sys.AntallSikre},
+                                              {"Antal halvg. matcher......:", sys.AntallHalv},
+                                              {"Antal helg. matcher........:", sys.AntallHel}};
+  int rad = 1;
+  for (const auto& [tekst, verdi] : tall) {
+    felt->addWidget(new QLabel(QString::fromUtf8(tekst), this), rad, 0);
+    auto* v = new QLabel(QString::number(verdi), this);
+    v->setObjectName(QStringLiteral("Verdi%1").arg(rad));
+    v->setFont(stil::tekstFont(12, true));
+    felt->addWidget(v, rad++, 1);
+  }
+  felt->addWidget(new QLabel(QStringLiteral("Inlämnat spel..................:"), this), rad, 0);
+  felt->addWidget(inlamnat_, rad, 1);
+  felt->setColumnStretch(2, 1);
+
+  spara_ = new QPushButton(QStringLiteral("Spara"), this);
+  spara_->setObjectName(QStringLiteral("Spara"));
+  spara_->setDefault(true);
+  avbryt_ = new QPushButton(QStringLiteral("Avbryt"), this);
+  avbryt_->setObjectName(QStringLiteral("Avbryt"));
+  avbryt_->setAutoDefault(false);
+  distribusjon_ = new QPushButton(QStringLiteral("Spara som distributionsfil"), this);
+  distribusjon_->setObjectName(QStringLiteral("SparaDistribusjon"));
+  distribusjon_->setAutoDefault(false);
+  connect(spara_, &QPushButton::clicked, this, &TLagre::sparaClick);
+  connect(avbryt_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(distribusjon_, &QPushButton::clicked, this, [this] { done(kDistribusjon); });
+
+  auto* knapper = new QHBoxLayout;
+  knapper->addWidget(distribusjon_);
+  knapper->addStretch();
+  knapper->addWidget(spara_);
+  knapper->addWidget(avbryt_);
+  auto* oppsett = new QVBoxLayout(this);
+  oppsett->setContentsMargins(14, 12, 14, 12);
+  oppsett->setSpacing(12);
+  oppsett->addLayout(felt);
+  oppsett->addLayout(knapper);
+  setFixedSize(sizeHint());
+  // Centred on the screen.
+  if (const QScreen* skjerm = eier ? eier->screen() : nullptr)
+    move(skjerm->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  beskrivning_->setFocus();
+  beskrivning_->selectAll();
+}
+
+std::string TLagre::beskrivelse() const { return beskrivning_->text().toStdString(); }
+
+void TLagre::taInn(engine::SystemRec& sys) const {
+  sys.Innlevert = inlamnat_->currentIndex() == 0 ? 1 : 0;
+  sys.AntallUker = antallUker_;
+  sys.Radpris = radpris_;
+  sys.Spel = static_cast<std::uint8_t>(systemtype_);
+}
+
+void TLagre::sparaClick() {
+  if (beskrivning_->text().isEmpty()) {
+    beskrivning_->setFocus();
+    platform::ui().feil("Du måste spara systemet med ett namn!");
+    return;
+  }
+  done(kLagre);
+}
+
+void lagreSystem(TForm1& form) {
+  Modul& m = modul();
+  if (m.motor.Opptatt) return;
+  engine::SystemRec& sys = m.motor.sys;
+  form.HentRec();
+  sys.Innlevert = 0;
+  const int spel = spelIHovedvindu(form);
+  TLagre dialog(&form, sys, spel);
+  const int resultat = kjorDialog(dialog);
+  if (resultat == TLagre::kLagre) dialog.taInn(sys);
+  // The draw number stays the system's own until the coupon information supplies the round's.
+  sys.Spel = static_cast<std::uint8_t>(spel);
+  if (resultat == TLagre::kLagre) {
+    // A stored path outside the system folder (a distribution file's, or one written on another
+    // machine) is never overwritten: such a system goes under the next free name.
+    if (!iMappe(storage::filnavnSti(sys), m.systemmappe)) sys.Filnavn.sett("");
+    const storage::Lagring l = storage::LagreSystem(sys, dialog.beskrivelse(), m.systemmappe, form.dagtype());
+    if (l.resultat)
+      platform::ui().melding("Bekräfta", kSparat);
+    else
+      platform::ui().feil("Systemet kunde inte sparas: " + l.resultat.feiltekst());
+  } else if (resultat == TLagre::kDistribusjon) {
+    lagreDistribusjonsfil(form, spel);
+  }
+  if (sys.Navn.lengde != 0) settSystemtittel(form, navn(sys));
+}
+
+}  // namespace kovanta

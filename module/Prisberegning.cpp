@@ -1,0 +1,144 @@
+#include "Prisberegning.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <new>
+
+#include "Automat.h"
+#include "Dialogkjoring.h"
+#include "Form1.h"
+#include "Framdrift.h"
+#include "GarantiVindu.h"
+#include "Modul.h"
+#include "Prisfigurer.h"
+#include "Tegngrid.h"
+#include "engine/Beregn.h"
+#include "engine/Prisfit.h"
+#include "platform/KovantaIni.h"
+#include "platform/qt/UiTjenester.h"
+
+namespace kovanta {
+namespace {
+
+// Messages of the empty-base-row check, with the normal cursor while they show.
+class Meldingskroker : public engine::Kroker {
+ public:
+  Meldingskroker(engine::Motor& motor, Timeglass& timeglass)
+      : motor_(motor), forrige_(motor.kroker), timeglass_(timeglass) {
+    motor_.kroker = this;
+  }
+  ~Meldingskroker() override { motor_.kroker = forrige_; }
+  Meldingskroker(const Meldingskroker&) = delete;
+  Meldingskroker& operator=(const Meldingskroker&) = delete;
+
+  void melding(std::string_view tittel, std::string_view tekst) override {
+    timeglass_.vis(false);
+    platform::ui().melding(tittel, tekst);
+    timeglass_.vis(true);
+  }
+
+ private:
+  engine::Motor& motor_;
+  engine::Kroker* forrige_;
+  Timeglass& timeglass_;
+};
+
+// The base-row panel's marks go into the base row it shows.
+void kopierPanel(TForm1& form, engine::SystemRec& sys) {
+  if (form.panelUtgang() == 0) return;
+  const auto* sg9 = form.findChild<Tegngrid*>(QStringLiteral("sg9"));
+  if (!sg9) return;
+  auto& tegn = sys.Utgang[form.panelUtgang() - 1].Tegn;
+  for (int m = 1; m <= engine::kKamper; ++m)
+    for (int s = 1; s <= 3; ++s) tegn[m - 1][s - 1] = sg9->merket(m, s) ? 1 : 0;
+}
+
+// One engine pass under the progress window "Beräknar". False when "Avbryt" stopped it.
+bool beregn(TForm1& form, engine::Motor& motor, Timeglass& timeglass) {
+  motor.innstillinger = platform::kovantaIniSti();
+  {
+    Framdrift framdrift(&form, motor, QStringLiteral("Beräknar"), timeglass);
+    engine::BeregnSystem(motor);
+  }
+  return !motor.Avbryt;
+}
+
+int garantivalg(const TForm1& form) {
+  const auto* typeRed = form.findChild<QComboBox*>(QStringLiteral("TypeRed"));
+  return typeRed ? typeRed->currentIndex() : 0;
+}
+
+// The price fit: the player's number of rows, the second pass when it is fewer than the system
+// rows, and the figures. False when the second pass was cancelled.
+bool prisfit(TForm1& form, engine::Motor& motor, Timeglass& timeglass) {
+  engine::SystemRec& sys = motor.sys;
+  TAutomat automat(&form, sys.Systemrekker, sys.SpillFor);
+  timeglass.vis(false);
+  kjorDialog(automat);
+  timeglass.vis(true);
+  engine::settPris(sys, automat.Tag(), garantivalg(form));
+  if (engine::andrePassTrengs(sys) && !beregn(form, motor, timeglass)) return false;
+  form.OppdaterRec();
+  QLineEdit* pris = form.sidefelt()->ValPris();
+  pris->setText(QString::number(sys.Systemrekker));
+  QFont f = pris->font();
+  f.setBold(true);
+  pris->setFont(f);
+  if (auto* info = form.findChild<QLabel*>(QStringLiteral("Lbl_Infotekst")))
+    info->setText(QString::fromStdString(prisInfotekst(sys, automat.gaugeverdi())));
+  return true;
+}
+
+void kjor(TForm1& form, engine::Motor& motor, Timeglass& timeglass) {
+  engine::SystemRec& sys = motor.sys;
+  QPointer<TForm1> vindu(&form);
+  sys.RedProsent = 100;
+  if (auto* typeRed = form.findChild<QComboBox*>(QStringLiteral("TypeRed"))) typeRed->setFocus();
+  settGarantiBeregnet(false);
+  form.OppdaterRec();
+  kopierPanel(form, sys);
+  {
+    Meldingskroker kroker(motor, timeglass);
+    engine::tomUtgang(motor);
+  }
+  form.HentRec();
+  form.OppdaterRec();
+
+  motor.Avbryt = false;
+  const bool fullfort = beregn(form, motor, timeglass);
+  if (!vindu) return;
+  // A cancelled computation leaves no result: the player must compute again.
+  if (!fullfort) {
+    form.endring();
+    return;
+  }
+  form.OppdaterRec();
+  startSpillFor(sys);
+  if (sys.Systemrekker == 0) {
+    timeglass.vis(false);
+    platform::ui().obs(kIngenSystemrader);
+    form.buttons();
+    return;
+  }
+  if (!prisfit(form, motor, timeglass) && vindu) form.endring();
+  if (vindu) form.buttons();
+}
+
+}  // namespace
+
+void SpeedButton1Click(TForm1& form) {
+  engine::Motor& motor = modul().motor;
+  if (motor.Opptatt) return;
+  Timeglass timeglass;
+  try {
+    kjor(form, motor, timeglass);
+  } catch (const std::bad_alloc&) {
+    timeglass.vis(false);
+    platform::ui().feil("Minnet räcker inte till för att beräkna systemet.");
+    if (hovedvindu() == &form) form.endring();
+  }
+}
+
+}  // namespace kovanta
