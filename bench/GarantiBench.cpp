@@ -9,9 +9,11 @@
 #include <thread>
 #include <vector>
 
+#include "engine/Beregn.h"
 #include "engine/Garanti.h"
 #include "engine/GarantiStat.h"
 #include "engine/Generering.h"
+#include "engine/Modell.h"
 #include "engine/Motor.h"
 #include "engine/Naboer.h"
 
@@ -65,33 +67,55 @@ std::int64_t reduserAlle(const SystemRec& sys, std::vector<Rekkeliste>& deler, s
   return igjen;
 }
 
-void garanti(benchmark::State& state, int hele, int halve, std::uint8_t nivaa) {
-  const SystemRec sys = ramme(hele, halve);
-  const std::vector<Rekkeliste> original = partisjoner(sys);
+// The whole engine pass (generation, partitions on both cores, the guarantee, the join).
+void pass(benchmark::State& state, int hele, int halve, int garantiValg) {
+  Motor motor;
+  NullstillSystem(motor, 0);
+  const SystemRec r = ramme(hele, halve);
+  std::memcpy(motor.sys.Tegn, r.Tegn, sizeof r.Tegn);
+  motor.sys.Garanti = *garantiForValg(garantiValg);
+  motor.sys.GarantiValg = static_cast<std::uint8_t>(garantiValg);
+  totpris(motor.sys);
+  for (auto _ : state) {
+    BeregnSystem(motor);
+    benchmark::DoNotOptimize(motor.rekkeliste.data());
+  }
+  state.counters["rader"] = static_cast<double>(motor.sys.AntallRekker);
+  state.counters["partisjoner"] = static_cast<double>(lagPartisjonsplan(motor.sys.Tegn).AntallDeler());
+  state.counters["Systemrekker"] = static_cast<double>(motor.sys.Systemrekker);
+}
+
+void BM_PassHel13Alltid12(benchmark::State& state) { pass(state, 13, 0, 1); }
+void BM_PassHel13Alltid11(benchmark::State& state) { pass(state, 13, 0, 2); }
+void BM_PassHel13Alltid10(benchmark::State& state) { pass(state, 13, 0, 3); }
+void BM_PassHel13Xtra(benchmark::State& state) { pass(state, 13, 0, 4); }
+void BM_PassHel8Halv5Alltid11(benchmark::State& state) { pass(state, 8, 5, 2); }
+BENCHMARK(BM_PassHel13Alltid12)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_PassHel13Alltid11)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_PassHel13Alltid10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_PassHel13Xtra)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_PassHel8Halv5Alltid11)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// One 3^9 partition of 3^13 (19683 rows) on one core: the guarantee reduction alone.
+void BM_Partisjon3h9(benchmark::State& state) {
+  const SystemRec sys = ramme(13, 0);
+  const std::vector<Rekkeliste> deler = partisjoner(sys);
+  const auto garanti = static_cast<std::uint8_t>(state.range(0));
+  std::atomic<bool> avbryt{false};
+  std::atomic<int> steg{0};
+  std::array<std::uint8_t, 5> feil{};
+  Kontekst k(sys, feil, Puls(avbryt), steg, [](std::string_view, std::string_view) {});
   std::int64_t igjen = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    std::vector<Rekkeliste> deler = original;
+    Rekkeliste liste = deler.front();
     state.ResumeTiming();
-    igjen = reduserAlle(sys, deler, nivaa);
+    garantiIPartisjon(k, liste, 0, garanti, sys.AntallSikre, 100);
+    igjen = antallTalt(liste);
   }
-  std::int64_t rader = 0;
-  for (const auto& d : original) rader += static_cast<std::int64_t>(d.size());
-  state.counters["rader"] = static_cast<double>(rader);
-  state.counters["partisjoner"] = static_cast<double>(original.size());
   state.counters["Systemrekker"] = static_cast<double>(igjen);
 }
-
-void BM_Hel13Alltid12(benchmark::State& state) { garanti(state, 13, 0, 12); }
-void BM_Hel13Alltid11(benchmark::State& state) { garanti(state, 13, 0, 11); }
-void BM_Hel13Alltid10(benchmark::State& state) { garanti(state, 13, 0, 10); }
-void BM_Hel13Xtra(benchmark::State& state) { garanti(state, 13, 0, 9); }
-void BM_Hel8Halv5Alltid11(benchmark::State& state) { garanti(state, 8, 5, 11); }
-BENCHMARK(BM_Hel13Alltid12)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_Hel13Alltid11)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_Hel13Alltid10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_Hel13Xtra)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_Hel8Halv5Alltid11)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_Partisjon3h9)->Arg(12)->Arg(11)->Arg(10)->Arg(9)->Unit(benchmark::kMillisecond);
 
 // BeregnGaranti on 3^10 reduced with "Alltid 12 rätt" (three partitions of 3^9).
 void BM_BeregnGaranti3h10Alltid12(benchmark::State& state) {

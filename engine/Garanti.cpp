@@ -134,10 +134,15 @@ void Dekning::kjor() {
   beroert_.assign(n_, Beroert{});
   for (std::size_t i = 0; i < n_; ++i)
     if (!fri(i)) naboer_.deaktiver(i);
+  // Degrees. The index counts only active rows, which are the free ones; the scan counts every
+  // row within the radius, so it is told the free ones by their marks.
   for (std::size_t i = 0; i < n_ && !avbrutt_; ++i) {
     if (!fri(i)) continue;
     std::int32_t g = 0;
-    naboer_.forHver(i, [&](std::size_t j) { g += merke_[j] >= kFri; });
+    if (naboer_.indeksert())
+      g = static_cast<std::int32_t>(naboer_.antallAktive(i));
+    else
+      naboer_.forHver(i, [&](std::size_t j) { g += merke_[j] >= kFri; });
     merke_[i] = kFri + g;  // rows after i are counted as free by their mark, which stays >= 1000
     if (k_.puls.etterRad()) avbrutt_ = true;
   }

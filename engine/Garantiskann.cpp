@@ -57,7 +57,13 @@ __attribute__((target("avx2,popcnt"))) std::pair<std::int32_t, std::size_t> stor
   for (const std::int32_t v : felt) J = v > J ? v : J;
   for (; a < slutt; ++a) J = merke[a] > J ? merke[a] : J;
   if (J == kFri) return {kFri, 0};
+  const __m256i vJ = _mm256_set1_epi32(J);
   std::size_t I = 0;
+  for (; I + 8 <= slutt; I += 8) {
+    const auto maske = static_cast<unsigned>(_mm256_movemask_ps(
+        _mm256_castsi256_ps(_mm256_cmpeq_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(merke + I)), vJ))));
+    if (maske != 0) return {J, I + static_cast<std::size_t>(__builtin_ctz(maske))};
+  }
   while (merke[I] != J) ++I;
   return {J, I};
 }

@@ -63,38 +63,38 @@ std::int64_t Radkoder::kode(Rekke r) const {
   return k;
 }
 
-std::size_t Radkoder::innen(Rekke r, std::int32_t egen, int radius, std::int32_t* ut) const {
-  std::int32_t endring[kKamper][3];
-  int antall[kKamper];
+// The code changes of every other sign the list shows at each varying match, one after the other;
+// neste[t] is where the changes of the matches after change t's begin. The sums of one, two and
+// three changes from different matches are then plain runs of additions.
+__attribute__((target_clones("arch=x86-64-v3", "default"))) std::size_t Radkoder::innen(Rekke r, std::int32_t egen,
+                                                                                         int radius,
+                                                                                         std::int32_t* ut) const {
+  std::int32_t endring[3 * kKamper];
+  std::size_t neste[3 * kKamper];
+  std::size_t antall = 0;
   for (int v = 0; v < antall_; ++v) {
     const unsigned c = (r >> skift_[v]) & 3u;
-    int a = 0;
+    const std::size_t forste = antall;
     for (unsigned annen = 0; annen < 4; ++annen)
       if (annen != c && (koder_[v] >> annen & 1u))
-        endring[v][a++] = static_cast<std::int32_t>(verdi_[v][annen] - verdi_[v][c]);
-    antall[v] = a;
+        endring[antall++] = static_cast<std::int32_t>(verdi_[v][annen] - verdi_[v][c]);
+    for (std::size_t t = forste; t < antall; ++t) neste[t] = antall;
   }
-  const int n = antall_;
   std::int32_t* o = ut;
-  for (int a = 0; a < n; ++a)
-    for (int x = 0; x < antall[a]; ++x) *o++ = egen + endring[a][x];
+  for (std::size_t t = 0; t < antall; ++t) *o++ = egen + endring[t];
   if (radius >= 2)
-    for (int a = 0; a < n; ++a)
-      for (int x = 0; x < antall[a]; ++x) {
-        const std::int32_t ka = egen + endring[a][x];
-        for (int b = a + 1; b < n; ++b)
-          for (int y = 0; y < antall[b]; ++y) *o++ = ka + endring[b][y];
-      }
+    for (std::size_t t = 0; t < antall; ++t) {
+      const std::int32_t kt = egen + endring[t];
+      for (std::size_t u = neste[t]; u < antall; ++u) *o++ = kt + endring[u];
+    }
   if (radius >= 3)
-    for (int a = 0; a < n; ++a)
-      for (int x = 0; x < antall[a]; ++x) {
-        const std::int32_t ka = egen + endring[a][x];
-        for (int b = a + 1; b < n; ++b)
-          for (int y = 0; y < antall[b]; ++y) {
-            const std::int32_t kb = ka + endring[b][y];
-            for (int c = b + 1; c < n; ++c)
-              for (int z = 0; z < antall[c]; ++z) *o++ = kb + endring[c][z];
-          }
+    for (std::size_t t = 0; t < antall; ++t)
+      for (std::size_t u = neste[t]; u < antall; ++u) {
+        const std::int32_t ku = egen + endring[t] + endring[u];
+        const std::size_t fra = neste[u];
+        const std::size_t mange = antall - fra;
+        for (std::size_t w = 0; w < mange; ++w) o[w] = ku + endring[fra + w];
+        o += mange;
       }
   return static_cast<std::size_t>(o - ut);
 }
@@ -136,6 +136,23 @@ void Naboer::aktiverAlle() {
   if (forste_.empty()) return;
   aktiv_.assign(static_cast<std::size_t>(koder_.storrelse() + 63) / 64, 0);
   for (const std::int64_t k : kode_) aktiv_[static_cast<std::size_t>(k) >> 6] |= std::uint64_t{1} << (static_cast<std::size_t>(k) & 63u);
+}
+
+std::size_t Naboer::antallAktive(std::size_t i) const {
+  if (forste_.empty() || dubletter_) {
+    std::size_t n = 0;
+    forHver(i, [&](std::size_t) { ++n; });
+    return n;
+  }
+  const std::size_t antall =
+      koder_.innen(rader_[i], static_cast<std::int32_t>(kode_[i]), s_ - 1, naere_.data());
+  const std::uint64_t* aktiv = aktiv_.data();
+  std::size_t n = 0;
+  for (std::size_t a = 0; a < antall; ++a) {
+    const auto k = static_cast<std::uint32_t>(naere_[a]);
+    n += aktiv[k >> 6] >> (k & 63u) & 1u;
+  }
+  return n;
 }
 
 void Naboer::skann(std::size_t i) const {

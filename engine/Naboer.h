@@ -58,6 +58,9 @@ class Naboer {
   template <class F>
   void forHver(std::size_t i, F&& f) const;
 
+  // How many active rows lie within the radius; with the scan, how many rows at all.
+  [[nodiscard]] std::size_t antallAktive(std::size_t i) const;
+
   void deaktiver(std::size_t i) {
     if (!forste_.empty() && !dubletter_) {
       const auto k = static_cast<std::size_t>(kode_[i]);
@@ -146,11 +149,16 @@ void Naboer::forHver(std::size_t i, F&& f) const {
   const std::size_t antall = koder_.innen(rader_[i], static_cast<std::int32_t>(egen), s_ - 1, naere_.data());
   const std::uint64_t* aktiv = aktiv_.data();
   if (!dubletter_) {
-    // One row per code: a bit test, and a look-up only for an active row.
+    // One row per code: the active codes are gathered without branching (most are not), and
+    // only they are looked up.
+    std::int32_t* const funnet = naere_.data();
+    std::size_t b = 0;
     for (std::size_t a = 0; a < antall; ++a) {
       const auto k = static_cast<std::uint32_t>(naere[a]);
-      if ((aktiv[k >> 6] >> (k & 63u) & 1u) != 0) f(static_cast<std::size_t>(forste_[k]));
+      funnet[b] = static_cast<std::int32_t>(k);
+      b += aktiv[k >> 6] >> (k & 63u) & 1u;
     }
+    for (std::size_t a = 0; a < b; ++a) f(static_cast<std::size_t>(forste_[static_cast<std::uint32_t>(funnet[a])]));
     return;
   }
   const auto kjede = [&](std::int64_t kode) {
