@@ -90,11 +90,11 @@ void BM_PassHel13Alltid11(benchmark::State& state) { pass(state, 13, 0, 2); }
 void BM_PassHel13Alltid10(benchmark::State& state) { pass(state, 13, 0, 3); }
 void BM_PassHel13Xtra(benchmark::State& state) { pass(state, 13, 0, 4); }
 void BM_PassHel8Halv5Alltid11(benchmark::State& state) { pass(state, 8, 5, 2); }
-BENCHMARK(BM_PassHel13Alltid12)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_PassHel13Alltid11)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_PassHel13Alltid10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_PassHel13Xtra)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_PassHel8Halv5Alltid11)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_PassHel13Alltid12)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(3);
+BENCHMARK(BM_PassHel13Alltid11)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(3);
+BENCHMARK(BM_PassHel13Alltid10)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(3);
+BENCHMARK(BM_PassHel13Xtra)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(3);
+BENCHMARK(BM_PassHel8Halv5Alltid11)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(3);
 
 // One 3^9 partition of 3^13 (19683 rows) on one core: the guarantee reduction alone.
 void BM_Partisjon3h9(benchmark::State& state) {
