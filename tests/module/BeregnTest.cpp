@@ -1,0 +1,425 @@
+// The price computation of the side bar: progress window, cancel, the price fit "Systempris",
+// the second pass, the figures, and the guarantee window.
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <sstream>
+
+#include "Dialogskript.h"
+#include "Vert.h"
+#include "engine/Prisfit.h"
+#include "module/Automat.h"
+#include "module/GarantiVindu.h"
+#include "module/Prisfigurer.h"
+
+namespace kovanta::test {
+namespace {
+
+// Marks the sign frame: one group of signs per match, for instance "1X2 X 1 ...".
+void merk(Vert& v, const std::string& rammen) {
+  std::istringstream grupper(rammen);
+  std::string gruppe;
+  for (int m = 0; m < 13 && grupper >> gruppe; ++m)
+    for (char c : gruppe) v.klikk("SG1", m, c == '1' ? 0 : c == 'X' ? 1 : 2);
+}
+
+// The guarantee choice by keyboard, as the player picks it.
+void velgGaranti(Vert& v, int indeks) {
+  auto* liste = v.finn<QComboBox>("TypeRed");
+  liste->setFocus();
+  while (liste->currentIndex() < indeks) QTest::keyClick(liste, Qt::Key_Down);
+}
+
+// The price fit answered with a number of rows and Enter.
+Dialogskript::Handling spillFor(const QString& rader) {
+  return [rader](QDialog& d) {
+    skrivFelt(d, "SpillFor", rader);
+    QTest::keyClick(barn<QLineEdit>(d, "SpillFor"), Qt::Key_Return);
+  };
+}
+
+QString infolinje(Vert& v) { return v.finn<QLabel>("Lbl_Infotekst")->text(); }
+
+int prisnokkel(Vert& v) {
+  return platform::IniFil(v.mappe() / "Inifiler" / "Kovanta.ini").lesHeltall("Beregner", "Pris", -1);
+}
+
+std::int64_t spilteRader() { return engine::antallTalt(modul().motor.rekkeliste); }
+
+constexpr const char* k81 = "1X2 1X2 1X2 1X2 X X X X X X X X X";
+
+TEST(Prisberegning, LitetSystemGirRiktigInfolinje) {
+  Vert v;
+  Dialogskript d;
+  merk(v, k81);
+  v.niva(2);
+  v.skriv("tsGrid2", 0, 2, "2");  // at most two "1": 72 of the 81 rows
+  d.neste("Automat", [](QDialog& a) {
+    EXPECT_EQ(a.windowTitle(), "Systempris");
+    EXPECT_EQ(barn<QLabel>(a, "Label1")->text(), "72");
+    EXPECT_EQ(barn<QLineEdit>(a, "SpillFor")->text(), "72");
+    EXPECT_EQ(barn<QProgressBar>(a, "Gauge1")->value(), 100);
+    // The gauge follows the field.
+    skrivFelt(a, "SpillFor", "36");
+    EXPECT_EQ(barn<QProgressBar>(a, "Gauge1")->value(), 50);
+    skrivFelt(a, "SpillFor", "72");
+    QTest::keyClick(barn<QLineEdit>(a, "SpillFor"), Qt::Key_Return);
+  });
+  v.sidefelt(2);
+
+  EXPECT_EQ(d.viste, std::vector<QString>{"Automat"});
+  EXPECT_EQ(d.framdrift, std::vector<QString>{"Beräknar"});
+  EXPECT_FALSE(d.hovedvinduAktivtUnderFramdrift);
+  EXPECT_EQ(d.prisnokkelUnderFramdrift, 1);
+  EXPECT_EQ(prisnokkel(v), 0);
+  EXPECT_EQ(infolinje(v), "Antal rader: 81  >  Systemrader: 72  >  Kuponger: 8  >  Reduktion: 11,1%  >>  Vinstgaranti: 100%");
+  QLineEdit* pris = v.form()->sidefelt()->ValPris();
+  EXPECT_EQ(pris->text(), "72");
+  EXPECT_TRUE(pris->font().bold());
+  EXPECT_TRUE(v.form()->sidefelt()->medPris());
+  EXPECT_EQ(sys().Systemrekker, 72);
+  EXPECT_EQ(sys().SpillFor, 72);
+  EXPECT_EQ(sys().SpillAlle, 1);
+  EXPECT_EQ(sys().RedProsent, 100);
+  EXPECT_EQ(spilteRader(), 72);
+  EXPECT_TRUE(v.form()->isEnabled());
+  EXPECT_FALSE(modul().motor.Opptatt);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(v.skript.dialoger().empty());
+  bilde(*v.vindu(), "hovedvindu_beregnet");
+
+  // Any edit makes the result stale again.
+  v.klikk("SG1", 5, 0);
+  EXPECT_FALSE(pris->font().bold());
+  EXPECT_FALSE(v.form()->sidefelt()->medPris());
+}
+
+TEST(Prisberegning, PrisfitMedFaerreRaderKjorerAndrePassOgViserAntalletIFet) {
+  struct Tilfelle {
+    const char* svar;
+    std::int32_t systemrader;
+    bool andrePass;
+    bool minimum;
+    const char* info;
+  };
+  const Tilfelle tilfeller[] = {
+      {"81", 81, false, false,
+       "Antal rader: 81  >  Systemrader: 81  >  Kuponger: 9  >  Reduktion:  0,0%  >>  Vinstgaranti: 100%"},
+      {"200", 81, false, false,
+       "Antal rader: 81  >  Systemrader: 81  >  Kuponger: 9  >  Reduktion:  0,0%  >>  Vinstgaranti: 100%"},
+      {"40", 40, true, false,
+       "Antal rader: 81  >  Systemrader: 40  >  Kuponger: 4  >  Reduktion: 50,6%  >>  Vinstgaranti: 49%"},
+      {"0", 1, true, true,
+       "Antal rader: 81  >  Systemrader: 1  >  Kuponger: 1  >  Reduktion: 98,8%  >>  Vinstgaranti: 1%"},
+  };
+  for (const auto& t : tilfeller) {
+    SCOPED_TRACE(t.svar);
+    Vert v;
+    Dialogskript d;
+    merk(v, k81);
+    d.neste("Automat", spillFor(QString::fromLatin1(t.svar)));
+    v.sidefelt(2);
+    EXPECT_EQ(d.framdrift.size(), t.andrePass ? 2u : 1u);
+    EXPECT_EQ(sys().Systemrekker, t.systemrader);
+    EXPECT_EQ(spilteRader(), t.systemrader);
+    EXPECT_EQ(sys().SpillFor, t.systemrader);
+    EXPECT_EQ(sys().SpillAlle, t.andrePass ? 0 : 1);
+    EXPECT_EQ(sys().RedProsent, engine::redProsent(t.systemrader, 81));
+    EXPECT_EQ(infolinje(v), t.info);
+    EXPECT_EQ(v.form()->sidefelt()->ValPris()->text(), QString::number(t.systemrader));
+    EXPECT_TRUE(v.form()->sidefelt()->ValPris()->font().bold());
+    const auto meldinger = v.skript.dialoger();
+    ASSERT_EQ(meldinger.size(), t.minimum ? 1u : 0u);
+    if (t.minimum) {
+      EXPECT_EQ(meldinger[0].tittel, "OBS");
+      EXPECT_EQ(meldinger[0].tekst, engine::kMinimumTekst);
+    }
+  }
+}
+
+TEST(Prisberegning, ValgtAntallOgPosisjonenHuskes) {
+  Vert v;
+  Dialogskript d;
+  merk(v, k81);
+  d.neste("Automat", [](QDialog& a) {
+    a.move(40, 30);
+    spillFor("40")(a);
+  });
+  v.sidefelt(2);
+  const platform::IniFil ini(v.mappe() / "Inifiler" / "Kovanta.ini");
+  EXPECT_EQ(ini.lesHeltall("AutomatPos", "Left", -1), 40);
+  EXPECT_EQ(ini.lesHeltall("AutomatPos", "Top", -1), 30);
+  const auto rader = modul().motor.rekkeliste;
+
+  // The next computation starts the dialog at the chosen number, where it stood, and the same
+  // number gives the same rows.
+  d.neste("Automat", [](QDialog& a) {
+    EXPECT_EQ(a.pos(), QPoint(40, 30));
+    EXPECT_EQ(barn<QLineEdit>(a, "SpillFor")->text(), "40");
+    EXPECT_EQ(barn<QProgressBar>(a, "Gauge1")->value(), 49);
+    // Closing the dialog confirms what the field holds.
+    a.reject();
+  });
+  v.sidefelt(2);
+  EXPECT_EQ(sys().Systemrekker, 40);
+  ASSERT_EQ(modul().motor.rekkeliste.size(), rader.size());
+  for (std::size_t i = 0; i < rader.size(); ++i) {
+    EXPECT_EQ(modul().motor.rekkeliste[i].rekke, rader[i].rekke);
+    EXPECT_EQ(engine::teller(modul().motor.rekkeliste[i]), engine::teller(rader[i]));
+  }
+
+  // A system still larger than the chosen number starts at it; a smaller one at its own rows.
+  v.klikk("SG1", 0, 2);  // match 1 now "1X": 54 rows
+  d.neste("Automat", [](QDialog& a) {
+    EXPECT_EQ(barn<QLineEdit>(a, "SpillFor")->text(), "40");
+    spillFor("40")(a);
+  });
+  v.sidefelt(2);
+  EXPECT_EQ(sys().Systemrekker, 40);
+  v.klikk("SG1", 1, 2);  // 36 rows
+  d.neste("Automat", [](QDialog& a) { EXPECT_EQ(barn<QLineEdit>(a, "SpillFor")->text(), "36"); });
+  v.sidefelt(2);
+  EXPECT_EQ(sys().Systemrekker, 36);
+  EXPECT_EQ(sys().SpillAlle, 1);
+  EXPECT_EQ(d.viste.size(), 4u);
+}
+
+TEST(Prisberegning, IngenRaderGirMeldingenOgIngenPrisfit) {
+  struct Tilfelle {
+    const char* rammen;
+    const char* antalX;  // Max of "Antal X", or nothing
+  };
+  const Tilfelle tilfeller[] = {
+      {"1X2 1X2 1 1 1 1 1 1 1 1 1 1", nullptr},  // match 13 without a sign
+      {"X X X X X X X X X X X X X", "12"},      // every row has 13 "X"
+  };
+  for (const auto& t : tilfeller) {
+    SCOPED_TRACE(t.rammen);
+    Vert v;
+    Dialogskript d;
+    merk(v, t.rammen);
+    if (t.antalX) {
+      v.niva(2);
+      v.skriv("tsGrid2", 1, 2, QString::fromLatin1(t.antalX));
+    }
+    v.sidefelt(2);
+    EXPECT_TRUE(d.viste.empty());
+    const auto meldinger = v.skript.dialoger();
+    ASSERT_EQ(meldinger.size(), 1u);
+    EXPECT_EQ(meldinger[0].tittel, "OBS");
+    EXPECT_EQ(meldinger[0].tekst, kIngenSystemrader);
+    EXPECT_EQ(sys().Systemrekker, 0);
+    EXPECT_FALSE(v.form()->sidefelt()->medPris());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(v.form()->isEnabled());
+  }
+}
+
+TEST(Prisberegning, AvbrytGirIngenSystemraderOgIngenPrisfit) {
+  Vert v;
+  Dialogskript d;
+  // A first computation leaves figures that the cancelled one must not leave standing.
+  merk(v, k81);
+  d.neste("Automat", spillFor("81"));
+  v.sidefelt(2);
+  ASSERT_EQ(sys().Systemrekker, 81);
+
+  // "Avbryt" pressed as soon as the progress window shows.
+  d.vedFramdrift = [](TForm9& f) { QTest::mouseClick(f.BitBtn1(), Qt::LeftButton); };
+  v.sidefelt(2);
+  EXPECT_EQ(d.viste.size(), 1u);  // no second "Systempris"
+  EXPECT_EQ(sys().Systemrekker, 0);
+  EXPECT_FALSE(v.form()->sidefelt()->medPris());
+  EXPECT_FALSE(v.form()->sidefelt()->ValPris()->font().bold());
+  EXPECT_EQ(infolinje(v), "Antal rader: 81  >  Systemrader: 0  >  Kuponger: 0  >  Reduktion: 0%  >>  Vinstgaranti: 0%");
+  EXPECT_TRUE(v.form()->isEnabled());
+  EXPECT_EQ(prisnokkel(v), 0);
+  EXPECT_FALSE(modul().motor.Opptatt);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), "Form9");
+}
+
+TEST(Prisberegning, AvbrytMidtIEtLangtPassMensVinduetSvarer) {
+  Vert v;
+  Dialogskript d;
+  // 3^13 with "Alltid 12 rätt": many partitions, each a long guarantee reduction.
+  merk(v, "1X2 1X2 1X2 1X2 1X2 1X2 1X2 1X2 1X2 1X2 1X2 1X2 1X2");
+  velgGaranti(v, 1);
+  int tikk = 0;
+  QTimer klokke;
+  QObject::connect(&klokke, &QTimer::timeout, [&] { ++tikk; });
+  klokke.start(10);
+  bool underBeregning = false;
+  QElapsedTimer fraKlikk;
+  d.vedFramdrift = [&](TForm9& f) {
+    QTimer::singleShot(400, &f, [&, knapp = f.BitBtn1()] {
+      underBeregning = modul().motor.Opptatt;
+      bilde(*v.vindu(), "hovedvindu_under_beregning");
+      fraKlikk.start();
+      QTest::mouseClick(knapp, Qt::LeftButton);
+    });
+  };
+  v.sidefelt(2);
+  const qint64 nedtrapping = fraKlikk.elapsed();
+  klokke.stop();
+  EXPECT_TRUE(underBeregning);
+  EXPECT_GT(tikk, 5);  // the window's own timers kept running during the pass
+  EXPECT_TRUE(d.viste.empty());
+  EXPECT_EQ(sys().Systemrekker, 0);
+  EXPECT_TRUE(v.form()->isEnabled());
+  EXPECT_FALSE(modul().motor.Opptatt);
+  RecordProperty("ms_fra_avbryt_til_slutt", static_cast<int>(nedtrapping));
+}
+
+TEST(Prisberegning, TommeUtgangsraderMedGrenserNollstillesMedEnMeldingHver) {
+  Vert v;
+  Dialogskript d;
+  merk(v, "1X2 X X X X X X X X X X X X");
+  v.niva(2);
+  v.skriv("tsGrid1", 0, 2, "3");   // base row 1: Min 3
+  v.skriv("tsGrid1", 1, 3, "9");   // base row 2: Max 9
+  v.klikk("sg5", 0, 0);            // base row 3 has a sign: its limits stand
+  v.skriv("tsGrid1", 0, 4, "1");
+  d.neste("Automat", spillFor("3"));
+  v.sidefelt(2);
+  const auto meldinger = v.skript.dialoger();
+  ASSERT_EQ(meldinger.size(), 2u);
+  for (const auto& m : meldinger) {
+    EXPECT_EQ(m.tittel, "OBS");
+    EXPECT_EQ(m.tekst,
+              "Du har satt min-/maxbegränsningar på tomma utgångsrader. Dessa värden nollställs vid prisberäkning!");
+  }
+  EXPECT_EQ(sys().Utgang[0].MinRatt, 0);
+  EXPECT_EQ(sys().Utgang[1].MaxRatt, 13);
+  EXPECT_EQ(sys().Utgang[2].MinRatt, 1);
+  EXPECT_EQ(v.finn<QTableWidget>("tsGrid1")->item(0, 2)->text(), "0");
+  EXPECT_EQ(v.finn<QTableWidget>("tsGrid1")->item(1, 3)->text(), "13");
+  // Base row 3 needs match 1 as "1": one row of three.
+  EXPECT_EQ(sys().Systemrekker, 1);
+}
+
+TEST(Prisberegning, SidefeltetGjorIngentingMensEnBeregningPaagaar) {
+  Vert v;
+  Dialogskript d;
+  merk(v, k81);
+  modul().motor.Opptatt = true;
+  for (int omraade : {2, 4, 6, 7}) v.sidefelt(omraade);
+  modul().motor.Opptatt = false;
+  EXPECT_TRUE(d.viste.empty());
+  EXPECT_TRUE(d.framdrift.empty());
+  EXPECT_TRUE(v.skript.poster.empty());
+  EXPECT_TRUE(std::filesystem::is_empty(v.mappe() / "Kovanta" / "System"));
+}
+
+TEST(Garantivindu, ViserFordelingGarantiOgVinstchansOgGjenbrukerTallene) {
+  Vert v;
+  Dialogskript d;
+  // Three rows one difference apart: "Alltid 12 rätt" keeps one of them.
+  merk(v, "1X2 X X X X X X X X X X X 2");
+  velgGaranti(v, 1);
+  // Without a computed price the command does nothing.
+  v.sidefelt(4);
+  EXPECT_TRUE(d.viste.empty());
+
+  d.neste("Automat", spillFor("1"));
+  v.sidefelt(2);
+  ASSERT_EQ(sys().Systemrekker, 1);
+  d.neste("Garanti", [](QDialog& g) {
+    EXPECT_EQ(g.windowTitle(), "Teckenfördelning och garantitabell");
+    auto* t = barn<QTableWidget>(g, "Tabell");
+    ASSERT_EQ(t->rowCount(), 13);
+    ASSERT_EQ(t->columnCount(), 6);
+    const QStringList koppar{"M.", "Hemmalag", "Bortalag", "  1", "  x", "  2"};
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(t->horizontalHeaderItem(k)->text(), koppar[k]);
+    EXPECT_EQ(t->columnWidth(1), 110);
+    EXPECT_EQ(t->item(0, 0)->text(), "1");
+    EXPECT_EQ(t->item(0, 1)->text(), "*");
+    // The kept row is the first of the three: "1" at match 1.
+    EXPECT_EQ(t->item(0, 3)->text(), "100");
+    EXPECT_EQ(t->item(0, 4)->text(), "0");
+    EXPECT_EQ(t->item(1, 4)->text(), "100");
+    EXPECT_EQ(t->item(12, 5)->text(), "100");
+    EXPECT_FALSE(t->item(5, 3)->flags() & Qt::ItemIsEditable);
+    auto* liste = barn<QListWidget>(g, "ListBox1");
+    ASSERT_EQ(liste->count(), 7);
+    EXPECT_EQ(liste->item(0)->text(), "13 rätt    33,3%");
+    EXPECT_EQ(liste->item(1)->text(), "-----------------");
+    EXPECT_EQ(liste->item(2)->text(), "12 rätt    66,7%");
+    EXPECT_EQ(liste->item(6)->text(), "10 rätt     0,0%");
+    EXPECT_EQ(barn<QLabel>(g, "Premiesjanse")->text(), "100,0 % vinstchans");
+    trykk(g, "Stang");
+    EXPECT_FALSE(g.isVisible());
+  });
+  v.sidefelt(4);
+  EXPECT_EQ(d.framdrift, (std::vector<QString>{"Beräknar", "Bygger garanti..."}));
+  EXPECT_EQ(d.viste, (std::vector<QString>{"Automat", "Garanti"}));
+  EXPECT_TRUE(GarantiBeregnet());
+
+  // A second opening reuses the figures.
+  d.neste("Garanti", [](QDialog& g) {
+    EXPECT_EQ(barn<QListWidget>(g, "ListBox1")->item(0)->text(), "13 rätt    33,3%");
+    QTest::keyClick(&g, Qt::Key_Escape);
+  });
+  v.sidefelt(4);
+  EXPECT_EQ(d.framdrift.size(), 2u);
+  EXPECT_EQ(d.viste.size(), 3u);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(Garantivindu, AvbruttBeregningViserIkkeVinduetOgRegnesIgjenNesteGang) {
+  Vert v;
+  Dialogskript d;
+  merk(v, "1X2 X X X X X X X X X X X 2");
+  velgGaranti(v, 1);
+  d.neste("Automat", spillFor("1"));
+  v.sidefelt(2);
+  d.vedFramdrift = [](TForm9& f) {
+    if (f.windowTitle() == "Bygger garanti...") QTest::mouseClick(f.BitBtn1(), Qt::LeftButton);
+  };
+  v.sidefelt(4);
+  EXPECT_EQ(d.viste, std::vector<QString>{"Automat"});
+  EXPECT_FALSE(GarantiBeregnet());
+  EXPECT_TRUE(v.form()->isEnabled());
+
+  d.vedFramdrift = nullptr;
+  d.neste("Garanti", [](QDialog& g) { EXPECT_EQ(barn<QLabel>(g, "Premiesjanse")->text(), "100,0 % vinstchans"); });
+  v.sidefelt(4);
+  EXPECT_EQ(d.framdrift.back(), "Bygger garanti...");
+  EXPECT_EQ(d.viste.back(), "Garanti");
+  EXPECT_TRUE(GarantiBeregnet());
+
+  // The next price computation makes the figures stale.
+  d.neste("Automat", spillFor("1"));
+  v.sidefelt(2);
+  EXPECT_FALSE(GarantiBeregnet());
+}
+
+TEST(Garantivindu, UtenReduksjonGirHundreProsentTrettonRett) {
+  Vert v;
+  Dialogskript d;
+  merk(v, k81);
+  d.neste("Automat", spillFor("81"));
+  v.sidefelt(2);
+  d.neste("Garanti", [](QDialog& g) {
+    auto* liste = barn<QListWidget>(g, "ListBox1");
+    EXPECT_EQ(liste->item(0)->text(), "13 rätt   100,0%");
+    EXPECT_EQ(liste->item(2)->text(), "12 rätt     0,0%");
+    // Match 1 carries all three signs in 27 rows each.
+    auto* t = barn<QTableWidget>(g, "Tabell");
+    EXPECT_EQ(t->item(0, 3)->text(), "33");
+    EXPECT_EQ(t->item(0, 4)->text(), "33");
+    EXPECT_EQ(t->item(0, 5)->text(), "34");
+  });
+  v.sidefelt(4);
+  EXPECT_EQ(d.viste.back(), "Garanti");
+}
+
+}  // namespace
+}  // namespace kovanta::test

@@ -1,0 +1,127 @@
+#pragma once
+// The module's own dialogs in tests: each dialog the module runs is shown without blocking and
+// handed to the next script queued for its object name, which drives it with real input. A
+// dialog nobody scripted is rejected and counted. With KOVANTA_BILDER set to a folder, every
+// dialog and progress window is saved there as a picture before it is driven.
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "module/Dialogkjoring.h"
+#include "module/Form1.h"
+#include "module/Framdrift.h"
+#include "module/Modul.h"
+#include "platform/IniFil.h"
+
+namespace kovanta::test {
+
+// Saves a picture of a window when KOVANTA_BILDER names a folder.
+inline void bilde(QWidget& w, const QString& navn) {
+  const QString mappe = qEnvironmentVariable("KOVANTA_BILDER");
+  if (mappe.isEmpty()) return;
+  QDir().mkpath(mappe);
+  QApplication::processEvents();
+  w.grab().save(mappe + QLatin1Char('/') + navn + QStringLiteral(".png"));
+}
+
+class Dialogskript : public QObject {
+ public:
+  using Handling = std::function<void(QDialog&)>;
+
+  Dialogskript() {
+    settDialogkjorer([this](QDialog& d) { return kjor(d); });
+    qApp->installEventFilter(this);
+  }
+  ~Dialogskript() override {
+    qApp->removeEventFilter(this);
+    settDialogkjorer({});
+  }
+  Dialogskript(const Dialogskript&) = delete;
+  Dialogskript& operator=(const Dialogskript&) = delete;
+
+  // The next dialog with this object name gets this script.
+  void neste(const QString& navn, Handling h) { skript_[navn].push_back(std::move(h)); }
+
+  // Object names of the dialogs run, in order, and of those nobody scripted.
+  std::vector<QString> viste;
+  int uskriptede = 0;
+  // Captions of the progress windows shown, in order; the main window's state while they showed.
+  std::vector<QString> framdrift;
+  bool hovedvinduAktivtUnderFramdrift = false;
+  int prisnokkelUnderFramdrift = -1;  // "Beregner"/"Pris" while the last progress window showed
+  // Called as a progress window shows, before the work starts (for instance to press "Avbryt").
+  std::function<void(TForm9&)> vedFramdrift;
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* e) override {
+    if (e->type() != QEvent::Show || objekt->objectName() != QStringLiteral("Form9")) return false;
+    auto* vindu = static_cast<TForm9*>(objekt);
+    framdrift.push_back(vindu->windowTitle());
+    // What the window shows over is seen at the first pump of the work.
+    QTimer::singleShot(0, vindu, [this, vindu, n = framdrift.size()] {
+      if (TForm1* hoved = hovedvindu()) hovedvinduAktivtUnderFramdrift = hovedvinduAktivtUnderFramdrift || hoved->isEnabled();
+      prisnokkelUnderFramdrift = platform::IniFil(modul().programmappe / "Inifiler" / "Kovanta.ini")
+                                     .lesHeltall("Beregner", "Pris", -1);
+      bilde(*vindu, QStringLiteral("Form9_%1").arg(n));
+    });
+    if (vedFramdrift) vedFramdrift(*vindu);
+    return false;
+  }
+
+ private:
+  int kjor(QDialog& d) {
+    viste.push_back(d.objectName());
+    d.setResult(QDialog::Rejected);
+    d.show();
+    QApplication::processEvents();
+    bilde(d, QStringLiteral("%1_%2").arg(d.objectName()).arg(viste.size()));
+    auto& ko = skript_[d.objectName()];
+    if (ko.empty()) {
+      ++uskriptede;
+    } else {
+      Handling h = std::move(ko.front());
+      ko.pop_front();
+      h(d);
+    }
+    if (d.isVisible()) d.reject();
+    QApplication::processEvents();
+    return d.result();
+  }
+
+  std::map<QString, std::deque<Handling>> skript_;
+};
+
+// A child of a dialog by its object name; throws when missing.
+template <class T = QWidget>
+T* barn(QDialog& d, const QString& navn) {
+  T* w = d.findChild<T*>(navn);
+  if (!w) throw std::runtime_error("no widget " + navn.toStdString() + " in " + d.objectName().toStdString());
+  return w;
+}
+
+// A click on a dialog's button with the mouse.
+inline void trykk(QDialog& d, const QString& knapp) {
+  auto* b = barn<QPushButton>(d, knapp);
+  QTest::mouseClick(b, Qt::LeftButton);
+  QApplication::processEvents();
+}
+
+// Replaces a field's text by typing, as the player does.
+inline void skrivFelt(QDialog& d, const QString& felt, const QString& tekst) {
+  auto* f = barn<QLineEdit>(d, felt);
+  f->setFocus();
+  f->selectAll();
+  QTest::keyClick(f, Qt::Key_Backspace);
+  QTest::keyClicks(f, tekst);
+}
+
+}  // namespace kovanta::test

@@ -1,0 +1,401 @@
+// Saving under a description, the list of saved systems with delete and win entry, opening a
+// saved system, and distribution files.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+#include "Dialogskript.h"
+#include "Vert.h"
+#include "engine/Modell.h"
+#include "module/Aapne.h"
+#include "platform/Cp1252.h"
+#include "storage/Systemfil.h"
+#include "storage/Varsel.h"
+
+namespace kovanta::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSparat = "Systemet är sparat - välj \"Inlämning av spel\" för att spela.";
+
+void merk(Vert& v, const std::string& rammen) {
+  std::istringstream grupper(rammen);
+  std::string gruppe;
+  for (int m = 0; m < 13 && grupper >> gruppe; ++m)
+    for (char c : gruppe) v.klikk("SG1", m, c == '1' ? 0 : c == 'X' ? 1 : 2);
+}
+
+std::string forslag() { return "Stryktipset vecka " + std::to_string(engine::Ukenummer()); }
+
+QString tittel(const std::string& navn) {
+  return QStringLiteral("Kovanta   -  vecka %1  [%2]").arg(engine::Ukenummer()).arg(QString::fromStdString(navn));
+}
+
+fs::path systemmappe(const Vert& v) { return v.mappe() / "Kovanta" / "System"; }
+
+std::vector<std::string> filer(const fs::path& mappe) {
+  std::vector<std::string> navn;
+  for (const auto& e : fs::directory_iterator(mappe)) navn.push_back(e.path().filename().string());
+  std::sort(navn.begin(), navn.end());
+  return navn;
+}
+
+engine::SystemRec les(const fs::path& fil) {
+  engine::SystemRec s{};
+  EXPECT_TRUE(storage::LesSystemfil(fil, s).ok()) << fil;
+  return s;
+}
+
+std::string navn(const engine::SystemRec& s) { return platform::fraCp1252(s.Navn.bytes()); }
+
+// The save dialog: a description (or the preset), then "Spara".
+Dialogskript::Handling spara(std::optional<QString> beskrivelse = std::nullopt) {
+  return [beskrivelse](QDialog& l) {
+    if (beskrivelse) skrivFelt(l, "Beskrivning", *beskrivelse);
+    trykk(l, "Spara");
+  };
+}
+
+Dialogskript::Handling knapp(const QString& navn) {
+  return [navn](QDialog& d) { trykk(d, navn); };
+}
+
+TEST(Lagre, SammeSystemSammeUkeSkriverOverAnnenBeskrivelseGirNesteNummer) {
+  Vert v;
+  Dialogskript d;
+  merk(v, "1 X 2 1X 1 1 1 1 1 1 1 1 1X2");
+  d.neste("Lagre", [](QDialog& l) {
+    EXPECT_EQ(l.windowTitle(), "Spara som");
+    EXPECT_EQ(barn<QLineEdit>(l, "Beskrivning")->text().toStdString(), forslag());
+    EXPECT_EQ(barn<QLineEdit>(l, "Beskrivning")->maxLength(), 30);
+    EXPECT_EQ(barn<QComboBox>(l, "Inlamnat")->currentText(), "Ja");
+    EXPECT_EQ(barn<QLabel>(l, "Verdi1")->text(), "0");   // system rows
+    EXPECT_EQ(barn<QLabel>(l, "Verdi2")->text(), "11");  // sure
+    EXPECT_EQ(barn<QLabel>(l, "Verdi3")->text(), "1");   // half
+    EXPECT_EQ(barn<QLabel>(l, "Verdi4")->text(), "1");   // full
+    trykk(l, "Spara");
+  });
+  v.sidefelt(7);
+  EXPECT_EQ(filer(systemmappe(v)), std::vector<std::string>{"p0000001.ST2"});
+  engine::SystemRec s = les(systemmappe(v) / "p0000001.ST2");
+  EXPECT_EQ(navn(s), forslag());
+  EXPECT_EQ(s.Uke, 60);
+  EXPECT_EQ(s.Innlevert, 1);
+  EXPECT_EQ(s.AntallUker, 1);
+  EXPECT_EQ(s.Radpris, 1);
+  EXPECT_EQ(s.Spel, 0);
+  EXPECT_EQ(platform::fraCp1252(s.Filnavn.bytes()), (systemmappe(v) / "p0000001.ST2").string());
+  const auto meldinger = v.skript.dialoger();
+  ASSERT_EQ(meldinger.size(), 1u);
+  EXPECT_EQ(meldinger[0].tittel, "Bekräfta");
+  EXPECT_EQ(meldinger[0].tekst, kSparat);
+  EXPECT_EQ(v.form()->windowTitle(), tittel(forslag()));
+
+  // The same description again, after an edit: the same file, with the edit.
+  v.klikk("SG1", 0, 1);
+  d.neste("Lagre", [](QDialog& l) {
+    // "Nej" under "Inlämnat spel".
+    auto* inlamnat = barn<QComboBox>(l, "Inlamnat");
+    inlamnat->setFocus();
+    QTest::keyClick(inlamnat, Qt::Key_Down);
+    trykk(l, "Spara");
+  });
+  v.sidefelt(7);
+  EXPECT_EQ(filer(systemmappe(v)), std::vector<std::string>{"p0000001.ST2"});
+  s = les(systemmappe(v) / "p0000001.ST2");
+  EXPECT_EQ(s.Tegn[0][1], 1);
+  EXPECT_EQ(s.Innlevert, 0);
+
+  d.neste("Lagre", spara(QStringLiteral("Måndagssystem")));
+  v.sidefelt(7);
+  EXPECT_EQ(filer(systemmappe(v)), (std::vector<std::string>{"p0000001.ST2", "p0000002.ST2"}));
+  EXPECT_EQ(navn(les(systemmappe(v) / "p0000002.ST2")), "Måndagssystem");
+  EXPECT_EQ(navn(les(systemmappe(v) / "p0000001.ST2")), forslag());
+  EXPECT_EQ(v.form()->windowTitle(), tittel("Måndagssystem"));
+}
+
+TEST(Lagre, EtterOmstartLagerForsteLagringEnNyFil) {
+  Vert v;
+  Dialogskript d;
+  merk(v, "1 X 2 1 1 1 1 1 1 1 1 1 1");
+  d.neste("Lagre", spara());
+  v.sidefelt(7);
+  v.lossFra();
+  v.last();
+  d.neste("Lagre", spara());
+  v.sidefelt(7);
+  EXPECT_EQ(filer(systemmappe(v)), (std::vector<std::string>{"p0000001.ST2", "p0000002.ST2"}));
+}
+
+TEST(Lagre, TomBeskrivelseAvvisesOgDialogenBlirStaaende) {
+  Vert v;
+  Dialogskript d;
+  d.neste("Lagre", [&](QDialog& l) {
+    skrivFelt(l, "Beskrivning", "");
+    trykk(l, "Spara");
+    EXPECT_TRUE(l.isVisible());
+    EXPECT_EQ(l.focusWidget(), barn<QLineEdit>(l, "Beskrivning"));
+    const auto meldinger = v.skript.dialoger();
+    ASSERT_EQ(meldinger.size(), 1u);
+    EXPECT_EQ(meldinger[0].tittel, "Fel");
+    EXPECT_EQ(meldinger[0].tekst, "Du måste spara systemet med ett namn!");
+    trykk(l, "Avbryt");
+  });
+  v.sidefelt(7);
+  // Escape closes it without a result too.
+  d.neste("Lagre", [](QDialog& l) { QTest::keyClick(&l, Qt::Key_Escape); });
+  v.sidefelt(7);
+  EXPECT_EQ(d.viste.size(), 2u);
+  EXPECT_TRUE(fs::is_empty(systemmappe(v)));
+  EXPECT_EQ(v.skript.dialoger().size(), 1u);
+}
+
+TEST(Lagre, SystemLagretPaaAvanceradAapnesPaaAvancerad) {
+  Vert v;
+  Dialogskript d;
+  v.niva(3);
+  merk(v, "1X 2 X 1 1 1 1 1 1 1 1 1 1");
+  d.neste("Lagre", spara(QStringLiteral("Avancerat")));
+  v.sidefelt(7);
+  v.skript.svarJa();
+  v.niva(1);
+  v.skript.svarJa();
+  v.sidefelt(10);
+  ASSERT_EQ(v.form()->nivaa(), Nivaa::Enkel);
+  ASSERT_EQ(sys().Tegn[0][0], 0);
+  v.skript.tom();
+
+  d.neste("Open", [&](QDialog& o) {
+    EXPECT_EQ(o.windowTitle(), "Redigera system");
+    auto* t = barn<QTableWidget>(o, "Tabell");
+    ASSERT_EQ(t->rowCount(), 1);
+    ASSERT_EQ(t->columnCount(), 13);
+    EXPECT_EQ(t->horizontalHeaderItem(12)->text(), "Filnamn");
+    EXPECT_EQ(t->item(0, 0)->text(), "Avancerat");
+    EXPECT_EQ(t->item(0, 1)->text(), "60");
+    EXPECT_EQ(t->item(0, 6)->text(), "Ja");
+    EXPECT_EQ(t->item(0, 9)->text(), "V");
+    EXPECT_EQ(t->item(0, 12)->text(), "p0000001.ST2");
+    EXPECT_EQ(barn<QLabel>(o, "Sammendrag")->text(),
+              "Antal inlämnade omgångar: 1    -    Inlämningspris: 0    -    Vinst: 0    -    Resultat: 0");
+    for (const char* k : {"TaBort", "UppdateraVinst", "OppnaSystem", "Stang", "OppnaDistribusjon"})
+      EXPECT_TRUE(barn<QPushButton>(o, k)->isEnabled()) << k;
+    trykk(o, "OppnaSystem");
+  });
+  v.sidefelt(6);
+  EXPECT_EQ(v.form()->nivaa(), Nivaa::Avancerad);
+  EXPECT_TRUE(v.finn<QWidget>("tsGrid3")->isVisibleTo(v.form()));
+  EXPECT_EQ(sys().Tegn[0][0], 1);
+  EXPECT_EQ(v.finn<QTableWidget>("SG1")->item(0, 1)->text(), "X");
+  EXPECT_EQ(v.form()->windowTitle(), tittel("Avancerat"));
+  EXPECT_EQ(sys().Systemrekker, 0);
+  // The notice about draw numbers came first, once per opening, while Varsel is below 3.
+  const auto meldinger = v.skript.dialoger();
+  ASSERT_EQ(meldinger.size(), 1u);
+  EXPECT_EQ(meldinger[0].tittel, "OBS");
+  EXPECT_EQ(meldinger[0].tekst, storage::kVarselOmgang);
+  const platform::IniFil ini(v.mappe() / "Inifiler" / "Kovanta.ini");
+  EXPECT_EQ(ini.lesHeltall("Oppsett", "Varsel", -1), 1);
+  for (int i = 0; i < 3; ++i) v.sidefelt(6);
+  EXPECT_EQ(v.skript.dialoger().size(), 3u);
+  EXPECT_EQ(ini.lesHeltall("Oppsett", "Varsel", -1), 3);
+}
+
+TEST(Lagre, DistribusjonsfilenMittBlirMittGJ4OgBeholderUke) {
+  Vert v;
+  Dialogskript d;
+  v.niva(2);
+  merk(v, "1 X 2 1 1X 1 1 1 1 1 1 1 1");
+  const std::uint8_t uke = sys().Uke;
+  ASSERT_LT(uke, 55);
+  d.neste("Lagre", knapp("SparaDistribusjon"));
+  v.skript.svarFil(v.mappe() / "mitt");
+  v.sidefelt(7);
+  const fs::path mitt = v.mappe() / "mitt.GJ4";
+  ASSERT_TRUE(fs::exists(mitt));
+  EXPECT_EQ(fs::file_size(mitt), engine::kSystemRecStorrelse);
+  EXPECT_TRUE(fs::is_empty(systemmappe(v)));
+  const engine::SystemRec s = les(mitt);
+  EXPECT_EQ(s.Uke, uke);
+  EXPECT_EQ(s.Spel, 0);
+  EXPECT_EQ(platform::fraCp1252(s.Filnavn.bytes()), mitt.string());
+  ASSERT_EQ(v.skript.poster.size(), 2u);
+  EXPECT_EQ(v.skript.poster[0].art, platform::UiSkriptet::Art::LagreFil);
+  EXPECT_EQ(v.skript.poster[0].tekst, (v.mappe() / "Kovanta").string());
+  EXPECT_EQ(v.skript.poster[0].valg, std::vector<std::string>{"Distributionsfil Kovanta (*.gj4)"});
+  EXPECT_EQ(v.skript.poster[1].tittel, "Bekräfta");
+  EXPECT_EQ(v.skript.poster[1].tekst, kSparat);
+
+  // The same name again: asked before the file is replaced; "Nej" leaves it.
+  v.klikk("SG1", 0, 2);
+  v.skript.tom();
+  d.neste("Lagre", knapp("SparaDistribusjon"));
+  v.skript.svarFil(v.mappe() / "mitt");
+  v.skript.svarNei();
+  v.sidefelt(7);
+  ASSERT_EQ(v.skript.dialoger().size(), 1u);
+  EXPECT_EQ(v.skript.dialoger()[0].tekst, "mitt.GJ4 finns redan.\nVill du ersätta den?");
+  EXPECT_EQ(les(mitt).Tegn[0][2], 0);
+
+  // Opened from the list: the system comes back at its level with the file's name in the caption.
+  v.skript.svarJa();
+  v.niva(1);
+  v.skript.svarJa();
+  v.sidefelt(10);
+  v.skript.tom();
+  d.neste("Open", knapp("OppnaDistribusjon"));
+  v.skript.svarFil(v.mappe() / "mitt");
+  v.sidefelt(6);
+  EXPECT_EQ(v.form()->nivaa(), Nivaa::Medel);
+  EXPECT_EQ(sys().Tegn[0][0], 1);
+  EXPECT_EQ(sys().Tegn[0][2], 0);
+  EXPECT_EQ(sys().Uke, uke);
+  EXPECT_EQ(v.form()->windowTitle(), tittel("mitt.GJ4"));
+  const auto apne = std::find_if(v.skript.poster.begin(), v.skript.poster.end(),
+                                 [](const auto& p) { return p.art == platform::UiSkriptet::Art::ApneFil; });
+  ASSERT_NE(apne, v.skript.poster.end());
+  EXPECT_EQ(apne->tekst, (v.mappe() / "Kovanta").string());
+  EXPECT_EQ(apne->valg, std::vector<std::string>{"Distributionsfil Kovanta (*.gj4)"});
+}
+
+TEST(Lagre, OdelagtDistribusjonsfilGirTomtSystem) {
+  Vert v;
+  Dialogskript d;
+  v.niva(2);
+  merk(v, "1 X 2 1 1 1 1 1 1 1 1 1 1");
+  std::ofstream(v.mappe() / "trasig.gj4") << std::string(100, 'x');
+  v.skript.tom();
+  d.neste("Open", knapp("OppnaDistribusjon"));
+  v.skript.svarFil(v.mappe() / "trasig.gj4");
+  v.sidefelt(6);
+  const auto meldinger = v.skript.dialoger();
+  ASSERT_FALSE(meldinger.empty());
+  EXPECT_EQ(meldinger.back().tittel, "Fel");
+  EXPECT_EQ(meldinger.back().tekst, kFeilFilformat);
+  EXPECT_EQ(sys().Tegn[0][0], 0);
+  EXPECT_EQ(sys().AntallRekker, 0);
+  EXPECT_EQ(v.finn<QTableWidget>("SG1")->item(0, 0)->text(), "");
+  // Cancelling the file dialog changes nothing.
+  merk(v, "1");
+  d.neste("Open", knapp("OppnaDistribusjon"));
+  v.sidefelt(6);
+  EXPECT_EQ(sys().Tegn[0][0], 1);
+}
+
+TEST(Lagre, EnDistribusjonsfilsStiSkrivesAldriOverVedLagring) {
+  Vert v;
+  Dialogskript d;
+  merk(v, "1 X 2 1 1 1 1 1 1 1 1 1 1");
+  d.neste("Lagre", [](QDialog& l) {
+    skrivFelt(l, "Beskrivning", "Delat");
+    trykk(l, "SparaDistribusjon");
+  });
+  v.skript.svarFil(v.mappe() / "delat.gj4");
+  v.sidefelt(7);
+  d.neste("Open", knapp("OppnaDistribusjon"));
+  v.skript.svarFil(v.mappe() / "delat.gj4");
+  v.sidefelt(6);
+  const auto foer = les(v.mappe() / "delat.gj4");
+  d.neste("Lagre", spara(QStringLiteral("Delat")));
+  v.sidefelt(7);
+  EXPECT_EQ(filer(systemmappe(v)), std::vector<std::string>{"p0000001.ST2"});
+  const auto etter = les(v.mappe() / "delat.gj4");
+  EXPECT_EQ(std::memcmp(&foer, &etter, sizeof foer), 0);
+}
+
+TEST(Lagre, SletteSisteSystemSlaarAvFilknappene) {
+  Vert v;
+  Dialogskript d;
+  merk(v, "1 X 2 1 1 1 1 1 1 1 1 1 1");
+  d.neste("Lagre", spara());
+  v.sidefelt(7);
+  v.skript.tom();
+  v.skript.svarNei();
+  v.skript.svarJa();
+  d.neste("Open", [&](QDialog& o) {
+    trykk(o, "TaBort");
+    EXPECT_EQ(barn<QTableWidget>(o, "Tabell")->rowCount(), 1);
+    trykk(o, "TaBort");
+    EXPECT_EQ(barn<QTableWidget>(o, "Tabell")->rowCount(), 0);
+    for (const char* k : {"TaBort", "UppdateraVinst", "OppnaSystem"}) EXPECT_FALSE(barn<QPushButton>(o, k)->isEnabled()) << k;
+    for (const char* k : {"Stang", "OppnaDistribusjon"}) EXPECT_TRUE(barn<QPushButton>(o, k)->isEnabled()) << k;
+    trykk(o, "Stang");
+  });
+  v.sidefelt(6);
+  const auto spm = v.skript.dialoger();
+  ASSERT_EQ(spm.size(), 3u);  // the notice and two questions
+  EXPECT_EQ(spm[1].tittel, "Bekräfta");
+  EXPECT_EQ(spm[1].tekst, "Vill du verkligen ta bort systemet?");
+  EXPECT_TRUE(fs::is_empty(systemmappe(v)));
+}
+
+TEST(Lagre, VinstenFyllesInnMedBareSiffer) {
+  Vert v;
+  Dialogskript d;
+  merk(v, "1 X 2 1 1 1 1 1 1 1 1 1 1");
+  d.neste("Lagre", spara());
+  v.sidefelt(7);
+  d.neste("Open", [&](QDialog& o) {
+    trykk(o, "UppdateraVinst");
+    trykk(o, "UppdateraVinst");
+    EXPECT_EQ(barn<QTableWidget>(o, "Tabell")->item(0, 11)->text(), "1500");
+    EXPECT_EQ(barn<QLabel>(o, "Sammendrag")->text(),
+              "Antal inlämnade omgångar: 1    -    Inlämningspris: 0    -    Vinst: 1500    -    Resultat: 1500");
+  });
+  d.neste("Oppd_Premie", [](QDialog& p) {
+    EXPECT_EQ(p.windowTitle(), "Uppdatera vinst");
+    EXPECT_EQ(barn<QLineEdit>(p, "Vinst")->text(), "0");
+    skrivFelt(p, "Vinst", "15x00");
+    EXPECT_EQ(barn<QLineEdit>(p, "Vinst")->text(), "1500");
+    trykk(p, "Spara");
+  });
+  d.neste("Oppd_Premie", [](QDialog& p) {
+    EXPECT_EQ(barn<QLineEdit>(p, "Vinst")->text(), "1500");
+    skrivFelt(p, "Vinst", "7");
+    trykk(p, "Avbryt");
+  });
+  v.sidefelt(6);
+  const engine::SystemRec s = les(systemmappe(v) / "p0000001.ST2");
+  EXPECT_EQ(s.Vinst, 1500);
+  EXPECT_EQ(s.Uke, 60);
+  EXPECT_EQ(d.viste, (std::vector<QString>{"Lagre", "Open", "Oppd_Premie", "Oppd_Premie"}));
+}
+
+TEST(Lagre, RadUtenBeskrivelseSlaarAvFilknappene) {
+  Vert v;
+  Dialogskript d;
+  engine::SystemRec uten{};
+  uten.Uke = 60;
+  uten.Omgang = 5;
+  uten.Filnavn.sett("p0000001.ST2");
+  ASSERT_TRUE(storage::SkrivSystemfil(systemmappe(v) / "p0000001.ST2", uten, true).ok());
+  engine::SystemRec med = uten;
+  med.Omgang = 4;
+  med.Navn.sett("Med namn");
+  med.Filnavn.sett("p0000002.ST2");
+  ASSERT_TRUE(storage::SkrivSystemfil(systemmappe(v) / "p0000002.ST2", med, true).ok());
+  d.neste("Open", [](QDialog& o) {
+    auto* t = barn<QTableWidget>(o, "Tabell");
+    ASSERT_EQ(t->rowCount(), 2);
+    // Newest first: draw 5 before draw 4.
+    EXPECT_EQ(t->item(0, 0)->text(), "");
+    EXPECT_FALSE(barn<QPushButton>(o, "OppnaSystem")->isEnabled());
+    t->setCurrentCell(1, 0);
+    EXPECT_EQ(t->item(1, 0)->text(), "Med namn");
+    for (const char* k : {"TaBort", "UppdateraVinst", "OppnaSystem"}) EXPECT_TRUE(barn<QPushButton>(o, k)->isEnabled()) << k;
+    QTest::keyClick(&o, Qt::Key_Escape);
+  });
+  v.sidefelt(6);
+  EXPECT_EQ(d.viste, std::vector<QString>{"Open"});
+}
+
+}  // namespace
+}  // namespace kovanta::test
