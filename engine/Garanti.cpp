@@ -9,20 +9,20 @@
 
 #include "Xtra.h"
 
-// Garantireduksjon, step by step as its description goes, on compact arrays: the rows' packed
-// words and their marks, where a free row's mark always holds 1000 + its degree (the free rows
-// within the radius), kept up to date as rows are covered. Covering asks the neighbour index for
-// the rows within reach instead of comparing with every row; the degree count that the
-// approximate mode repeats at the start of each sweep then only reads the marks; the scans for
-// the next centre run over the two arrays eight rows at a time.
+// Garantireduksjon on compact arrays: the rows' packed words and their marks, where a free row's
+// mark always holds 1000 + its degree (the free rows within the radius), kept up to date as rows
+// are covered. Covering asks the neighbour index for the rows within reach instead of comparing
+// with every row; the degree count that the approximate mode repeats at the start of each sweep
+// then only reads the marks; the scans for the next centre run over the two arrays eight rows at
+// a time.
 //
-// The description's approximate mode does not update degrees while it covers; the marks it reads
-// are then those of its last count. Which it reads: the first row of the greatest degree and the
-// rows counted before the count stopped (equal to the kept degrees, as nothing was covered since),
-// whether some row is above 1000 at the end of a sweep that covered nothing (the rows after the
-// stop hold only what the rows before gave them, which is 0 when those have no degree), and the
-// candidates of its scans (every free row, whatever its mark). So kept degrees give the same
-// marks everywhere the procedure looks.
+// The approximate mode, as the reduction is defined, does not lower degrees while it covers; the
+// marks it reads are then those of its last count. Which it reads: the first row of the greatest
+// degree and the rows counted before the count stopped (equal to the kept degrees, as nothing was
+// covered since), whether some row is above 1000 at the end of a sweep that covered nothing (the
+// rows after the stop hold only what the rows before gave them, which is 0 when those have no
+// degree), and the candidates of its scans (every free row, whatever its mark). So kept degrees
+// give the same marks everywhere the reduction looks.
 
 namespace engine {
 namespace {
@@ -175,7 +175,7 @@ void Dekning::kjor() {
   }
 }
 
-// Steps 1 and 2: the degree count, here a read of the kept degrees. In a partition above the size
+// The degree count (free rows back to 1000, then 1000 + degree), here a read of the kept degrees. In a partition above the size
 // limit it stops at the 50th free row whose degree equals the row's before it (approximate mode);
 // J and I are the greatest degree among the rows before the stop and its first row.
 void Dekning::tellGrader() {
@@ -210,7 +210,7 @@ void Dekning::senterlokke() {
   }
 }
 
-// Step 3.2.1: every free row within the radius of C is taken out, each lowering the degree of its
+// Covering with C: every free row within the radius of C is taken out, each lowering the degree of its
 // free neighbours. In exact mode v counts the free rows outside the radius whose mark equals J at
 // the moment the row-by-row walk reaches them: their mark then is the mark before the cover less
 // the covered rows before them in the list that lie within their radius.
@@ -265,15 +265,15 @@ bool Dekning::dekk(std::size_t C) {
   return true;
 }
 
-// Step 3.2.4: the next centre. Returns false when the centre loop ends (step 5).
+// The next centre. Returns false when the centre loop ends.
 bool Dekning::velgNeste(std::size_t& C, std::size_t& p) {
   for (;;) {
     std::int64_t m = 0;
     int dd = dd0_;
     if (L_) {
       // Approximate mode: the 101st free row at distance dd or more. A scan that finds fewer goes
-      // straight to step 5 with p on the last row, which ends the loop; so does one that cannot
-      // find any, as no two rows are that far apart.
+      // straight to the end of the loop with p on the last row; so does one that cannot find any,
+      // as no two rows are that far apart.
       if (dd > varierende_) return false;
       treff_.clear();
       const auto r = garantiskann::kandidater(merke_.data(), rad_.data(), n_, J_, true, rad_[C], dd, kApproksTreff + 1,
@@ -293,7 +293,7 @@ bool Dekning::velgNeste(std::size_t& C, std::size_t& p) {
   return p != n_ - 1 && !avbryt();
 }
 
-// The exact-mode scans of step 3.2.4 up to step 4: candidates are the rows whose mark equals J; a
+// The exact-mode scans for the next centre: candidates are the rows whose mark equals J; a
 // hit lies at distance dd or more from C, and the scan stops with C at the hit that makes m exceed
 // v / 10. Scans that cannot stop (no hit at this dd, or the same hits again) are not repeated
 // row by row: their outcome follows from one scan.

@@ -1,6 +1,6 @@
 #pragma once
-// Plain, row-by-row versions of the guarantee reductions, written to be checked against their
-// description line by line: rows unpacked to one sign per match, every distance counted match by
+// Plain, row-by-row versions of the guarantee reductions, written to be checked line by line
+// against the rules they follow: rows unpacked to one sign per match, every distance counted match by
 // match, every loop as described. The engine's fast versions must give the same marks.
 #include <array>
 #include <cstdint>
@@ -42,7 +42,9 @@ inline bool naddeS(const Rad& a, const Rad& b, int s) {
 inline bool fri(const Rad& r) { return r.merke == 0 || r.merke >= 1000; }
 inline bool teller(const Rad& r) { return r.merke == 0 || (r.merke >= 101 && r.merke <= 1000); }
 
-// Garantireduksjon with the two mends of the approximate mode. steg is advanced as described.
+// Garantireduksjon, with the approximate mode's two ways out of an endless loop (a scan that runs
+// to the last row ends the centre loop; so does a cover that takes out nothing). steg advances
+// once per twentieth of the rows covered.
 inline void garantireduksjon(std::vector<Rad>& liste, int nivaa, int antallSikre, int& steg,
                              long long storGrense = 7000) {
   const int n = static_cast<int>(liste.size());
@@ -100,7 +102,7 @@ inline void garantireduksjon(std::vector<Rad>& liste, int nivaa, int antallSikre
       int p = 0;
       int D = 0;
       for (;;) {
-        // 3.2.1 cover with C
+        // cover with C
         v = 0;
         bool hit = false;
         for (int X = 0; X < n; ++X) {
@@ -118,18 +120,18 @@ inline void garantireduksjon(std::vector<Rad>& liste, int nivaa, int antallSikre
           }
         }
         if (L && !hit) break;  // a cover that takes out nothing ends the loop (approximate mode)
-        // 3.2.2
+        // number the centre
         if (hit && fri(liste[C])) {
           ++c;
           if (c == 1000) c = 101;
           liste[C].merke = c;
         }
-        // 3.2.3
+        // progress
         if (j > terskel) {
           terskel += systemrekker / 20;
           ++steg;
         }
-        // 3.2.4 choose the next centre
+        // choose the next centre
         bool tilSteg5 = false;
         for (;;) {
           long long m = 0;
@@ -153,7 +155,7 @@ inline void garantireduksjon(std::vector<Rad>& liste, int nivaa, int antallSikre
             }
             if (stoppet) break;
             p = n - 1;
-            if (L) {  // a scan to the last row goes straight to step 5 (approximate mode)
+            if (L) {  // approximate mode: a scan to the last row ends the loop
               tilSteg5 = true;
               break;
             }
@@ -164,12 +166,12 @@ inline void garantireduksjon(std::vector<Rad>& liste, int nivaa, int antallSikre
             if (D >= dd || dd <= 3) break;
           }
           if (tilSteg5) break;
-          // 4.4
+          // after the scans
           if (dd <= 3) --J;
           v = m;
           if (C == p || J <= 1000 || (L && j > systemrekker / 2)) break;
         }
-        // 5
+        // end of the centre loop?
         if (p == n - 1) break;
       }
     }
@@ -191,14 +193,14 @@ inline void xtrareduksjon(std::vector<Rad>& liste, int nivaa, int startnode) {
   const int s = 14 - nivaa;
   int c = 100;
   for (;;) {
-    // 1. walk from the start node, wrapping once, to the first free row
+    // walk from the start node, wrapping once, to the first free row
     int senter = startnode;
     while (!fri(liste[senter])) {
       senter = senter + 1;
       if (senter == n) senter = 0;
       if (senter == startnode) break;
     }
-    // 2. cover
+    // cover
     bool tok = false;
     for (int X = 0; X < n; ++X) {
       if (X == senter || !fri(liste[X])) continue;
