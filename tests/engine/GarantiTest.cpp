@@ -207,4 +207,31 @@ TEST(Garantireduksjon, CancelLeavesValidMarks) {
   }
 }
 
+// Lists the pass never makes: some rows twice (distance 0 counts as within the radius).
+TEST(Garantireduksjon, RepeatedRowsMatchTheRowByRowProcedure) {
+  for (int nr = 0; nr < 12; ++nr) {
+    std::mt19937 rng(static_cast<unsigned>(31 + nr));
+    auto p = testhjelp::tilfeldigPartisjon(rng, 100, 900);
+    for (int k = 0; k < 20; ++k) {
+      const auto fra = p.liste.begin() + static_cast<std::ptrdiff_t>(rng() % p.liste.size());
+      const auto til = p.liste.begin() + static_cast<std::ptrdiff_t>(rng() % p.liste.size());
+      const RekkeNode kopi = *fra;
+      p.liste.insert(til, kopi);
+    }
+    for (const int nivaa : {12, 11, 10}) {
+      int refSteg = 0;
+      const auto forventet = referanseMerker(p.liste, nivaa, p.antallSikre, refSteg, nr % 2 == 0 ? 7000 : 100);
+      for (const auto metode : {Naboer::Metode::Indeks, Naboer::Metode::Skann}) {
+        Opptak o;
+        Rekkeliste liste = p.liste;
+        Garantioppsett oppsett;
+        oppsett.storGrense = nr % 2 == 0 ? 7000 : 100;
+        oppsett.metode = metode;
+        Garantireduksjon(o.k, liste, 0, nivaa, p.antallSikre, 100, oppsett);
+        ASSERT_EQ(testhjelp::merker(liste), forventet) << "nr " << nr << " nivå " << nivaa;
+      }
+    }
+  }
+}
+
 }  // namespace
