@@ -66,7 +66,9 @@ TGaranti::TGaranti(QWidget* eier, const QStringList& hjemmelag, const QStringLis
   tabell_->setFocusPolicy(Qt::NoFocus);
   tabell_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   tabell_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  tabell_->setStyleSheet(QString::fromLatin1(stil::gridStil()));
+  // The narrow columns of the design hold two- and three-digit numbers only without cell padding.
+  tabell_->setStyleSheet(QString::fromLatin1(stil::gridStil()) + QStringLiteral("QTableView::item { padding: 0px 1px; }"));
+  tabell_->setTextElideMode(Qt::ElideNone);
   tabell_->setFont(stil::tekstFont(11));
   int bredde = 2;
   for (int k = 0; k < 6; ++k) {

@@ -119,6 +119,7 @@ TLagre::TLagre(QWidget* eier, const engine::SystemRec& sys, int spel)
   distribusjon_ = new QPushButton(QStringLiteral("Spara som distributionsfil"), this);
   distribusjon_->setObjectName(QStringLiteral("SparaDistribusjon"));
   distribusjon_->setAutoDefault(false);
+  distribusjon_->setMinimumWidth(distribusjon_->sizeHint().width() + 12);
   connect(spara_, &QPushButton::clicked, this, &TLagre::sparaClick);
   connect(avbryt_, &QPushButton::clicked, this, &QDialog::reject);
   connect(distribusjon_, &QPushButton::clicked, this, [this] { done(kDistribusjon); });
