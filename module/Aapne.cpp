@@ -114,8 +114,9 @@ TOpen::TOpen(QWidget* eier, std::filesystem::path systemmappe)
   fyll({});
 }
 
-void TOpen::fyll(const std::string& navn) {
+void TOpen::fyll(const std::filesystem::path& fil) {
   const storage::Systemliste liste = storage::ListSystemer(mappe_);
+  filer_.clear();
   QSignalBlocker stille(tabell_);
   tabell_->clearContents();
   tabell_->setRowCount(static_cast<int>(liste.rader.size()));
@@ -128,7 +129,8 @@ void TOpen::fyll(const std::string& navn) {
       if (k != 0 && k != 6 && k != 9 && k != 12) celle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       tabell_->setItem(r, k, celle);
     }
-    if (!navn.empty() && rad.kolonner[storage::kKolFilnamn] == navn) valgt = r;
+    filer_.push_back(rad.fil);
+    if (!fil.empty() && rad.fil == fil) valgt = r;
   }
   sammendrag_->setText(q(liste.sammendrag));
   stille.unblock();
@@ -142,14 +144,20 @@ void TOpen::fyll(const std::string& navn) {
 
 void TOpen::velgRad(int rad) {
   const bool finnes = rad >= 0 && rad < tabell_->rowCount();
-  valgtNavn_ = finnes ? tabell_->item(rad, static_cast<int>(storage::kKolFilnamn))->text().toStdString() : std::string();
+  valgt_ = finnes ? rad : -1;
   // A row without description stands for no system the buttons could act on.
   const bool medBeskrivelse =
       finnes && !tabell_->item(rad, static_cast<int>(storage::kKolBeskrivning))->text().isEmpty();
   for (QPushButton* k : {taBort_, vinst_, apne_}) k->setEnabled(medBeskrivelse);
 }
 
-std::optional<std::filesystem::path> TOpen::valgtFil() const { return storage::FilIMappe(mappe_, valgtNavn_); }
+// The commands act on the file the row was read from. The name the row shows under "Filnamn" is
+// the one stored inside the file, which need not be the file's own name (a file copied in from
+// elsewhere): acting on that name could open, change or delete another system.
+std::optional<std::filesystem::path> TOpen::valgtFil() const {
+  if (valgt_ < 0 || valgt_ >= static_cast<int>(filer_.size())) return std::nullopt;
+  return filer_[static_cast<std::size_t>(valgt_)];
+}
 
 std::optional<std::filesystem::path> TOpen::eksisterendeFil() const {
   auto fil = valgtFil();
@@ -184,7 +192,7 @@ void TOpen::oppdaterVinst() {
   if (!vinst) return;
   if (const storage::Resultat r = storage::OppdaterVinst(*fil, *vinst); !r)
     platform::ui().feil("Vinsten kunde inte sparas: " + r.feiltekst());
-  fyll(valgtNavn_);
+  fyll(*fil);
 }
 
 void apneSparetSystem(TForm1& form, const std::filesystem::path& fil) {

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <filesystem>
 #include <optional>
-#include <string>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -25,7 +25,7 @@ class TOpen : public QDialog {
 
   TOpen(QWidget* eier, std::filesystem::path systemmappe);
 
-  // The file of the selected row in the system folder, when the row names one.
+  // The file the selected row was read from.
   [[nodiscard]] std::optional<std::filesystem::path> valgtFil() const;
 
   [[nodiscard]] QTableWidget* tabell() const { return tabell_; }
@@ -37,8 +37,8 @@ class TOpen : public QDialog {
   [[nodiscard]] QPushButton* distribusjon() const { return distribusjon_; }
 
  private:
-  // Reads the folder again and selects the row of `navn` (the first row when it is gone).
-  void fyll(const std::string& navn);
+  // Reads the folder again and selects the row of `fil` (the first row when it is gone).
+  void fyll(const std::filesystem::path& fil);
   void velgRad(int rad);
   void apneSystem();
   void taBortSystem();
@@ -46,7 +46,8 @@ class TOpen : public QDialog {
   [[nodiscard]] std::optional<std::filesystem::path> eksisterendeFil() const;
 
   std::filesystem::path mappe_;
-  std::string valgtNavn_;  // the name in column "Filnamn" of the selected row
+  std::vector<std::filesystem::path> filer_;  // the file of each row
+  int valgt_ = -1;
   QTableWidget* tabell_;
   QLabel* sammendrag_;
   QPushButton* taBort_;

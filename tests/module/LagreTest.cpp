@@ -395,6 +395,51 @@ TEST(Lagre, RadUtenBeskrivelseSlaarAvFilknappene) {
   });
   v.sidefelt(6);
   EXPECT_EQ(d.viste, std::vector<QString>{"Open"});
+
+  // A double click opens the row's system; on a row without description it does nothing.
+  const auto dobbeltklikk = [](QDialog& o, int rad) {
+    auto* t = barn<QTableWidget>(o, "Tabell");
+    const QPoint her = t->visualItemRect(t->item(rad, 1)).center();
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, her);
+    QTest::mouseDClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, her);
+    QApplication::processEvents();
+  };
+  d.neste("Open", [&](QDialog& o) {
+    dobbeltklikk(o, 0);
+    EXPECT_TRUE(o.isVisible());
+    dobbeltklikk(o, 1);
+    EXPECT_FALSE(o.isVisible());
+  });
+  v.sidefelt(6);
+  EXPECT_EQ(navn(sys()), "Med namn");
+  EXPECT_EQ(v.form()->windowTitle(), tittel("Med namn"));
+}
+
+TEST(Lagre, KommandoeneVirkerPaaRadensEgenFil) {
+  Vert v;
+  Dialogskript d;
+  // A file copied in under another name still carries the name it was saved under.
+  engine::SystemRec a{};
+  a.Uke = 60;
+  a.Omgang = 2;
+  a.Navn.sett("Original");
+  a.Filnavn.sett((systemmappe(v) / "p0000001.ST2").string());
+  ASSERT_TRUE(storage::SkrivSystemfil(systemmappe(v) / "p0000001.ST2", a, true).ok());
+  engine::SystemRec kopi = a;
+  kopi.Omgang = 3;
+  kopi.Navn.sett("Kopia");
+  ASSERT_TRUE(storage::SkrivSystemfil(systemmappe(v) / "p0000007.ST2", kopi, true).ok());
+  v.skript.svarJa();
+  d.neste("Open", [](QDialog& o) {
+    auto* t = barn<QTableWidget>(o, "Tabell");
+    ASSERT_EQ(t->item(0, 0)->text(), "Kopia");
+    EXPECT_EQ(t->item(0, 12)->text(), "p0000001.ST2");
+    trykk(o, "TaBort");
+    trykk(o, "Stang");
+  });
+  v.sidefelt(6);
+  EXPECT_EQ(filer(systemmappe(v)), std::vector<std::string>{"p0000001.ST2"});
+  EXPECT_EQ(navn(les(systemmappe(v) / "p0000001.ST2")), "Original");
 }
 
 }  // namespace
