@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <new>
+#include <string>
 
 #include "Automat.h"
 #include "Dialogkjoring.h"
@@ -134,9 +135,13 @@ void SpeedButton1Click(TForm1& form) {
   Timeglass timeglass;
   try {
     kjor(form, motor, timeglass);
-  } catch (const std::bad_alloc&) {
+  } catch (const std::exception& e) {
+    // The pass has put the busy flag, the settings key and the main window back; the result is
+    // not usable.
     timeglass.vis(false);
-    platform::ui().feil("Minnet räcker inte till för att beräkna systemet.");
+    platform::ui().feil(dynamic_cast<const std::bad_alloc*>(&e)
+                            ? std::string("Minnet räcker inte till för att beräkna systemet.")
+                            : "Beräkningen kunde inte slutföras: " + std::string(e.what()));
     if (hovedvindu() == &form) form.endring();
   }
 }

@@ -78,6 +78,7 @@ TEST(Prisberegning, LitetSystemGirRiktigInfolinje) {
   EXPECT_EQ(d.framdrift, std::vector<QString>{"Beräknar"});
   EXPECT_FALSE(d.hovedvinduAktivtUnderFramdrift);
   EXPECT_EQ(d.prisnokkelUnderFramdrift, 1);
+  EXPECT_TRUE(d.timeglassUnderFramdrift);
   EXPECT_EQ(prisnokkel(v), 0);
   EXPECT_EQ(infolinje(v), "Antal rader: 81  >  Systemrader: 72  >  Kuponger: 8  >  Reduktion: 11,1%  >>  Vinstgaranti: 100%");
   QLineEdit* pris = v.form()->sidefelt()->ValPris();
@@ -244,6 +245,24 @@ TEST(Prisberegning, AvbrytGirIngenSystemraderOgIngenPrisfit) {
   EXPECT_FALSE(modul().motor.Opptatt);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), "Form9");
+}
+
+TEST(Prisberegning, AvbrytIAndrePassGirIngenSystemrader) {
+  Vert v;
+  Dialogskript d;
+  merk(v, k81);
+  d.vedFramdrift = [&d](TForm9& f) {
+    if (d.framdrift.size() == 2) QTest::mouseClick(f.BitBtn1(), Qt::LeftButton);
+  };
+  d.neste("Automat", spillFor("40"));
+  v.sidefelt(2);
+  EXPECT_EQ(d.framdrift.size(), 2u);
+  EXPECT_EQ(sys().Systemrekker, 0);
+  EXPECT_FALSE(v.form()->sidefelt()->medPris());
+  EXPECT_FALSE(v.form()->sidefelt()->ValPris()->font().bold());
+  EXPECT_EQ(infolinje(v), "Antal rader: 81  >  Systemrader: 0  >  Kuponger: 0  >  Reduktion: 0%  >>  Vinstgaranti: 0%");
+  EXPECT_TRUE(v.form()->isEnabled());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST(Prisberegning, AvbrytMidtIEtLangtPassMensVinduetSvarer) {

@@ -4,6 +4,7 @@
 // dialog nobody scripted is rejected and counted. With KOVANTA_BILDER set to a folder, every
 // dialog and progress window is saved there as a picture before it is driven.
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QDir>
 #include <QEvent>
@@ -57,7 +58,8 @@ class Dialogskript : public QObject {
   // Captions of the progress windows shown, in order; the main window's state while they showed.
   std::vector<QString> framdrift;
   bool hovedvinduAktivtUnderFramdrift = false;
-  int prisnokkelUnderFramdrift = -1;  // "Beregner"/"Pris" while the last progress window showed
+  int prisnokkelUnderFramdrift = -1;
+  bool timeglassUnderFramdrift = false;  // "Beregner"/"Pris" while the last progress window showed
   // Called as a progress window shows, before the work starts (for instance to press "Avbryt").
   std::function<void(TForm9&)> vedFramdrift;
 
@@ -71,6 +73,8 @@ class Dialogskript : public QObject {
       if (TForm1* hoved = hovedvindu()) hovedvinduAktivtUnderFramdrift = hovedvinduAktivtUnderFramdrift || hoved->isEnabled();
       prisnokkelUnderFramdrift = platform::IniFil(modul().programmappe / "Inifiler" / "Kovanta.ini")
                                      .lesHeltall("Beregner", "Pris", -1);
+      const QCursor* markor = QApplication::overrideCursor();
+      timeglassUnderFramdrift = markor && markor->shape() == Qt::WaitCursor;
       bilde(*vindu, QStringLiteral("Form9_%1").arg(n));
     });
     if (vedFramdrift) vedFramdrift(*vindu);
