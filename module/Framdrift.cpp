@@ -61,11 +61,23 @@ void TForm9::keyPressEvent(QKeyEvent* e) {
   QWidget::keyPressEvent(e);
 }
 
-Framdrift::Framdrift(QWidget* hovedvindu, engine::Motor& motor, const QString& tittel, Timeglass& timeglass)
-    : hoved_(hovedvindu), motor_(motor), forrigeKroker_(motor.kroker), timeglass_(timeglass) {
+Meldingskroker::Meldingskroker(engine::Motor& motor, Timeglass& timeglass)
+    : motor_(motor), forrige_(motor.kroker), timeglass_(timeglass) {
   motor_.kroker = this;
+}
+
+Meldingskroker::~Meldingskroker() { motor_.kroker = forrige_; }
+
+void Meldingskroker::melding(std::string_view tittel, std::string_view tekst) {
+  timeglass_.vis(false);
+  platform::ui().melding(tittel, tekst);
+  timeglass_.vis(true);
+}
+
+Framdrift::Framdrift(QWidget* hovedvindu, engine::Motor& motor, const QString& tittel, Timeglass& timeglass)
+    : Meldingskroker(motor, timeglass), hoved_(hovedvindu) {
   // A top-level window of the host, so disabling the main window leaves it working.
-  vindu_ = new TForm9(hovedvindu->window(), tittel, motor_.Avbryt);
+  vindu_ = new TForm9(hovedvindu->window(), tittel, motor.Avbryt);
   // Centred over the main window.
   const QRect over = QRect(hovedvindu->mapToGlobal(QPoint(0, 0)), hovedvindu->size());
   vindu_->move(over.center() - QPoint(vindu_->width() / 2, vindu_->height() / 2));
@@ -82,7 +94,6 @@ Framdrift::Framdrift(QWidget* hovedvindu, engine::Motor& motor, const QString& t
 }
 
 Framdrift::~Framdrift() {
-  motor_.kroker = forrigeKroker_;
   delete timer_;
   delete vindu_;
   if (hoved_) hoved_->setEnabled(true);
@@ -92,12 +103,6 @@ void Framdrift::pump() { QCoreApplication::processEvents(QEventLoop::AllEvents);
 
 void Framdrift::gauge(int prosent) {
   if (vindu_) vindu_->Gauge1()->setValue(std::clamp(prosent, 0, 100));
-}
-
-void Framdrift::melding(std::string_view tittel, std::string_view tekst) {
-  timeglass_.vis(false);
-  platform::ui().melding(tittel, tekst);
-  timeglass_.vis(true);
 }
 
 }  // namespace kovanta

@@ -38,26 +38,36 @@ class TForm9 : public QWidget {
   QPushButton* BitBtn1_;
 };
 
-// For the life of the scope the engine reports to a progress window over the main window.
-// Messages of the engine show with the normal cursor.
-class Framdrift : public engine::Kroker {
+// For the life of the scope the engine's messages show as message boxes, with the normal cursor
+// while they are on the screen.
+class Meldingskroker : public engine::Kroker {
+ public:
+  Meldingskroker(engine::Motor& motor, Timeglass& timeglass);
+  ~Meldingskroker() override;
+  Meldingskroker(const Meldingskroker&) = delete;
+  Meldingskroker& operator=(const Meldingskroker&) = delete;
+
+  void melding(std::string_view tittel, std::string_view tekst) override;
+
+ private:
+  engine::Motor& motor_;
+  engine::Kroker* forrige_;
+  Timeglass& timeglass_;
+};
+
+// For the life of the scope the engine also reports to a progress window over the main window.
+class Framdrift : public Meldingskroker {
  public:
   Framdrift(QWidget* hovedvindu, engine::Motor& motor, const QString& tittel, Timeglass& timeglass);
   ~Framdrift() override;
-  Framdrift(const Framdrift&) = delete;
-  Framdrift& operator=(const Framdrift&) = delete;
 
   void pump() override;
   void gauge(int prosent) override;
-  void melding(std::string_view tittel, std::string_view tekst) override;
 
   [[nodiscard]] TForm9* vindu() const { return vindu_; }
 
  private:
   QPointer<QWidget> hoved_;
-  engine::Motor& motor_;
-  engine::Kroker* forrigeKroker_;
-  Timeglass& timeglass_;
   QPointer<TForm9> vindu_;
   QPointer<QTimer> timer_;
 };

@@ -23,29 +23,6 @@
 namespace kovanta {
 namespace {
 
-// Messages of the empty-base-row check, with the normal cursor while they show.
-class Meldingskroker : public engine::Kroker {
- public:
-  Meldingskroker(engine::Motor& motor, Timeglass& timeglass)
-      : motor_(motor), forrige_(motor.kroker), timeglass_(timeglass) {
-    motor_.kroker = this;
-  }
-  ~Meldingskroker() override { motor_.kroker = forrige_; }
-  Meldingskroker(const Meldingskroker&) = delete;
-  Meldingskroker& operator=(const Meldingskroker&) = delete;
-
-  void melding(std::string_view tittel, std::string_view tekst) override {
-    timeglass_.vis(false);
-    platform::ui().melding(tittel, tekst);
-    timeglass_.vis(true);
-  }
-
- private:
-  engine::Motor& motor_;
-  engine::Kroker* forrige_;
-  Timeglass& timeglass_;
-};
-
 // The base-row panel's marks go into the base row it shows.
 void kopierPanel(TForm1& form, engine::SystemRec& sys) {
   if (form.panelUtgang() == 0) return;
@@ -58,12 +35,14 @@ void kopierPanel(TForm1& form, engine::SystemRec& sys) {
 
 // One engine pass under the progress window "Beräknar". False when "Avbryt" stopped it.
 bool beregn(TForm1& form, engine::Motor& motor, Timeglass& timeglass) {
+  QPointer<TForm1> vindu(&form);
   motor.innstillinger = platform::kovantaIniSti();
   {
     Framdrift framdrift(&form, motor, QStringLiteral("Beräknar"), timeglass);
     engine::BeregnSystem(motor);
   }
-  return !motor.Avbryt;
+  // A window closed under the pass has nothing left to show a result in.
+  return !motor.Avbryt && vindu;
 }
 
 int garantivalg(const TForm1& form) {
