@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPalette>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
@@ -116,6 +117,15 @@ TForm1::TForm1(QWidget* vert) : QWidget(vert) {
   Lbl_Infotekst_->setObjectName(QStringLiteral("Lbl_Infotekst"));
   Lbl_Infotekst_->setGeometry(125, 542, 620, 18);
   Lbl_Infotekst_->setFont(stil::tekstFont(12, true));
+  // The info line is always drawn in white, on a band of the side bar's blue.
+  {
+    QPalette farger = Lbl_Infotekst_->palette();
+    farger.setColor(QPalette::WindowText, Qt::white);
+    farger.setColor(QPalette::Window, QColor(12, 52, 104));
+    Lbl_Infotekst_->setPalette(farger);
+    Lbl_Infotekst_->setAutoFillBackground(true);
+    Lbl_Infotekst_->setIndent(6);
+  }
   Lbl_Infotekst_->setMouseTracking(true);
 
   // The first six number buttons get their numbers here, the last two carry them from the layout.
@@ -368,9 +378,7 @@ void TForm1::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   if (!forsteVisning_) return;
   forsteVisning_ = false;
-  Lbl_Infotekst_->setText(QStringLiteral("Antal rader: %1  >  Systemrader: 0  >  Kuponger: 0  >  Reduktion: 0%  >>  "
-                                         "Vinstgaranti: 0%")
-                              .arg(sys().AntallRekker));
+  nullstillInfolinje();
   VisNivaa();
 }
 

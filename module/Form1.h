@@ -46,6 +46,8 @@ class TForm1 : public QWidget {
   void HentRec();
   void OppdaterRec();
   void endring();
+  // The info line as after an edit: the rows of the full system and zero for the rest.
+  void nullstillInfolinje();
   void buttons();
   void VisNivaa();
   void info();

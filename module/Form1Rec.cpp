@@ -135,10 +135,14 @@ void TForm1::endring() {
   QFont f = sidefelt_->ValPris()->font();
   f.setBold(false);
   sidefelt_->ValPris()->setFont(f);
+  nullstillInfolinje();
+  buttons();
+}
+
+void TForm1::nullstillInfolinje() {
   Lbl_Infotekst_->setText(QStringLiteral("Antal rader: %1  >  Systemrader: 0  >  Kuponger: 0  >  Reduktion: 0%  >>  "
                                          "Vinstgaranti: 0%")
                               .arg(sys().AntallRekker));
-  buttons();
 }
 
 void TForm1::buttons() { sidefelt_->visBilde(sys().Systemrekker != 0); }
