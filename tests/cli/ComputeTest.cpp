@@ -24,21 +24,6 @@ class ComputeTest : public CliTest {
     EXPECT_TRUE(storage::SkrivSystemfil(fil, motor_.sys, false));
     return fil;
   }
-  static std::int64_t tall(const std::string& json, const std::string& navn) {
-    std::smatch m;
-    if (!std::regex_search(json, m, std::regex("\"" + navn + "\": (-?[0-9]+)"))) return -1;
-    return std::stoll(m[1]);
-  }
-  static std::vector<std::string> rader(const std::string& json) {
-    std::vector<std::string> ut;
-    const auto start = json.find("\"rows\": [");
-    if (start == std::string::npos) return ut;
-    const std::regex rad("\"([1X2]{13})\"");
-    for (std::sregex_iterator i(json.begin() + static_cast<std::ptrdiff_t>(start), json.end(), rad), slutt;
-         i != slutt; ++i)
-      ut.push_back((*i)[1]);
-    return ut;
-  }
 
   engine::Motor motor_;
 };
@@ -56,13 +41,13 @@ TEST_F(ComputeTest, RandomSystemsGiveTheRowsAndCountsOfThePlainModel) {
       for (int m = 1; m <= 13; ++m) t += " 1X2"[r[m]];
       tekst.push_back(t);
     }
-    EXPECT_EQ(rader(u.ut), tekst) << "system " << i;
+    EXPECT_EQ(jsonRader(u.ut), tekst) << "system " << i;
     const auto n = static_cast<std::int64_t>(tekst.size());
-    EXPECT_EQ(tall(u.ut, "Systemrekker"), n);
-    EXPECT_EQ(tall(u.ut, "TotalRekker"), forventet.totalRekker);
-    EXPECT_EQ(tall(u.ut, "SpillFor"), n);
-    EXPECT_EQ(tall(u.ut, "Kuponger"), (n + 9) / 10);
-    EXPECT_EQ(tall(u.ut, "RedProsent"), 100);
+    EXPECT_EQ(jsonTall(u.ut, "Systemrekker"), n);
+    EXPECT_EQ(jsonTall(u.ut, "TotalRekker"), forventet.totalRekker);
+    EXPECT_EQ(jsonTall(u.ut, "SpillFor"), n);
+    EXPECT_EQ(jsonTall(u.ut, "Kuponger"), (n + 9) / 10);
+    EXPECT_EQ(jsonTall(u.ut, "RedProsent"), 100);
   }
 }
 
@@ -98,9 +83,9 @@ TEST_F(ComputeTest, DamagedFilesAreComputedWithTheGuardsOfThePlainModel) {
     const auto forventet = referanse::beregn(motor_.sys);
     const Utfall u = kjor({"compute", skriv("skadad.ST2").string()});
     ASSERT_EQ(u.status, 0) << u.feil;
-    EXPECT_EQ(rader(u.ut).size(), forventet.rader.size()) << "file " << i;
+    EXPECT_EQ(jsonRader(u.ut).size(), forventet.rader.size()) << "file " << i;
     medRader += !forventet.rader.empty();
-    EXPECT_EQ(tall(u.ut, "TotalRekker"), forventet.totalRekker) << "file " << i;
+    EXPECT_EQ(jsonTall(u.ut, "TotalRekker"), forventet.totalRekker) << "file " << i;
   }
   EXPECT_GE(medRader, 5);  // the damage must not simply leave every system empty
 }
@@ -124,9 +109,9 @@ TEST_F(ComputeTest, NoRowsLeftGivesAnEmptyListAndTheCountsAfterConditions) {
   engine::red(s, engine::kBetingelser[0]) = {14, 13, 0};  // "Antal 1" can never hold
   const Utfall u = kjor({"compute", skriv("p.ST2").string()});
   ASSERT_EQ(u.status, 0) << u.feil;
-  EXPECT_EQ(tall(u.ut, "AntallRekker"), 8192);
-  EXPECT_EQ(tall(u.ut, "Systemrekker"), 0);
-  EXPECT_EQ(tall(u.ut, "TotalRekker"), 0);
+  EXPECT_EQ(jsonTall(u.ut, "AntallRekker"), 8192);
+  EXPECT_EQ(jsonTall(u.ut, "Systemrekker"), 0);
+  EXPECT_EQ(jsonTall(u.ut, "TotalRekker"), 0);
   EXPECT_NE(u.ut.find("\"rows\": []"), std::string::npos);
 }
 
@@ -136,7 +121,7 @@ TEST_F(ComputeTest, ALongerFileIsReadByItsFirstImage) {
   std::ofstream(fil, std::ios::binary | std::ios::app) << "extra bytes after the image";
   const Utfall u = kjor({"compute", fil.string()});
   ASSERT_EQ(u.status, 0) << u.feil;
-  EXPECT_EQ(rader(u.ut), std::vector<std::string>{"2222222222222"});
+  EXPECT_EQ(jsonRader(u.ut), std::vector<std::string>{"2222222222222"});
 }
 
 TEST_F(ComputeTest, RefusedInputGivesAMessageAndStatusTwo) {
@@ -153,11 +138,7 @@ TEST_F(ComputeTest, RefusedInputGivesAMessageAndStatusTwo) {
   motor_.sys.Garanti = 7;
   const auto garanti7 = skriv("garanti7.ST2");
 
-  struct Fall {
-    std::vector<std::string> args;
-    std::string iFeil;
-  };
-  const Fall fall[] = {
+  forventAvvist({
       {{"compute"}, "no system file"},
       {{"compute", (mappe_ / "finnes-inte.ST2").string()}, "finnes-inte.ST2"},
       {{"compute", kort.string()}, "kort.ST2"},
@@ -167,13 +148,7 @@ TEST_F(ComputeTest, RefusedInputGivesAMessageAndStatusTwo) {
       {{"compute", bra.string(), "--fast"}, "--fast"},
       {{"compute", bra.string(), bra.string()}, "only one"},
       {{"beräkna"}, "unknown command"},
-  };
-  for (const auto& f : fall) {
-    const Utfall u = kjor(f.args);
-    EXPECT_EQ(u.status, 2) << f.iFeil;
-    EXPECT_EQ(u.ut, "") << f.iFeil;
-    EXPECT_NE(u.feil.find(f.iFeil), std::string::npos) << u.feil;
-  }
+  });
 }
 
 TEST_F(ComputeTest, HelpExplainsEveryCommand) {

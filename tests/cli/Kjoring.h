@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,25 @@ struct Utfall {
 inline std::string lesFil(const fs::path& p) {
   std::ifstream inn(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(inn), std::istreambuf_iterator<char>()};
+}
+
+// A whole number the tool printed under a name; -1 when it is missing.
+inline std::int64_t jsonTall(const std::string& json, const std::string& navn) {
+  std::smatch m;
+  if (!std::regex_search(json, m, std::regex("\"" + navn + "\": (-?[0-9]+)"))) return -1;
+  return std::stoll(m[1]);
+}
+
+// The rows of the list "rows", as 13 characters each.
+inline std::vector<std::string> jsonRader(const std::string& json) {
+  std::vector<std::string> ut;
+  const auto start = json.find("\"rows\": [");
+  if (start == std::string::npos) return ut;
+  const std::regex rad("\"([1X2]{13})\"");
+  for (std::sregex_iterator i(json.begin() + static_cast<std::ptrdiff_t>(start), json.end(), rad), slutt;
+       i != slutt; ++i)
+    ut.push_back((*i)[1]);
+  return ut;
 }
 
 inline fs::path kovantaProgram() {
@@ -72,6 +92,21 @@ class CliTest : public ::testing::Test {
     u.ut = lesFil(utFil);
     u.feil = lesFil(feilFil);
     return u;
+  }
+
+  // Refused input: status 2, nothing on standard output, and a message holding `iFeil`.
+  struct Avvisning {
+    std::vector<std::string> args;
+    std::string iFeil;
+  };
+  void forventAvvist(const std::vector<Avvisning>& tilfeller) {
+    for (const auto& t : tilfeller) {
+      SCOPED_TRACE(t.iFeil);
+      const Utfall u = kjor(t.args);
+      EXPECT_EQ(u.status, 2);
+      EXPECT_EQ(u.ut, "");
+      EXPECT_NE(u.feil.find(t.iFeil), std::string::npos) << u.feil;
+    }
   }
 
   fs::path mappe_;

@@ -59,22 +59,11 @@ TEST_F(ListTest, EmptyFolderGivesOnlyTheSummary) {
 TEST_F(ListTest, RefusedInputExitsWithStatus2AndNoOutput) {
   const auto fil = mappe_ / "fil.ST2";
   std::ofstream(fil) << "x";
-  struct Tilfelle {
-    std::vector<std::string> args;
-    std::string iFeil;
-  };
-  const Tilfelle tilfeller[] = {
+  forventAvvist({
       {{"list", (mappe_ / "saknas").string()}, (mappe_ / "saknas").string() + ": No such file or directory"},
       {{"list", fil.string()}, fil.string() + ": Not a directory"},
       {{"list"}, "expects one argument"},
-  };
-  for (const auto& t : tilfeller) {
-    SCOPED_TRACE(t.iFeil);
-    const Utfall u = kjor(t.args);
-    EXPECT_EQ(u.status, 2);
-    EXPECT_EQ(u.ut, "");
-    EXPECT_NE(u.feil.find(t.iFeil), std::string::npos) << u.feil;
-  }
+  });
 }
 
 }  // namespace

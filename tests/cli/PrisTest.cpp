@@ -31,21 +31,6 @@ class PrisTest : public CliTest {
     EXPECT_TRUE(storage::SkrivSystemfil(fil, s, false));
     return fil;
   }
-  static std::int64_t tall(const std::string& json, const std::string& navn) {
-    std::smatch m;
-    if (!std::regex_search(json, m, std::regex("\"" + navn + "\": (-?[0-9]+)"))) return -1;
-    return std::stoll(m[1]);
-  }
-  static std::vector<std::string> rader(const std::string& json) {
-    std::vector<std::string> ut;
-    const auto start = json.find("\"rows\": [");
-    if (start == std::string::npos) return ut;
-    const std::regex rad("\"([1X2]{13})\"");
-    for (std::sregex_iterator i(json.begin() + static_cast<std::ptrdiff_t>(start), json.end(), rad), slutt;
-         i != slutt; ++i)
-      ut.push_back((*i)[1]);
-    return ut;
-  }
   // The numbers of a list under a name, flattened.
   static std::vector<double> liste(const std::string& json, const std::string& navn) {
     std::vector<double> ut;
@@ -105,22 +90,22 @@ TEST_F(PrisTest, PlayingFewerRowsTakesOutTheDifferenceAtRandom) {
     const auto fil = system(f.hele, f.halve, f.garantiValg);
     const Utfall alle = kjor({"compute", fil.string()});
     ASSERT_EQ(alle.status, 0) << alle.feil;
-    const std::vector<std::string> systemrader = rader(alle.ut);
+    const std::vector<std::string> systemrader = jsonRader(alle.ut);
     const auto n = static_cast<std::int64_t>(systemrader.size());
 
     const Utfall u = kjor({"compute", fil.string(), "--play", f.spill});
     ASSERT_EQ(u.status, 0) << u.feil;
     const std::int64_t redProsent = (f.rader * 100 * 2 + n) / (2 * n);  // halves do not occur here
     if (f.redProsent >= 0) {
-      EXPECT_EQ(tall(u.ut, "RedProsent"), f.redProsent) << f.spill;
+      EXPECT_EQ(jsonTall(u.ut, "RedProsent"), f.redProsent) << f.spill;
     } else {
-      EXPECT_EQ(tall(u.ut, "RedProsent"), std::min<std::int64_t>(redProsent, 99)) << f.spill;
+      EXPECT_EQ(jsonTall(u.ut, "RedProsent"), std::min<std::int64_t>(redProsent, 99)) << f.spill;
     }
-    EXPECT_EQ(tall(u.ut, "SpillFor"), f.rader);
-    EXPECT_EQ(tall(u.ut, "Systemrekker"), f.rader);
-    EXPECT_EQ(tall(u.ut, "Kuponger"), (f.rader + 9) / 10);
-    EXPECT_EQ(tall(u.ut, "TotalRekker"), tall(alle.ut, "TotalRekker"));
-    EXPECT_EQ(rader(u.ut), slump(systemrader, static_cast<int>(tall(u.ut, "RedProsent")), static_cast<std::size_t>(f.rader)))
+    EXPECT_EQ(jsonTall(u.ut, "SpillFor"), f.rader);
+    EXPECT_EQ(jsonTall(u.ut, "Systemrekker"), f.rader);
+    EXPECT_EQ(jsonTall(u.ut, "Kuponger"), (f.rader + 9) / 10);
+    EXPECT_EQ(jsonTall(u.ut, "TotalRekker"), jsonTall(alle.ut, "TotalRekker"));
+    EXPECT_EQ(jsonRader(u.ut), slump(systemrader, static_cast<int>(jsonTall(u.ut, "RedProsent")), static_cast<std::size_t>(f.rader)))
         << f.spill;
     EXPECT_EQ(u.feil, "");
     // The same system and price give the same rows.
@@ -132,17 +117,17 @@ TEST_F(PrisTest, PriceBelowOnePercentBecomesTheMinimumWithItsMessage) {
   const auto fil = system(0, 9, 0);  // 512 rows: 1 % is 5.12, so 5 rows
   const Utfall u = kjor({"compute", fil.string(), "--play", "0"});
   ASSERT_EQ(u.status, 0) << u.feil;
-  EXPECT_EQ(tall(u.ut, "SpillFor"), 5);
-  EXPECT_EQ(rader(u.ut).size(), 5u);
-  EXPECT_EQ(tall(u.ut, "RedProsent"), 1);
+  EXPECT_EQ(jsonTall(u.ut, "SpillFor"), 5);
+  EXPECT_EQ(jsonRader(u.ut).size(), 5u);
+  EXPECT_EQ(jsonTall(u.ut, "RedProsent"), 1);
   EXPECT_NE(u.feil.find("OBS: Du har överskridit maximal garantireduktion - systempriset sätts till minimum!"),
             std::string::npos);
   // A system under 50 rows still plays one row.
   const auto liten = system(0, 5, 0, "liten.ST2");
   const Utfall l = kjor({"compute", liten.string(), "--play", "0"});
   ASSERT_EQ(l.status, 0) << l.feil;
-  EXPECT_EQ(rader(l.ut).size(), 1u);
-  EXPECT_EQ(tall(l.ut, "Kuponger"), 1);
+  EXPECT_EQ(jsonRader(l.ut).size(), 1u);
+  EXPECT_EQ(jsonTall(l.ut, "Kuponger"), 1);
 }
 
 TEST_F(PrisTest, PlayingAllOrMoreKeepsEveryRow) {
@@ -152,7 +137,7 @@ TEST_F(PrisTest, PlayingAllOrMoreKeepsEveryRow) {
     const Utfall u = kjor({"compute", fil.string(), "--play", spill});
     ASSERT_EQ(u.status, 0) << u.feil;
     EXPECT_EQ(u.ut, alle.ut) << spill;
-    EXPECT_EQ(tall(u.ut, "RedProsent"), 100);
+    EXPECT_EQ(jsonTall(u.ut, "RedProsent"), 100);
   }
 }
 
@@ -183,7 +168,7 @@ TEST_F(PrisTest, StatsGiveTheGuaranteeFiguresAndSignDistributionOfThePlayedRows)
     if (f.spill != nullptr) a.insert(a.end(), {"--play", f.spill});
     const Utfall u = kjor(a);
     ASSERT_EQ(u.status, 0) << u.feil;
-    const auto spilt = rader(u.ut);
+    const auto spilt = jsonRader(u.ut);
     ASSERT_FALSE(spilt.empty());
 
     // Every row of the full system.

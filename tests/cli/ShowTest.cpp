@@ -89,24 +89,13 @@ TEST_F(ShowTest, HandMadeFileIsShownAsItStands) {
 TEST_F(ShowTest, RefusedInputExitsWithStatus2AndNoOutput) {
   const auto kort = mappe_ / "kort.ST2";
   std::ofstream(kort, std::ios::binary) << std::string(21595, '\0');
-  struct Tilfelle {
-    std::vector<std::string> args;
-    std::string iFeil;
-  };
-  const Tilfelle tilfeller[] = {
+  forventAvvist({
       {{"show", kort.string()}, kort.string() + ": file is shorter than a system image (21596 bytes)"},
       {{"show", (mappe_ / "saknas.ST2").string()}, (mappe_ / "saknas.ST2").string() + ": No such file or directory"},
       {{"show", mappe_.string()}, mappe_.string() + ": Is a directory"},
       {{"show"}, "expects one argument"},
       {{"show", kort.string(), kort.string()}, "expects one argument"},
-  };
-  for (const auto& t : tilfeller) {
-    SCOPED_TRACE(t.iFeil);
-    const Utfall u = kjor(t.args);
-    EXPECT_EQ(u.status, 2);
-    EXPECT_EQ(u.ut, "");
-    EXPECT_NE(u.feil.find(t.iFeil), std::string::npos) << u.feil;
-  }
+  });
 }
 
 }  // namespace
