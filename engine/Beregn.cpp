@@ -148,6 +148,8 @@ void BeregnSystem(Motor& motor) {
   const int sikre = antallSikre(tegn);
 
   motor.rekkeliste = Rekkeliste();
+  // The guarantee reductions empty the set-aside list; the pass never asks them to fill it.
+  if (a.GarantiAktiv) motor.utsattliste = Rekkeliste();
   motor.TotalRekker = 0;
   std::atomic<int> steg{2};
   const int totalSteg = TotalSteg(a) * deler;
