@@ -117,17 +117,23 @@ void BM_Partisjon3h9(benchmark::State& state) {
 }
 BENCHMARK(BM_Partisjon3h9)->Arg(12)->Arg(11)->Arg(10)->Arg(9)->Unit(benchmark::kMillisecond);
 
-// BeregnGaranti on 3^10 reduced with "Alltid 12 rätt" (three partitions of 3^9).
-void BM_BeregnGaranti3h10Alltid12(benchmark::State& state) {
-  const SystemRec ramme10 = ramme(10, 0);
-  std::vector<Rekkeliste> deler = partisjoner(ramme10);
-  reduserAlle(ramme10, deler, 12);
-  Motor motor;
+// `hele` full guards reduced with "Alltid 12 rätt" partition by partition and joined as the pass
+// joins them.
+void redusertAlltid12(Motor& motor, int hele) {
+  const SystemRec r = ramme(hele, 0);
+  std::vector<Rekkeliste> deler = partisjoner(r);
+  reduserAlle(r, deler, 12);
   for (const auto& d : deler) {
     motor.TotalRekker += static_cast<std::int64_t>(d.size());
     motor.rekkeliste.insert(motor.rekkeliste.end(), d.begin(), d.end());
   }
   motor.sys.RedProsent = 100;
+}
+
+// BeregnGaranti on 3^10 reduced with "Alltid 12 rätt" (three partitions of 3^9).
+void BM_BeregnGaranti3h10Alltid12(benchmark::State& state) {
+  Motor motor;
+  redusertAlltid12(motor, 10);
   Kontekst k(motor);
   for (auto _ : state) {
     BeregnGaranti(motor, k, 1);
@@ -141,15 +147,8 @@ BENCHMARK(BM_BeregnGaranti3h10Alltid12)->Unit(benchmark::kMillisecond)->UseRealT
 
 // BeregnGaranti on 3^13 reduced with "Alltid 12 rätt": 1 594 323 outcome rows.
 void BM_BeregnGaranti3h13Alltid12(benchmark::State& state) {
-  const SystemRec ramme13 = ramme(13, 0);
-  std::vector<Rekkeliste> deler = partisjoner(ramme13);
-  reduserAlle(ramme13, deler, 12);
   Motor motor;
-  for (const auto& d : deler) {
-    motor.TotalRekker += static_cast<std::int64_t>(d.size());
-    motor.rekkeliste.insert(motor.rekkeliste.end(), d.begin(), d.end());
-  }
-  motor.sys.RedProsent = 100;
+  redusertAlltid12(motor, 13);
   Kontekst k(motor);
   for (auto _ : state) {
     BeregnGaranti(motor, k, 1);
