@@ -86,10 +86,11 @@ __attribute__((target("avx2,popcnt"))) std::int64_t antallLikAvx2(const std::int
   return k;
 }
 
-Resultat kandidaterVanlig(const std::int32_t* merke, const Rekke* rad, std::size_t n, std::int32_t J, bool alleFrie,
-                          Rekke x, int dd, std::size_t grense, std::vector<std::uint32_t>& ut) {
-  Resultat r;
-  for (std::size_t p = 1; p < n; ++p) {
+// The candidates of rows fra..n-1 one at a time, carried on in r; also the tail of the AVX2 form.
+Resultat kandidaterFra(std::size_t fra, Resultat r, const std::int32_t* merke, const Rekke* rad, std::size_t n,
+                       std::int32_t J, bool alleFrie, Rekke x, int dd, std::size_t grense,
+                       std::vector<std::uint32_t>& ut) {
+  for (std::size_t p = fra; p < n; ++p) {
     if (merke[p] != J && !(alleFrie && merke[p] >= kFri)) continue;
     const int d = avstand(rad[p], x);
     r.maksD = d > r.maksD ? d : r.maksD;
@@ -100,6 +101,11 @@ Resultat kandidaterVanlig(const std::int32_t* merke, const Rekke* rad, std::size
     }
   }
   return r;
+}
+
+Resultat kandidaterVanlig(const std::int32_t* merke, const Rekke* rad, std::size_t n, std::int32_t J, bool alleFrie,
+                          Rekke x, int dd, std::size_t grense, std::vector<std::uint32_t>& ut) {
+  return kandidaterFra(1, Resultat{}, merke, rad, n, J, alleFrie, x, dd, grense, ut);
 }
 
 __attribute__((target("avx2,popcnt"))) Resultat kandidaterAvx2(const std::int32_t* merke, const Rekke* rad,
@@ -131,17 +137,7 @@ __attribute__((target("avx2,popcnt"))) Resultat kandidaterAvx2(const std::int32_
   alignas(32) std::int32_t felt[8];
   _mm256_store_si256(reinterpret_cast<__m256i*>(felt), maksD);
   for (const std::int32_t v : felt) r.maksD = v > r.maksD ? v : r.maksD;
-  for (; p < n; ++p) {
-    if (merke[p] != J && !(alleFrie && merke[p] >= kFri)) continue;
-    const int d = __builtin_popcount(((rad[p] ^ x) | ((rad[p] ^ x) >> 1)) & kLavBit);
-    r.maksD = d > r.maksD ? d : r.maksD;
-    r.sisteTreff = d >= dd;
-    if (r.sisteTreff) {
-      ut.push_back(static_cast<std::uint32_t>(p));
-      if (++r.treff == grense) return r;
-    }
-  }
-  return r;
+  return kandidaterFra(p, r, merke, rad, n, J, alleFrie, x, dd, grense, ut);
 }
 
 }  // namespace
