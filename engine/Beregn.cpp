@@ -157,13 +157,15 @@ void BeregnSystem(Motor& motor) {
   // Partitions are independent: workers take them in order, and the calling thread joins them
   // in order while it keeps the window alive.
   std::vector<Partisjon> del(static_cast<std::size_t>(deler));
+  // Workers start from the values before the pass; the joining thread alone writes the motor's.
+  const std::array<std::uint8_t, 5> feilverdiFor = motor.Feilverdi;
   std::atomic<int> neste{0};
   std::mutex laas;
   std::condition_variable klar;
   auto arbeider = [&] {
     for (int p = neste++; p < deler; p = neste++) {
       Partisjon& d = del[static_cast<std::size_t>(p)];
-      d.feilverdi = motor.Feilverdi;
+      d.feilverdi = feilverdiFor;
       if (!motor.Avbryt.load()) {
         Tegnramme ramme;
         plan.ramme(tegn, p, ramme);
@@ -206,7 +208,7 @@ void BeregnSystem(Motor& motor) {
       pump();
     }
     if (d.feil && !feil) feil = d.feil;
-    if (d.feilverdi != motor.Feilverdi) motor.Feilverdi = d.feilverdi;
+    if (d.feilverdi != feilverdiFor) motor.Feilverdi = d.feilverdi;
     motor.TotalRekker += d.etterBetingelser;
     samlet.insert(samlet.end(), d.rader.begin(), d.rader.end());
     Rekkeliste().swap(d.rader);

@@ -101,6 +101,15 @@ TEST_F(BeregnTest, FullSystemWithoutConditionsKeepsEveryRowInPartitionOrder) {
   EXPECT_EQ(motor_.sys.Tegn[0][1], 1);  // the sign frame is whole after the pass
 }
 
+TEST_F(BeregnTest, FailedValueComesFromThePartitionThatLastRecordedOne) {
+  alleHele(10);
+  motor_.Feilverdi = {0, 0, 0, 0, 0};
+  red(motor_.sys, kBetingelser[0]).Max = 12;  // only the row of thirteen 1s fails, in the first partition
+  BeregnSystem(motor_);
+  EXPECT_EQ(motor_.sys.Systemrekker, 59048);
+  EXPECT_EQ(motor_.Feilverdi[1], 13);
+}
+
 TEST_F(BeregnTest, SettingsKeyAndBusyFlagFrameThePass) {
   const auto mappe = std::filesystem::temp_directory_path() / "beregn-ini-test";
   std::filesystem::remove_all(mappe);
