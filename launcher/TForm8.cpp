@@ -3,12 +3,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "launcher/Bilder.h"
 #include "launcher/Filnavn.h"
 #include "launcher/Klikkfelt.h"
+#include "launcher/Stangrad.h"
 #include "launcher/Tekster.h"
 #include "platform/qt/UiTjenester.h"
 
@@ -60,12 +60,7 @@ TForm8::TForm8(std::filesystem::path programmappe, QWidget* forelder)
     rutenett->addWidget(bilde, b.snabbguide ? 3 : 1, static_cast<int>(i % 4));
   }
 
-  auto* stang = new QPushButton(QStringLiteral("&Stäng"), this);
-  stang->setObjectName(QStringLiteral("Stang"));
-  connect(stang, &QPushButton::clicked, this, &QDialog::reject);
-  auto* knapper = new QHBoxLayout;
-  knapper->addStretch();
-  knapper->addWidget(stang);
+  auto* knapper = stangrad(this);
   auto* oppsett = new QVBoxLayout(this);
   oppsett->addLayout(rutenett);
   oppsett->addLayout(knapper);

@@ -2,11 +2,11 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "launcher/Filnavn.h"
 #include "launcher/Klikkfelt.h"
+#include "launcher/Stangrad.h"
 #include "platform/IniFil.h"
 #include "platform/Webstier.h"
 #include "platform/qt/UiTjenester.h"
@@ -57,12 +57,7 @@ TSupport::TSupport(std::filesystem::path programmappe, QWidget* forelder)
             if (!adresse.empty()) platform::ui().apneAdresse(adresse);
           });
 
-  auto* stang = new QPushButton(QStringLiteral("&Stäng"), this);
-  stang->setObjectName(QStringLiteral("Stang"));
-  connect(stang, &QPushButton::clicked, this, &QDialog::reject);
-  auto* knapper = new QHBoxLayout;
-  knapper->addStretch();
-  knapper->addWidget(stang);
+  auto* knapper = stangrad(this);
   oppsett->addStretch();
   oppsett->addLayout(knapper);
   setFixedSize(360, 260);
