@@ -26,6 +26,7 @@ enum class HttpFeil {
   Avbrutt,          // avbryt() was called
   Status,           // the server answered with an error status (400 and above)
   Fil,              // the reply could not be stored in the file
+  ForStor,          // the reply is larger than the call's size cap
   Generell,         // anything else
 };
 
@@ -44,6 +45,8 @@ struct HttpOppsett {
   QString proxyVert;      // empty: no proxy
   quint16 proxyPort = 0;
   int tidsavbruddMs = 30000;  // the longest wait for the next piece of the reply
+  int fristMs = 120000;       // the longest a whole call may take, however steadily data arrives
+  qint64 maksBytes = qint64{8} << 20;  // the largest body accepted; each use sets its own
 };
 
 class Http : public QObject {
