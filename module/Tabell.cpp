@@ -84,6 +84,8 @@ void Tabell::skrivebeskyttKolonne(int kol) {
 
 bool Tabell::redigerbar(int rad, int kol) const {
   if (rad < 0 || kol < 0 || (etiketter_ && kol == 0)) return false;
+  // A cell the player cannot see is never edited.
+  if (isRowHidden(rad) || isColumnHidden(kol)) return false;
   return !skrivebeskyttet_[static_cast<std::size_t>(kol)] && !liste(rad, kol).empty();
 }
 
@@ -120,11 +122,15 @@ void Tabell::settGrunnfarge(const QColor& farge) {
 
 QModelIndex Tabell::moveCursor(CursorAction handling, Qt::KeyboardModifiers mod) {
   const QModelIndex her = currentIndex();
-  if (tabNedover && handling == MoveNext && her.isValid()) {
-    if (her.row() == 0) return model()->index(1, her.column());
-    if (her.column() + 1 < columnCount()) return model()->index(0, her.column() + 1);
+  if (tabNedover && her.isValid() && (handling == MoveNext || handling == MovePrevious)) {
+    // Tab goes from Min down to Max, then to Min of the next shown column; Shift+Tab goes back.
+    const bool fram = handling == MoveNext;
+    if (her.row() == (fram ? 0 : 1)) return model()->index(fram ? 1 : 0, her.column());
+    for (int k = her.column() + (fram ? 1 : -1); k >= 0 && k < columnCount(); k += fram ? 1 : -1)
+      if (redigerbar(0, k)) return model()->index(fram ? 0 : 1, k);
     return her;
   }
+  // Qt's own moves skip hidden columns already.
   return QTableWidget::moveCursor(handling, mod);
 }
 

@@ -40,9 +40,10 @@ class Tabell : public QTableWidget {
   // Called when a cell's drop-down list opens.
   std::function<void()> vedListeApning;
   // Tab in the first row moves down to the second, Tab in the second to the first row of the next
-  // column (the min/max grids).
+  // shown column, Shift+Tab the way back (the min/max grids).
   bool tabNedover = false;
 
+  // Whether a cell takes edits: shown, neither label nor read-only, and with a list.
   [[nodiscard]] bool redigerbar(int rad, int kol) const;
   // Shows or hides a column and fits the table's width to the shown columns.
   void visKolonne(int kol, bool vis);

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "Stil.h"
 
@@ -88,6 +89,15 @@ void Tegngrid::settPoeng(int kamp, int tegn, int p) {
 }
 
 void Tegngrid::tilSkjultRad() { setCurrentCell(kSkjultRad, currentColumn() < 0 ? 0 : currentColumn()); }
+
+QModelIndex Tegngrid::moveCursor(CursorAction handling, Qt::KeyboardModifiers mod) {
+  // The row without height is out of sight: a move towards it stops at the last match, and a move
+  // from it (the grid was just entered) starts at the first.
+  const bool fraSkjult = currentIndex().row() == kSkjultRad;
+  const QModelIndex ny = QTableWidget::moveCursor(handling, mod);
+  if (ny.row() != kSkjultRad) return ny;
+  return model()->index(fraSkjult ? 0 : kKamper - 1, std::max(ny.column(), 0));
+}
 
 void Tegngrid::veksle(int rad, int kol) {
   if (rad < 0 || rad >= kKamper || kol < 0) return;

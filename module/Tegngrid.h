@@ -36,6 +36,7 @@ class Tegngrid : public QTableWidget {
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  QModelIndex moveCursor(CursorAction handling, Qt::KeyboardModifiers mod) override;
   void focusOutEvent(QFocusEvent* e) override;
 
  private:
