@@ -182,7 +182,6 @@ void TForm1::byggTegnRammer() {
   SG1_ = new Tegngrid(Tegngrid::Art::Tegn, QStringLiteral("SG1"), this);
   SG1_->move(kTegnX, kGridY);
   connect(SG1_, &Tegngrid::endret, this, [this] { tegnEndret(SG1_); });
-  connect(SG1_, &Tegngrid::hoyreklikk, this, [this] { hoyreklikk(0, false); });
 
   tsGrid11_ = new Tegngrid(Tegngrid::Art::Poeng, QStringLiteral("tsGrid11"), this);
   tsGrid11_->settOverskrift(QStringLiteral("Poäng"));
@@ -192,7 +191,6 @@ void TForm1::byggTegnRammer() {
   for (int k = 0; k < 8; ++k) {
     sg_[k] = new Tegngrid(Tegngrid::Art::Tegn, QString::fromLatin1(kSgNavn[k]), this);
     connect(sg_[k], &Tegngrid::endret, this, [this, k] { tegnEndret(sg_[k]); });
-    connect(sg_[k], &Tegngrid::hoyreklikk, this, [this, k] { hoyreklikk(forsteUtgang_ + k, false); });
     nummer_[k] = new Nummerknapp(QString::fromLatin1(kKnappNavn[k]), this);
     nummer_[k]->setGeometry(kUtgangX + k * stil::kTegnBredde, 20, stil::kTegnBredde, 17);
     connect(nummer_[k], &Nummerknapp::clicked, this, [this, k] { apnePanel(k); });
@@ -237,8 +235,6 @@ void TForm1::byggTabeller() {
   tsGrid4_->vedEndring = [this](int, int k, const QString& g) { kategoriradEndret(k, g); };
   tsGrid1_->move(kTegnX, 208);
   tsGrid4_->move(kTegnX, 236);
-  for (Tabell* t : {tsGrid1_, tsGrid4_})
-    connect(t, &Tabell::hoyreklikk, this, [this] { hoyreklikk(0, false); });
 
   // The four condition tables, built from the condition table.
   const auto betingelser = [&](const char* navn, engine::Gruppe g, const QStringList& overskrift) {
@@ -251,7 +247,6 @@ void TForm1::byggTabeller() {
       t->settListe(r, 3, kategoriListe());
     }
     t->vedEndring = [this, t](int r, int k, const QString& gammel) { tabellEndret(t, r, k, gammel); };
-    connect(t, &Tabell::hoyreklikk, this, [this] { hoyreklikk(0, false); });
     if (g == engine::Gruppe::PoengRed1 || g == engine::Gruppe::PoengRed2) t->settGrunnfarge(stil::poenggrunn());
     return t;
   };
@@ -277,7 +272,6 @@ void TForm1::byggTabeller() {
   }
   tsGrid10_->skrivebeskyttKolonne(3);
   tsGrid10_->vedEndring = [this](int r, int k, const QString& gammel) { tabellEndret(tsGrid10_, r, k, gammel); };
-  connect(tsGrid10_, &Tabell::hoyreklikk, this, [this] { hoyreklikk(0, false); });
 
   for (QWidget* w : std::initializer_list<QWidget*>{tsGrid1_, tsGrid4_, tsGrid2_, tsGrid3_, tsGrid5_, tsGrid6_,
                                                     tsGrid10_})
@@ -302,7 +296,6 @@ void TForm1::byggPanel() {
   sg9_ = new Tegngrid(Tegngrid::Art::Tegn, QStringLiteral("sg9"), Panel2_);
   sg9_->move(4, kGridY - 19);
   connect(sg9_, &Tegngrid::endret, this, [this] { tegnEndret(sg9_); });
-  connect(sg9_, &Tegngrid::hoyreklikk, this, [this] { hoyreklikk(panelUtgang_, false); });
 
   tsGrid9_ = new Tabell(QStringLiteral("tsGrid9"), kPanelRader, 3,
                         {QStringLiteral("Tillägg"), QStringLiteral("Min"), QStringLiteral("Max")}, 96, 24, Panel2_);
@@ -314,7 +307,6 @@ void TForm1::byggPanel() {
   }
   tsGrid9_->move(50, kGridY - 19);
   tsGrid9_->vedEndring = [this](int r, int k, const QString& g) { panelEndret(tsGrid9_, r, k, g); };
-  connect(tsGrid9_, &Tabell::hoyreklikk, this, [this] { hoyreklikk(panelUtgang_, true); });
 
   auto* minMax = new QLabel(QStringLiteral("Antal rätt"), Panel2_);
   minMax->setGeometry(204, kGridY - 19, 100, 14);

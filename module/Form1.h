@@ -69,7 +69,6 @@ class TForm1 : public QWidget {
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
   bool eventFilter(QObject* objekt, QEvent* e) override;
 
  private:
@@ -96,7 +95,6 @@ class TForm1 : public QWidget {
   void apnePanel(int kolonne);
   void lukkPanel();
   void fyllPanel();
-  void hoyreklikk(int utgang, bool tillegg);
   void nullstillDel(int seksjon, const char* sporsmal, bool tegnOgInfo);
   void nullstillUtgangsrad();
   void kopierUtgang();

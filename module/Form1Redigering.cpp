@@ -188,12 +188,19 @@ void TForm1::lukkPanel() {
   HentRec();
 }
 
-void TForm1::hoyreklikk(int utgang, bool tillegg) {
-  valgtUtgang_ = utgang;
-  valgtBareTillegg_ = tillegg;
-}
-
 void TForm1::contextMenuEvent(QContextMenuEvent* e) {
+  // The reset of one base row is offered over that base row's column or the panel's sign and
+  // conditions grids, and nowhere else.
+  const QWidget* under = childAt(e->pos());
+  const auto over = [under](const QWidget* grid) { return under && (under == grid || grid->isAncestorOf(under)); };
+  valgtUtgang_ = 0;
+  valgtBareTillegg_ = false;
+  for (int k = 0; k < 8; ++k)
+    if (over(sg_[k])) valgtUtgang_ = forsteUtgang_ + k;
+  if (over(sg9_) || over(tsGrid9_)) {
+    valgtUtgang_ = panelUtgang_;
+    valgtBareTillegg_ = over(tsGrid9_);
+  }
   if (valgtUtgang_ != 0) {
     nullstillUtgangValg_->setText(valgtBareTillegg_
                                       ? QStringLiteral("Nollställ tillägg utgångsrad  %1").arg(valgtUtgang_)
@@ -203,12 +210,6 @@ void TForm1::contextMenuEvent(QContextMenuEvent* e) {
   TypeRed_->setFocus();
   meny_->popup(e->globalPos());
   e->accept();
-}
-
-void TForm1::mouseMoveEvent(QMouseEvent* e) {
-  // The free area of the window: the reset of one base row is offered again only from its column.
-  if (!meny_->isVisible()) valgtUtgang_ = 0;
-  QWidget::mouseMoveEvent(e);
 }
 
 void TForm1::byggMeny() {

@@ -145,8 +145,7 @@ void Tabell::focusOutEvent(QFocusEvent* e) {
 
 void Tabell::mousePressEvent(QMouseEvent* e) {
   if (e->button() == Qt::RightButton) {
-    emit hoyreklikk();
-    e->ignore();
+    e->ignore();  // the window's context menu follows; the cell does not become current
     return;
   }
   QTableWidget::mousePressEvent(e);

@@ -53,9 +53,6 @@ class Tabell : public QTableWidget {
   void focusOutEvent(QFocusEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
 
- signals:
-  void hoyreklikk();
-
  private:
   std::vector<std::vector<std::string>> lister_;
   std::vector<bool> bareListe_;

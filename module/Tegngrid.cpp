@@ -112,7 +112,6 @@ void Tegngrid::veksle(int rad, int kol) {
 
 void Tegngrid::mousePressEvent(QMouseEvent* e) {
   if (e->button() == Qt::RightButton) {
-    emit hoyreklikk();
     e->ignore();  // the window's context menu follows
     return;
   }

@@ -28,8 +28,6 @@ class Tegngrid : public QTableWidget {
  signals:
   // A cell changed by the player (after the mouse button is released, or by Space).
   void endret();
-  // The right mouse button was pressed on the grid.
-  void hoyreklikk();
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;

@@ -101,23 +101,54 @@ TEST(Utgang, PanelenRedigererUtgangsradenDirekte) {
   EXPECT_EQ(v.finn<QTableWidget>("tsGrid4")->item(0, 2)->text(), "4");
 }
 
-TEST(Utgang, NullstillingsvalgetFolgerKolonnenSomBleHoyreklikket) {
-  Vert v;
-  v.niva(3);
-  knapp(v, "SpeedButton13");
-  v.hoyreklikk("sg5", 3, 0);
+// The visible context-menu items after a right click on a cell.
+QStringList synligeValg(Vert& v, const char* grid, int rad, int kol) {
+  v.hoyreklikk(grid, rad, kol);
   QMenu* meny = v.form()->kontekstmeny();
+  EXPECT_TRUE(meny->isVisible()) << grid;
   QStringList synlige;
   for (QAction* a : meny->actions())
     if (a->isVisible()) synlige << a->text();
   meny->hide();
-  EXPECT_TRUE(synlige.contains("Nollställ utgångsrad 11"));
-  EXPECT_EQ(synlige.size(), 11);
-  // On the sign frame the item is hidden.
-  v.hoyreklikk("SG1", 3, 0);
-  EXPECT_TRUE(meny->isVisible());
-  EXPECT_FALSE(meny->actions()[8]->isVisible());
-  meny->hide();
+  return synlige;
+}
+
+TEST(Utgang, NullstillingsvalgetGjelderBareUtgangsradenUnderMusen) {
+  Vert v;
+  v.niva(3);
+  knapp(v, "SpeedButton13");  // base rows 9 to 16
+  struct Tilfelle {
+    const char* grid;
+    int rad, kol;
+    const char* valg;  // the reset of one base row offered there, or nothing
+  };
+  // Every grid without a base row of its own follows a right click on a base-row column, so an
+  // item left over from that click would show.
+  const Tilfelle sider[] = {
+      {"sg5", 3, 0, "Nollställ utgångsrad 11"}, {"tsGrid11", 3, 0, nullptr},
+      {"sg11", 0, 2, "Nollställ utgångsrad 16"}, {"SG1", 3, 0, nullptr},
+      {"sg3", 12, 1, "Nollställ utgångsrad 9"},  {"tsGrid1", 0, 2, nullptr},
+      {"sg4", 1, 1, "Nollställ utgångsrad 10"},  {"tsGrid4", 0, 1, nullptr},
+      {"sg4", 1, 1, "Nollställ utgångsrad 10"},  {"tsGrid2", 2, 1, nullptr},
+      {"sg4", 1, 1, "Nollställ utgångsrad 10"},  {"tsGrid10", 2, 1, nullptr},
+  };
+  const Tilfelle panel[] = {
+      {"sg9", 3, 0, "Nollställ utgångsrad 12"}, {"tsGrid7", 0, 1, nullptr},
+      {"tsGrid9", 1, 1, "Nollställ tillägg utgångsrad  12"}, {"tsGrid8", 0, 1, nullptr},
+  };
+  const auto sjekk = [&v](const Tilfelle& t) {
+    const QStringList synlige = synligeValg(v, t.grid, t.rad, t.kol);
+    QStringList nullstillUtgang;
+    for (const QString& tekst : synlige)
+      if (tekst.startsWith("Nollställ utgångsrad") || tekst.startsWith("Nollställ tillägg utgångsrad"))
+        nullstillUtgang << tekst;
+    EXPECT_EQ(nullstillUtgang.join(" | ").toStdString(), t.valg ? t.valg : "") << t.grid;
+    // The other ten items are always offered.
+    EXPECT_EQ(synlige.size() - nullstillUtgang.size(), 10) << t.grid;
+  };
+  for (const auto& t : sider) sjekk(t);
+  knapp(v, "SpeedButton16");  // the panel of base row 12
+  for (const auto& t : panel) sjekk(t);
 }
 
 TEST(Utgang, NullstillEnUtgangsradIBeggeFormer) {
