@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-pdf-dev qt6-multimedia-dev
   libgl-dev libxkbcommon-dev
-  libzip-dev libshp-dev
+  libzip-dev libshp-dev libsodium-dev
   fonts-liberation
   python3
   xvfb xauth x11-utils imagemagick

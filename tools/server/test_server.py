@@ -20,6 +20,10 @@ def skriv(sti, data):
         f.write(data if isinstance(data, bytes) else data.encode("utf-8"))
 
 
+# Signatures are raw bytes: line ends, NUL and high bytes must come through as they are.
+SIGNATUR = bytes(range(256))[::4] + b"\r\n\x00\xff"
+
+
 class Server(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -29,6 +33,7 @@ class Server(unittest.TestCase):
         skriv(os.path.join(r, "svar/apisverige/stryktipset_draws_4633_forecast.json"), '{"forecast": 4633}')
         skriv(os.path.join(r, "svar/relay/svar.xml"), "<svar><status kod=\"0\"/></svar>")
         skriv(os.path.join(r, "filer/rekkoravia/Salgkunde/Version.txt"), "[Version]\r\nKovanta=0009000000000000\r\n")
+        skriv(os.path.join(r, "filer/rekkoravia/Salgkunde/Version.txt.sig"), SIGNATUR)
         skriv(os.path.join(r, "hemlig.txt"), "not served")
         cls.prosess = subprocess.Popen(
             [sys.executable, os.path.join(HER, "server.py"), "--port", "0", "--rot", r,
@@ -68,6 +73,13 @@ class Server(unittest.TestCase):
         self.assertEqual(status, 200)
         self.assertIn("Nyheter från Dezovud", data.decode("utf-8"))
         self.assertIn("utf-8", typ)
+
+    def test_signatures_beside_the_update_files_are_served_byte_for_byte(self):
+        status, data, typ = self.spør("GET", "/rekkoravia/Salgkunde/Version.txt.sig")
+        self.assertEqual(status, 200)
+        self.assertEqual(data, SIGNATUR)
+        self.assertEqual(typ, "application/octet-stream")
+        self.assertEqual(self.spør("GET", "/rekkoravia/Salgkunde/Updavex.zip.sig")[0], 404)
 
     def test_nothing_outside_the_served_folders(self):
         for sti in ("/../hemlig.txt", "/filer/../hemlig.txt", "/%2e%2e/hemlig.txt", "/finns/inte"):
