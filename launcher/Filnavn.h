@@ -9,9 +9,8 @@ inline constexpr std::string_view kKovanta = "libKovanta.so";
 inline constexpr std::string_view kTrondavik = "libTrondavik.so";
 inline constexpr std::string_view kLumetra = "libLumetra.so";
 inline constexpr std::string_view kSarvinel = "libSarvinel.so";
-// The maker's updater program and the temporary download of its archive.
+// The maker's updater program.
 inline constexpr std::string_view kUpdavex = "Updavex";
-inline constexpr std::string_view kUpdavexArkiv = "div/Updavex.Zip";
 
 inline constexpr std::string_view kInifiler = "Inifiler";
 inline constexpr std::string_view kWebIni = "Inifiler/WebIni.ini";

@@ -263,15 +263,16 @@ void TTandrel::versjonssjekk(bool visFeil) {
   sjekker_ = true;
   const bool ventetFor = venter_;
   ventemarkor(true);
-  const Sjekkresultat r = sjekkVersjoner(programmappe_);
+  const Sjekkresultat r = sjekkVersjoner(programmappe_, avh_.oppdateringsnokkel);
   ventemarkor(ventetFor);
 
   // One failed request is one failure event: one message.
   const bool mislyktes = r.feil != platform::HttpFeil::Ingen && r.feil != platform::HttpFeil::Avbrutt;
   if (mislyktes && visFeil) platform::ui().feil(tekster::kTilkoblingsfeil);
+  if (r.uverifisert && visFeil) platform::ui().feil(tekster::kVersjonslisteUverifisert);
   if (r.flagg.ingen()) {
-    // Only a list that was just fetched can tell that everything is current.
-    if (visFeil && !mislyktes) platform::ui().melding("Information", tekster::kSenasteVersjon);
+    // Only a list that was just fetched and verified can tell that everything is current.
+    if (visFeil && !mislyktes && !r.uverifisert) platform::ui().melding("Information", tekster::kSenasteVersjon);
   } else if (visFeil || r.flagg != avvist_) {
     visOppdatering(r.flagg);
   }
@@ -281,7 +282,7 @@ void TTandrel::versjonssjekk(bool visFeil) {
 int TTandrel::visDialog(QDialog& dialog) { return avh_.visDialog ? avh_.visDialog(dialog) : dialog.exec(); }
 
 void TTandrel::visOppdatering(const Oppdateringsflagg& flagg) {
-  TfrmUpdate vindu(flagg, programmappe_, *avh_.starter, this);
+  TfrmUpdate vindu(flagg, programmappe_, *avh_.starter, avh_.oppdateringsnokkel, this);
   if (visDialog(vindu) == QDialog::Accepted && vindu.startet()) {
     avsluttForOppdatering();
     return;

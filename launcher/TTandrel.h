@@ -8,6 +8,7 @@
 
 #include "launcher/Modultabell.h"
 #include "launcher/Prosessstarter.h"
+#include "launcher/Signatur.h"
 #include "launcher/Versjoner.h"
 #include "launcher/Vertskap.h"
 
@@ -26,6 +27,8 @@ struct Avhengigheter {
   Prosessstarter* starter = nullptr;
   // Shows a dialog modally and gives its result; empty: QDialog::exec.
   std::function<int(QDialog&)> visDialog;
+  // The key the update files are checked with.
+  Offentlignokkel oppdateringsnokkel = programnokkel();
 };
 
 class TTandrel : public QWidget, private Visning {

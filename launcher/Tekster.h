@@ -13,4 +13,19 @@ inline constexpr std::string_view kTilkoblingsfeil =
     "Är du rätt ansluten och det ändå inte fungerar kan du försöka igen senare.";
 inline constexpr std::string_view kSenasteVersjon = "Du har den senaste versionen av alla programmen!";
 
+// The update check and the update: one wording for each kind of failure. Nothing of the program
+// changes in any of them.
+inline constexpr std::string_view kVersjonslisteUverifisert =
+    "Versionslistan kunde inte verifieras och har inte använts.";
+inline constexpr std::string_view kOppdateringUverifisert =
+    "Uppdateringen kunde inte verifieras och har inte installerats.";
+inline constexpr std::string_view kOppdateringSkadet = "Uppdateringen är skadad och har inte installerats.";
+inline constexpr std::string_view kOppdateringForStor =
+    "Uppdateringen är större än tillåtet och har inte installerats.";
+inline constexpr std::string_view kOppdateringUlovlig =
+    "Uppdateringen innehåller otillåtna filer och har inte installerats.";
+inline constexpr std::string_view kOppdateringSkrivefeil =
+    "Uppdateringen kunde inte skrivas till programmappen och har inte installerats.";
+inline constexpr std::string_view kUpdavexStartetIkke = "Uppdateringsprogrammet kunde inte startas.";
+
 }  // namespace launcher::tekster

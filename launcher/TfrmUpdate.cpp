@@ -17,14 +17,15 @@
 namespace launcher {
 
 TfrmUpdate::TfrmUpdate(Oppdateringsflagg flagg, std::filesystem::path programmappe, Prosessstarter& starter,
-                       QWidget* forelder)
-    : QDialog(forelder), flagg_(flagg), programmappe_(std::move(programmappe)), starter_(starter) {
+                       const Offentlignokkel& nokkel, QWidget* forelder)
+    : QDialog(forelder), flagg_(flagg), programmappe_(std::move(programmappe)), starter_(starter), nokkel_(nokkel) {
   setObjectName(QStringLiteral("TfrmUpdate"));
   setWindowTitle(QString::fromUtf8(tekster::kProgramnavn.data(), static_cast<qsizetype>(tekster::kProgramnavn.size())));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
   auto* tekst = new QLabel(
-      QStringLiteral("Det finns en uppdatering att hämta på följande program. Vi rekommenderar att du hämtar den nu!"),
+      QStringLiteral("Det finns en uppdatering att hämta på följande program. Vi rekommenderar att du hämtar den nu!\n"
+                     "Programmet stängs när du klickar på \"Uppdatera\", så att uppdateringen kan installeras."),
       this);
   tekst->setWordWrap(true);
   liste_ = new QListWidget(this);
@@ -63,17 +64,35 @@ TfrmUpdate::TfrmUpdate(Oppdateringsflagg flagg, std::filesystem::path programmap
 void TfrmUpdate::uppdatera() {
   uppdatera_->setEnabled(false);
   stang_->setEnabled(false);
-  const auto resultat = oppdater(flagg_, programmappe_, starter_, [this](qint64 mottatt, qint64 totalt) {
-    status_->showMessage(QString::fromStdString(fremdriftstekst(mottatt, totalt)));
-  });
-  startet_ = resultat.startet;
+  Henter henter(programmappe_);
+  henter_ = &henter;
+  const auto resultat =
+      oppdater(flagg_, programmappe_, starter_, nokkel_, henter, [this](qint64 mottatt, qint64 totalt) {
+        status_->showMessage(QString::fromStdString(fremdriftstekst(mottatt, totalt)));
+      });
+  henter_ = nullptr;
+  startet_ = resultat.utfall == Oppdateringsutfall::Startet;
   if (startet_) {
     accept();
     return;
   }
-  // Without the updater nothing is updated; the launcher stays open rather than vanish silently.
-  platform::ui().feil("Uppdateringsprogrammet kunde inte startas.");
-  reject();
+  if (resultat.utfall == Oppdateringsutfall::Avbrutt) {
+    status_->showMessage(QStringLiteral("Nedladdningen avbröts."));
+    uppdatera_->setEnabled(true);
+    stang_->setEnabled(true);
+    return;
+  }
+  // Nothing was updated; the launcher stays open rather than vanish silently.
+  platform::ui().feil(melding(resultat));
+  QDialog::reject();
+}
+
+void TfrmUpdate::reject() {
+  if (henter_ != nullptr) {
+    henter_->avbryt();
+    return;
+  }
+  QDialog::reject();
 }
 
 }  // namespace launcher

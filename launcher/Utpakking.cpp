@@ -1,30 +1,247 @@
 #include "Utpakking.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
-#include <sys/stat.h>
-
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
-#include <optional>
+#include <set>
 #include <system_error>
-#include <unistd.h>
 
 namespace launcher {
 namespace fs = std::filesystem;
 namespace {
 
-struct Oppforing {
-  zip_uint64_t indeks;
-  fs::path sti;
-  fs::perms rettigheter;
+using Zip = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+
+template <class Svar>
+Svar avvis(Arkivfeil feil, std::string detalj) {
+  Svar s;
+  s.feil = feil;
+  s.detalj = std::move(detalj);
+  return s;
+}
+
+// The archive over its bytes, which must outlive the handle; nothing when it is no archive.
+Zip apne(std::string_view data, std::string& feil) {
+  // libzip takes no bytes at all for an empty archive; no archive has no bytes.
+  if (data.empty()) {
+    feil = "inga data";
+    return Zip(nullptr, &zip_discard);
+  }
+  zip_error_t z;
+  zip_error_init(&z);
+  zip_source_t* kilde = zip_source_buffer_create(data.data(), data.size(), 0, &z);
+  zip_t* zip = kilde != nullptr ? zip_open_from_source(kilde, ZIP_RDONLY, &z) : nullptr;
+  if (zip == nullptr) {
+    if (kilde != nullptr) zip_source_free(kilde);
+    feil = zip_error_strerror(&z);
+  }
+  zip_error_fini(&z);
+  return Zip(zip, &zip_discard);
+}
+
+void leggTilForeldre(const fs::path& sti, std::set<fs::path>& mapper) {
+  for (fs::path p = sti.parent_path(); !p.empty(); p = p.parent_path()) mapper.insert(p);
+}
+
+Arkivsjekk gaGjennom(zip_t* zip) {
+  const zip_int64_t antall = zip_get_num_entries(zip, 0);
+  if (antall < 0) return avvis<Arkivsjekk>(Arkivfeil::Skadet, "katalogen kan inte läsas");
+  if (static_cast<std::uint64_t>(antall) > kMaksPoster)
+    return avvis<Arkivsjekk>(Arkivfeil::ForStor, std::to_string(antall) + " poster");
+
+  Arkivsjekk sjekk;
+  std::set<fs::path> filer;
+  std::set<fs::path> mapper;  // every folder the archive names or needs
+  std::uint64_t totalt = 0;
+  for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(antall); ++i) {
+    zip_stat_t st;
+    zip_stat_init(&st);
+    constexpr zip_uint64_t kTrengs = ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE;
+    if (zip_stat_index(zip, i, 0, &st) != 0 || (st.valid & kTrengs) != kTrengs)
+      return avvis<Arkivsjekk>(Arkivfeil::Skadet, "post " + std::to_string(i) + " kan inte läsas");
+    const std::string n(st.name);
+    const auto sti = tryggSti(n);
+    const bool katalog = !n.empty() && (n.back() == '/' || n.back() == '\\');
+    if (!sti || (sti->empty() && !katalog)) return avvis<Arkivsjekk>(Arkivfeil::Ulovlig, "otillåten sökväg: " + n);
+
+    zip_uint8_t system = 0;
+    zip_uint32_t attributter = 0;
+    if (zip_file_get_external_attributes(zip, i, 0, &system, &attributter) != 0)
+      return avvis<Arkivsjekk>(Arkivfeil::Skadet, "posten kan inte läsas: " + n);
+    fs::perms rettigheter =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+    if (system == ZIP_OPSYS_UNIX) {
+      const auto modus = static_cast<mode_t>(attributter >> 16);
+      const mode_t type = modus & S_IFMT;
+      const bool vanlig = type == 0 || type == S_IFREG || (katalog && type == S_IFDIR);
+      if (!vanlig) return avvis<Arkivsjekk>(Arkivfeil::Ulovlig, "inte en vanlig fil: " + n);
+      if ((modus & 0777) != 0) rettigheter = static_cast<fs::perms>(modus & 0755);
+    }
+
+    // Folders are made for the files inside them; an entry for a folder writes nothing.
+    if (katalog) {
+      if (!sti->empty()) mapper.insert(*sti);
+      leggTilForeldre(*sti, mapper);
+      continue;
+    }
+    if (st.size > kMaksUtpakket - totalt) return avvis<Arkivsjekk>(Arkivfeil::ForStor, "för stort: " + n);
+    if ((st.size + kMaksForhold - 1) / kMaksForhold > st.comp_size)
+      return avvis<Arkivsjekk>(Arkivfeil::ForStor, "för hårt packad: " + n);
+    totalt += st.size;
+    if (!filer.insert(*sti).second) return avvis<Arkivsjekk>(Arkivfeil::Ulovlig, "finns två gånger: " + n);
+    leggTilForeldre(*sti, mapper);
+    sjekk.filer.push_back({i, *sti, rettigheter, st.size});
+  }
+  for (const auto& f : filer)
+    if (mapper.contains(f)) return avvis<Arkivsjekk>(Arkivfeil::Ulovlig, "både fil och mapp: " + f.string());
+  return sjekk;
+}
+
+// What the program folder already holds must let every file take its place: no file where a
+// folder is needed, no folder where a file goes, no folder that is a link out of the folder.
+std::optional<Utpakking> sjekkPlasser(const fs::path& rot, const std::vector<Arkivpost>& filer) {
+  std::error_code feil;
+  for (const auto& f : filer) {
+    fs::path p = rot;
+    for (const auto& del : f.sti.parent_path()) {
+      p /= del;
+      const auto status = fs::symlink_status(p, feil);
+      if (!fs::exists(status)) break;  // made when the files move in
+      if (fs::is_symlink(status)) {
+        // A folder inside the program folder may be a link to elsewhere; never write through it.
+        const fs::path ekte = fs::canonical(p, feil);
+        if (feil || !liggerInnenfor(rot, ekte) || !fs::is_directory(ekte, feil))
+          return avvis<Utpakking>(Arkivfeil::Ulovlig, "utanför programmappen: " + f.sti.string());
+      } else if (!fs::is_directory(status)) {
+        return avvis<Utpakking>(Arkivfeil::Ulovlig, "en fil står där en mapp behövs: " + f.sti.string());
+      }
+    }
+    if (fs::is_directory(fs::symlink_status(rot / f.sti, feil)))
+      return avvis<Utpakking>(Arkivfeil::Ulovlig, "en mapp står där en fil ska: " + f.sti.string());
+  }
+  return std::nullopt;
+}
+
+// A folder of its own inside the program folder (named at random, made exclusively) for the new
+// files and the old ones they replace; removed with everything in it when the work is done.
+class Mellomlager {
+ public:
+  explicit Mellomlager(const fs::path& rot) {
+    std::string mal = (rot / ".utpakking-XXXXXX").string();
+    if (::mkdtemp(mal.data()) == nullptr) return;
+    sti_ = mal;
+    std::error_code feil;
+    if (!fs::create_directory(sti_ / "ny", feil) || !fs::create_directory(sti_ / "gammel", feil)) sti_.clear();
+  }
+  ~Mellomlager() {
+    std::error_code feil;
+    if (!sti_.empty()) fs::remove_all(sti_, feil);
+  }
+  Mellomlager(const Mellomlager&) = delete;
+  Mellomlager& operator=(const Mellomlager&) = delete;
+
+  [[nodiscard]] bool finnes() const { return !sti_.empty(); }
+  [[nodiscard]] fs::path ny(const fs::path& sti) const { return sti_ / "ny" / sti; }
+  [[nodiscard]] fs::path gammel(std::size_t i) const { return sti_ / "gammel" / std::to_string(i); }
+
+ private:
+  fs::path sti_;
 };
 
-Utpakking avvis(std::string feil) {
-  Utpakking u;
-  u.feil = std::move(feil);
-  return u;
+bool skrivAlt(int fd, const char* data, std::size_t lengde) {
+  while (lengde > 0) {
+    const ssize_t n = ::write(fd, data, lengde);
+    if (n < 0) return false;
+    data += n;
+    lengde -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Extracts one entry to its end, so its checksum is checked, into a new file.
+std::optional<Utpakking> skrivUt(zip_t* zip, const Arkivpost& post, const fs::path& mal) {
+  std::error_code feil;
+  fs::create_directories(mal.parent_path(), feil);
+  std::unique_ptr<zip_file_t, decltype(&zip_fclose)> inn(zip_fopen_index(zip, post.indeks, 0), &zip_fclose);
+  if (!inn) return avvis<Utpakking>(Arkivfeil::Skadet, post.sti.string() + ": " + zip_strerror(zip));
+  struct Fil {
+    int fd;
+    ~Fil() {
+      if (fd >= 0) ::close(fd);
+    }
+  } const fil{::open(mal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)};
+  const int fd = fil.fd;
+  if (fd < 0) return avvis<Utpakking>(Arkivfeil::Skrivefeil, "kan inte skrivas: " + post.sti.string());
+
+  char buffer[1 << 16];
+  std::uint64_t ut = 0;
+  zip_int64_t lest = 0;
+  while ((lest = zip_fread(inn.get(), buffer, sizeof buffer)) > 0) {
+    ut += static_cast<std::uint64_t>(lest);
+    // Never more than the directory promised: its sizes are what the limits were checked on.
+    if (ut > post.storrelse) return avvis<Utpakking>(Arkivfeil::Skadet, "större än angivet: " + post.sti.string());
+    if (!skrivAlt(fd, buffer, static_cast<std::size_t>(lest)))
+      return avvis<Utpakking>(Arkivfeil::Skrivefeil, "kan inte skrivas: " + post.sti.string());
+  }
+  if (lest < 0) return avvis<Utpakking>(Arkivfeil::Skadet, post.sti.string() + ": " + zip_file_strerror(inn.get()));
+  if (ut != post.storrelse) return avvis<Utpakking>(Arkivfeil::Skadet, "mindre än angivet: " + post.sti.string());
+  if (::fchmod(fd, static_cast<mode_t>(post.rettigheter)) != 0)
+    return avvis<Utpakking>(Arkivfeil::Skrivefeil, "kan inte skrivas: " + post.sti.string());
+  return std::nullopt;
+}
+
+// Moves the extracted files into place, each old file aside first. A failure moves everything
+// back as it was and removes the folders made for the new files.
+Utpakking flyttInn(const fs::path& rot, const Mellomlager& lager, const std::vector<Arkivpost>& filer) {
+  struct Flytting {
+    fs::path mal, ny, gammel;
+    bool hadde = false;
+    bool plassert = false;
+  };
+  std::vector<Flytting> gjort;
+  std::vector<fs::path> nyeMapper;
+  auto feilet = [&](const fs::path& sti, const std::error_code& feil) {
+    std::error_code ignorert;
+    for (auto f = gjort.rbegin(); f != gjort.rend(); ++f) {
+      if (f->plassert) fs::rename(f->mal, f->ny, ignorert);
+      if (f->hadde) fs::rename(f->gammel, f->mal, ignorert);
+    }
+    for (auto m = nyeMapper.rbegin(); m != nyeMapper.rend(); ++m) fs::remove(*m, ignorert);
+    return avvis<Utpakking>(Arkivfeil::Skrivefeil, "kan inte flyttas på plats: " + sti.string() + ": " + feil.message());
+  };
+
+  Utpakking resultat;
+  for (std::size_t i = 0; i < filer.size(); ++i) {
+    const auto& f = filer[i];
+    std::error_code feil;
+    fs::path mappe = rot;
+    for (const auto& del : f.sti.parent_path()) {
+      mappe /= del;
+      std::error_code mangler;
+      if (fs::exists(fs::symlink_status(mappe, mangler))) continue;
+      if (!fs::create_directory(mappe, feil)) return feilet(f.sti, feil);
+      nyeMapper.push_back(mappe);
+    }
+    Flytting flytting{rot / f.sti, lager.ny(f.sti), lager.gammel(i)};
+    std::error_code mangler;  // set when there is nothing in the place yet
+    flytting.hadde = fs::exists(fs::symlink_status(flytting.mal, mangler));
+    // A link in the file's place is moved aside like a file, never followed.
+    if (flytting.hadde) fs::rename(flytting.mal, flytting.gammel, feil);
+    if (feil) return feilet(f.sti, feil);
+    gjort.push_back(flytting);
+    fs::rename(flytting.ny, flytting.mal, feil);
+    if (feil) return feilet(f.sti, feil);
+    gjort.back().plassert = true;
+    resultat.skrevet.push_back(f.sti);
+  }
+  return resultat;
 }
 
 }  // namespace
@@ -51,92 +268,37 @@ std::optional<fs::path> tryggSti(std::string_view navn) {
   return ut;
 }
 
-Utpakking pakkUt(const fs::path& arkiv, const fs::path& mappe) {
-  int kode = 0;
-  std::unique_ptr<zip_t, decltype(&zip_discard)> zip(zip_open(arkiv.c_str(), ZIP_RDONLY, &kode), &zip_discard);
-  if (!zip) {
-    zip_error_t z;
-    zip_error_init_with_code(&z, kode);
-    std::string tekst = zip_error_strerror(&z);
-    zip_error_fini(&z);
-    return avvis("arkivet kan inte öppnas: " + tekst);
-  }
+Arkivsjekk sjekkArkiv(std::string_view arkiv) {
+  std::string feil;
+  const Zip zip = apne(arkiv, feil);
+  if (!zip) return avvis<Arkivsjekk>(Arkivfeil::Skadet, "arkivet kan inte öppnas: " + feil);
+  return gaGjennom(zip.get());
+}
 
-  // Every entry is checked before anything is written.
-  std::vector<Oppforing> filer;
-  const zip_int64_t antall = zip_get_num_entries(zip.get(), 0);
-  for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(antall); ++i) {
-    const char* navn = zip_get_name(zip.get(), i, ZIP_FL_ENC_GUESS);
-    if (navn == nullptr) return avvis("en post saknar namn");
-    const std::string_view n(navn);
-    const auto sti = tryggSti(n);
-    const bool katalog = !n.empty() && (n.back() == '/' || n.back() == '\\');
-    if (!sti || (sti->empty() && !katalog)) return avvis("otillåten sökväg: " + std::string(n));
+Arkivsjekk sjekkArkivfil(const fs::path& arkiv) {
+  std::ifstream inn(arkiv, std::ios::binary);
+  if (!inn.is_open()) return avvis<Arkivsjekk>(Arkivfeil::Skadet, "arkivet kan inte läsas: " + arkiv.string());
+  const std::string data((std::istreambuf_iterator<char>(inn)), std::istreambuf_iterator<char>());
+  return sjekkArkiv(std::string_view(data));
+}
 
-    zip_uint8_t system = 0;
-    zip_uint32_t attributter = 0;
-    if (zip_file_get_external_attributes(zip.get(), i, 0, &system, &attributter) != 0)
-      return avvis("posten kan inte läsas: " + std::string(n));
-    fs::perms rettigheter = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                            fs::perms::others_read;
-    if (system == ZIP_OPSYS_UNIX) {
-      const auto modus = static_cast<mode_t>(attributter >> 16);
-      const mode_t type = modus & S_IFMT;
-      const bool vanlig = type == 0 || type == S_IFREG || (katalog && type == S_IFDIR);
-      if (!vanlig) return avvis("inte en vanlig fil: " + std::string(n));
-      if ((modus & 0777) != 0) rettigheter = static_cast<fs::perms>(modus & 0755);
-    }
-    // Folders are made for the files inside them; an entry for a folder writes nothing.
-    if (!katalog) filer.push_back({i, *sti, rettigheter});
-  }
+Utpakking pakkUt(std::string_view arkiv, const fs::path& mappe) {
+  std::string feil;
+  const Zip zip = apne(arkiv, feil);
+  if (!zip) return avvis<Utpakking>(Arkivfeil::Skadet, "arkivet kan inte öppnas: " + feil);
+  const Arkivsjekk sjekk = gaGjennom(zip.get());
+  if (!sjekk.ok()) return avvis<Utpakking>(sjekk.feil, sjekk.detalj);
 
-  std::error_code feil;
-  fs::create_directories(mappe, feil);
-  const fs::path rot = fs::canonical(mappe, feil);
-  if (feil) return avvis("mappen finns inte: " + mappe.string());
+  std::error_code fsfeil;
+  const fs::path rot = fs::canonical(mappe, fsfeil);
+  if (fsfeil) return avvis<Utpakking>(Arkivfeil::Skrivefeil, "mappen finns inte: " + mappe.string());
+  if (auto hinder = sjekkPlasser(rot, sjekk.filer)) return *hinder;
 
-  Utpakking resultat;
-  for (const auto& f : filer) {
-    const fs::path mal = rot / f.sti;
-    fs::create_directories(mal.parent_path(), feil);
-    // A folder inside the program folder may be a link to elsewhere; never write through it.
-    const fs::path forelder = fs::canonical(mal.parent_path(), feil);
-    if (feil || !liggerInnenfor(rot, forelder)) {
-      resultat.feil = "utanför programmappen: " + f.sti.string();
-      return resultat;
-    }
-
-    std::unique_ptr<zip_file_t, decltype(&zip_fclose)> inn(zip_fopen_index(zip.get(), f.indeks, 0), &zip_fclose);
-    if (!inn) {
-      resultat.feil = "posten kan inte läsas: " + f.sti.string();
-      return resultat;
-    }
-    // Written beside the target and renamed over it: a link in the target's place is replaced,
-    // never followed, and a broken extraction leaves the old file.
-    const fs::path tmp = forelder / (f.sti.filename().string() + ".utpakk" + std::to_string(::getpid()));
-    bool skrevetHelt = true;
-    {
-      std::ofstream ut(tmp, std::ios::binary | std::ios::trunc);
-      char buffer[1 << 15];
-      zip_int64_t lest = 0;
-      while (ut && (lest = zip_fread(inn.get(), buffer, sizeof buffer)) > 0)
-        ut.write(buffer, static_cast<std::streamsize>(lest));
-      skrevetHelt = lest == 0 && static_cast<bool>(ut.flush());
-    }
-    if (skrevetHelt) {
-      fs::permissions(tmp, f.rettigheter, feil);
-      fs::rename(tmp, forelder / f.sti.filename(), feil);
-      skrevetHelt = !feil;
-    }
-    if (!skrevetHelt) {
-      fs::remove(tmp, feil);
-      resultat.feil = "posten kan inte skrivas: " + f.sti.string();
-      return resultat;
-    }
-    resultat.skrevet.push_back(f.sti);
-  }
-  resultat.ok = true;
-  return resultat;
+  const Mellomlager lager(rot);
+  if (!lager.finnes()) return avvis<Utpakking>(Arkivfeil::Skrivefeil, "ingen mellanlagringsmapp i " + rot.string());
+  for (const auto& post : sjekk.filer)
+    if (auto fel = skrivUt(zip.get(), post, lager.ny(post.sti))) return *fel;
+  return flyttInn(rot, lager, sjekk.filer);
 }
 
 }  // namespace launcher

@@ -14,13 +14,15 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "Opptaker.h"
 #include "Programmappe.h"
+#include "Publisering.h"
+#include "Signering.h"
 #include "Standin.h"
 #include "Zip.h"
 #include "launcher/Klikkfelt.h"
 #include "launcher/Tekster.h"
 #include "launcher/TfrmUpdate.h"
-#include "platform/Filversjon.h"
 #include "platform/IniFil.h"
 #include "platform/qt/UiSkriptet.h"
 
@@ -28,23 +30,6 @@ namespace {
 namespace fs = std::filesystem;
 using launcher::Fane;
 using platform::UiSkriptet;
-
-const std::string kLokal = platform::tolkFilversjon(KOVANTA_PROSJEKTVERSJON)->heks();
-
-struct Opptaker : launcher::Prosessstarter {
-  struct Start {
-    fs::path program;
-    std::vector<std::string> argumenter;
-    fs::path arbeidsmappe;
-    std::string updavexVedStart;  // what the updater file held when it was started
-  };
-  bool start(const fs::path& program, const std::vector<std::string>& argumenter,
-             const fs::path& arbeidsmappe) override {
-    starter.push_back({program, argumenter, arbeidsmappe, testhjelp::lesFil(program)});
-    return true;
-  }
-  std::vector<Start> starter;
-};
 
 void vent(int ms) {
   QElapsedTimer klokke;
@@ -73,6 +58,7 @@ class Launcher : public ::testing::Test {
     launcher::Avhengigheter avh;
     avh.moduler = std::move(moduler);
     avh.starter = &starter_;
+    avh.oppdateringsnokkel = nokkel_.offentlig;
     avh.visDialog = [this](QDialog& d) {
       dialoger_.push_back(d.objectName().toStdString());
       return dialogsvar_ ? dialogsvar_(d) : static_cast<int>(QDialog::Rejected);
@@ -117,7 +103,8 @@ class Launcher : public ::testing::Test {
 
   testhjelp::Programmappe mappe_;
   UiSkriptet ui_;
-  Opptaker starter_;
+  testhjelp::Opptaker starter_;
+  testhjelp::Nokkelpar nokkel_ = testhjelp::lagNokkelpar();
   std::vector<std::string> dialoger_;
   std::function<int(QDialog&)> dialogsvar_;
   std::unique_ptr<launcher::TTandrel> vindu_;
@@ -374,12 +361,12 @@ class Oppdatering : public Launcher {
     server_->konfigurer(mappe_.sti());
   }
   void publiser(const std::map<std::string, std::string>& versjoner) {
-    std::string tekst = "[Version]\r\n";
-    for (const char* n : {"Rekkoravia", "Kovanta", "Trondavik", "Lumetra", "Sarvinel", "Updavex"}) {
-      const auto it = versjoner.find(n);
-      tekst += std::string(n) + "=" + (it == versjoner.end() ? kLokal : it->second) + "\r\n";
-    }
-    testhjelp::skrivFil(rot_ / "filer/rekkoravia/Salgkunde/Version.txt", tekst);
+    const std::string liste = testhjelp::versjonsliste(versjoner);
+    testhjelp::publiser(rot_, "Version.txt", liste, nokkel_.signer(liste));
+  }
+  void publiserArkiv(const std::vector<testhjelp::Zippost>& poster) {
+    const std::string arkiv = testhjelp::zipBytes(poster);
+    testhjelp::publiser(rot_, "Updavex.zip", arkiv, nokkel_.signer(arkiv));
   }
   std::vector<std::string> hentedeStier() const {
     std::vector<std::string> ut;
@@ -398,8 +385,9 @@ TEST_F(Oppdatering, EqualVersionsShowNothingSilentlyAndTheNoteFromTheLink) {
   v.versjonssjekk(false);
   EXPECT_TRUE(ui_.poster.empty());
   EXPECT_TRUE(dialoger_.empty());
-  EXPECT_EQ(hentedeStier(), (std::vector<std::string>{"/rekkoravia/Salgkunde/Version.txt"}));
-  EXPECT_TRUE(fs::exists(mappe_ / "Inifiler/Version.txt"));
+  EXPECT_EQ(hentedeStier(),
+            (std::vector<std::string>{"/rekkoravia/Salgkunde/Version.txt", "/rekkoravia/Salgkunde/Version.txt.sig"}));
+  EXPECT_EQ(testhjelp::lesFil(mappe_ / "Inifiler/Version.txt"), testhjelp::versjonsliste({}));
 
   klikk("Label55");
   klikk("Image30");
@@ -412,8 +400,7 @@ TEST_F(Oppdatering, NewerPoolsModuleAndUpdaterAreListedAndTheUpdaterIsRefreshedT
   auto& v = lag();
   startServer();
   publiser({{"Kovanta", "0009000000000000"}, {"Updavex", "0009000000000000"}});
-  testhjelp::lagZip(rot_ / "filer/rekkoravia/Salgkunde/Updavex.zip",
-                    {{"Updavex", "#!/bin/sh\n# the new updater\n", S_IFREG | 0755}});
+  publiserArkiv({{"Updavex", "#!/bin/sh\n# the new updater\n", S_IFREG | 0755}});
 
   std::vector<std::string> liste;
   std::string status;
@@ -436,23 +423,22 @@ TEST_F(Oppdatering, NewerPoolsModuleAndUpdaterAreListedAndTheUpdaterIsRefreshedT
   EXPECT_EQ(start.program, mappe_ / "Updavex");
   EXPECT_EQ(start.argumenter, (std::vector<std::string>{"258", "0"}));
   EXPECT_EQ(start.arbeidsmappe, mappe_.sti());
-  // The updater was refreshed from its archive before it started, and the archive is gone.
+  // The updater was refreshed from its archive before it started.
   EXPECT_EQ(start.updavexVedStart, "#!/bin/sh\n# the new updater\n");
-  EXPECT_FALSE(fs::exists(mappe_ / "div/Updavex.Zip"));
   EXPECT_NE(status.find(" tecken av "), std::string::npos) << status;
-  EXPECT_EQ(hentedeStier(), (std::vector<std::string>{"/rekkoravia/Salgkunde/Version.txt",
-                                                      "/rekkoravia/Salgkunde/Updavex.zip"}));
+  EXPECT_EQ(hentedeStier(),
+            (std::vector<std::string>{"/rekkoravia/Salgkunde/Version.txt", "/rekkoravia/Salgkunde/Version.txt.sig",
+                                      "/rekkoravia/Salgkunde/Updavex.zip", "/rekkoravia/Salgkunde/Updavex.zip.sig"}));
   // The launcher ends at once, without its question.
   EXPECT_FALSE(v.isVisible());
   EXPECT_TRUE(ui_.poster.empty());
 }
 
-TEST_F(Oppdatering, AnArchiveHoldingAPathOutsideIsRefusedAndTheOldUpdaterStarts) {
+TEST_F(Oppdatering, ASignedArchiveHoldingAPathOutsideIsRefusedWithItsMessageAndNothingStarts) {
   lag();
   startServer();
   publiser({{"Updavex", "0009000000000000"}});
-  testhjelp::lagZip(rot_ / "filer/rekkoravia/Salgkunde/Updavex.zip",
-                    {{"Updavex", "ondt", S_IFREG | 0755}, {"../evil", "ondt"}, {"../../evil", "ondt"}});
+  publiserArkiv({{"Updavex", "ondt", S_IFREG | 0755}, {"../evil", "ondt"}, {"../../evil", "ondt"}});
   const std::string gammel = testhjelp::lesFil(mappe_ / "Updavex");
   dialogsvar_ = [](QDialog& d) {
     d.findChild<QPushButton*>(QStringLiteral("Uppdatera"))->click();
@@ -463,8 +449,27 @@ TEST_F(Oppdatering, AnArchiveHoldingAPathOutsideIsRefusedAndTheOldUpdaterStarts)
   EXPECT_FALSE(fs::exists(mappe_.sti().parent_path() / "evil"));
   EXPECT_FALSE(fs::exists(mappe_.sti().parent_path().parent_path() / "evil"));
   EXPECT_EQ(testhjelp::lesFil(mappe_ / "Updavex"), gammel);
-  ASSERT_EQ(starter_.starter.size(), 1u);
-  EXPECT_EQ(starter_.starter.front().argumenter, (std::vector<std::string>{"256", "0"}));
+  EXPECT_TRUE(starter_.starter.empty());
+  EXPECT_EQ(meldinger(), (std::vector<std::string>{"Fel: " + std::string(launcher::tekster::kOppdateringUlovlig)}));
+  EXPECT_TRUE(vindu_->isVisible());
+}
+
+TEST_F(Oppdatering, AnUnverifiedListGivesItsMessageFromTheLinkOnlyAndTheOldListIsKept) {
+  auto& v = lag();
+  startServer();
+  const std::string gammel = testhjelp::versjonsliste({});
+  testhjelp::skrivFil(mappe_ / "Inifiler/Version.txt", gammel);
+  const std::string ny = testhjelp::versjonsliste({{"Kovanta", "0009000000000000"}});
+  testhjelp::publiser(rot_, "Version.txt", ny, testhjelp::lagNokkelpar().signer(ny));
+
+  v.versjonssjekk(false);
+  EXPECT_TRUE(ui_.poster.empty());
+  klikk("Label55");
+  // The old list shows everything current, but it was not just confirmed: no note of that.
+  EXPECT_EQ(meldinger(),
+            (std::vector<std::string>{"Fel: " + std::string(launcher::tekster::kVersjonslisteUverifisert)}));
+  EXPECT_TRUE(dialoger_.empty());
+  EXPECT_EQ(testhjelp::lesFil(mappe_ / "Inifiler/Version.txt"), gammel);
 }
 
 TEST_F(Oppdatering, AnUpdaterThatIsALinkOutOfTheFolderIsNotStarted) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include "Standin.h"
+
 namespace testhjelp {
 
 void lagZip(const std::filesystem::path& fil, const std::vector<Zippost>& poster) {
@@ -15,11 +17,22 @@ void lagZip(const std::filesystem::path& fil, const std::vector<Zippost>& poster
     ASSERT_NE(kilde, nullptr);
     const zip_int64_t indeks = zip_file_add(z, p.navn.c_str(), kilde, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
     ASSERT_GE(indeks, 0) << zip_strerror(z);
+    if (p.lagret) {
+      ASSERT_EQ(zip_set_file_compression(z, static_cast<zip_uint64_t>(indeks), ZIP_CM_STORE, 0), 0);
+    }
     ASSERT_EQ(zip_file_set_external_attributes(z, static_cast<zip_uint64_t>(indeks), 0, ZIP_OPSYS_UNIX,
                                                static_cast<zip_uint32_t>(p.modus) << 16),
               0);
   }
   ASSERT_EQ(zip_close(z), 0);
+}
+
+std::string zipBytes(const std::vector<Zippost>& poster) {
+  const auto fil = nyMappe("zip") / "a.zip";
+  lagZip(fil, poster);
+  std::string data = lesFil(fil);
+  std::filesystem::remove_all(fil.parent_path());
+  return data;
 }
 
 }  // namespace testhjelp

@@ -1,0 +1,28 @@
+#include "Publisering.h"
+
+#include "Standin.h"
+#include "platform/Filversjon.h"
+
+namespace testhjelp {
+namespace fs = std::filesystem;
+
+std::string lokalVersjon() { return platform::tolkFilversjon(KOVANTA_PROSJEKTVERSJON)->heks(); }
+
+std::string versjonsliste(const std::map<std::string, std::string>& versjoner) {
+  std::string tekst = "[Version]\r\n";
+  for (const char* n : {"Rekkoravia", "Kovanta", "Trondavik", "Lumetra", "Sarvinel", "Updavex"}) {
+    const auto it = versjoner.find(n);
+    tekst += std::string(n) + "=" + (it == versjoner.end() ? lokalVersjon() : it->second) + "\r\n";
+  }
+  return tekst;
+}
+
+void publiser(const fs::path& rot, const std::string& navn, const std::string& data,
+              const std::optional<std::string>& signatur) {
+  const fs::path mappe = rot / "filer/rekkoravia/Salgkunde";
+  skrivFil(mappe / navn, data);
+  fs::remove(mappe / (navn + ".sig"));
+  if (signatur) skrivFil(mappe / (navn + ".sig"), *signatur);
+}
+
+}  // namespace testhjelp
