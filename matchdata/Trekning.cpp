@@ -1,0 +1,185 @@
+#include "Trekning.h"
+
+#include <limits>
+
+#include "platform/Cp1252.h"
+
+namespace matchdata {
+namespace {
+
+// The members taken from the reply, in the order they are tried at each position.
+enum class Nokkel { Hendelse, Beskrivelse, Hjemme, Uavgjort, Borte, Start, Trekning, Stengetid };
+
+struct Regel {
+  Nokkel nokkel;
+  std::string_view tekst;
+  std::size_t vindu;     // characters after the key
+  std::string_view stopp;  // the value ends before it; without it in the window the value is empty
+};
+
+constexpr Regel kRegler[] = {
+    {Nokkel::Hendelse, "eventNumber\":", 3, ","},
+    {Nokkel::Beskrivelse, "\"description\":\"", 70, "\","},
+    {Nokkel::Hjemme, "distribution\":{\"home\":\"", 3, "\""},
+    {Nokkel::Uavgjort, "draw\":\"", 3, "\""},
+    {Nokkel::Borte, "away\":\"", 3, "\""},
+    {Nokkel::Start, "sportEventStart\":\"", 28, "\""},
+    {Nokkel::Trekning, "drawNumber\":", 6, ","},
+    {Nokkel::Stengetid, "closeTime\":\"", 30, "\""},
+};
+
+constexpr std::size_t kBorteLengde = 50;
+
+std::string_view verdi(std::string_view tekst, std::size_t fra, const Regel& r) {
+  const std::string_view vindu = tekst.substr(fra, r.vindu);
+  const std::size_t slutt = vindu.find(r.stopp);
+  return slutt == std::string_view::npos ? std::string_view{} : vindu.substr(0, slutt);
+}
+
+// Characters fra..til (1-based, inclusive) of a text, as far as it reaches.
+std::string_view tegn(std::string_view s, std::size_t fra, std::size_t til) {
+  if (fra > s.size()) return {};
+  return s.substr(fra - 1, til - fra + 1);
+}
+
+}  // namespace
+
+bool lesHeltall(std::string_view tekst, std::int32_t& ut) {
+  std::size_t i = 0;
+  while (i < tekst.size() && (tekst[i] == ' ' || tekst[i] == '\t')) ++i;
+  bool negativ = false;
+  if (i < tekst.size() && (tekst[i] == '+' || tekst[i] == '-')) negativ = tekst[i++] == '-';
+  if (i == tekst.size()) return false;
+  std::int64_t tall = 0;
+  for (; i < tekst.size(); ++i) {
+    if (tekst[i] < '0' || tekst[i] > '9') return false;
+    tall = tall * 10 + (tekst[i] - '0');
+    if (tall > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) return false;
+  }
+  if (negativ) tall = -tall;
+  if (tall > std::numeric_limits<std::int32_t>::max()) return false;
+  ut = static_cast<std::int32_t>(tall);
+  return true;
+}
+
+Trekningsskann skannTrekning(std::string_view tekst, bool full) {
+  Trekningsskann ut;
+  int hendelse = 0;
+  bool iFordeling = false;
+  // The event a value belongs to; values outside events 1..13 are dropped.
+  auto gjeldende = [&]() -> Hendelse* {
+    return hendelse >= 1 && hendelse <= kKamper ? &ut.hendelser[static_cast<std::size_t>(hendelse - 1)] : nullptr;
+  };
+  for (std::size_t p = 0; p < tekst.size(); ++p) {
+    const std::string_view her = tekst.substr(p);
+    for (const Regel& r : kRegler) {
+      if (!her.starts_with(r.tekst)) continue;
+      const std::string_view v = verdi(tekst, p + r.tekst.size(), r);
+      Hendelse* h = gjeldende();
+      switch (r.nokkel) {
+        case Nokkel::Hendelse: {
+          std::int32_t nummer = 0;
+          if (!lesHeltall(v, nummer)) {
+            ut.feil = true;
+            return ut;
+          }
+          hendelse = nummer;
+          break;
+        }
+        case Nokkel::Beskrivelse: {
+          // The draw's own description names the game and carries no teams.
+          if (v == "Stryktipset" || v == "Europatipset" || !h) break;
+          const std::size_t strek = v.find('-');
+          h->hjemme = strek == std::string_view::npos ? std::string{} : std::string(v.substr(0, strek));
+          h->borte = std::string(v.substr(strek == std::string_view::npos ? 0 : strek + 1, kBorteLengde));
+          break;
+        }
+        case Nokkel::Hjemme:
+          if (h) h->folk1 = v;
+          iFordeling = true;
+          break;
+        case Nokkel::Uavgjort:
+          if (iFordeling && h) h->folkX = v;
+          break;
+        case Nokkel::Borte:
+          if (!iFordeling) break;
+          if (h) h->folk2 = v;
+          iFordeling = false;
+          break;
+        case Nokkel::Start:
+          if (h) h->start = v;
+          break;
+        case Nokkel::Trekning:
+          ut.trekning = v;
+          break;
+        case Nokkel::Stengetid:
+          if (full) ut.stengetid = v;
+          break;
+      }
+    }
+  }
+  return ut;
+}
+
+std::string matchstart(std::string_view start) {
+  std::string ut(tegn(start, 9, 10));
+  ut += '.';
+  ut += tegn(start, 6, 7);
+  ut += ' ';
+  ut += tegn(start, 12, 16);
+  return ut;
+}
+
+std::string spelstopp(std::string_view stengetid) {
+  const std::size_t pluss = stengetid.find('+');
+  const std::string_view tid = pluss == std::string_view::npos ? std::string_view{} : stengetid.substr(0, pluss);
+  // The first "T" becomes a blank; a text without one gets the blank in front.
+  const std::size_t t = tid.find('T');
+  std::string ut;
+  if (t == std::string_view::npos) {
+    ut = " ";
+    ut += tid;
+  } else {
+    ut = std::string(tid.substr(0, t)) + " " + std::string(tid.substr(t + 1));
+  }
+  return ut.substr(0, kSpelstoppLengde);
+}
+
+Trekningsresultat taInnTrekning(Kupongdata& kupong, const Trekningsskann& skann, int spill, bool full,
+                                std::int32_t& systemOmgang) {
+  if (skann.trekning.empty()) return Trekningsresultat::IngenTrekning;
+  std::int32_t omgang = 0;
+  if (!lesHeltall(skann.trekning, omgang)) return Trekningsresultat::Ugyldig;
+  const auto s = static_cast<std::size_t>(spill - 1);
+  for (int e = 1; e <= kKamper; ++e) {
+    const auto i = static_cast<std::size_t>(e - 1);
+    const Hendelse& h = skann.hendelser[i];
+    Lagpar& lag = kupong.info.lag(e, spill);
+    lag.Hemmalag.sett(h.hjemme);  // cut to the field's 30 characters
+    lag.Bortalag.sett(h.borte);
+    kupong.Folket1[i] = h.folk1;
+    kupong.FolketX[i] = h.folkX;
+    kupong.Folket2[i] = h.folk2;
+    kupong.Matchstart[s][i] = matchstart(h.start);
+  }
+  systemOmgang = omgang;
+  if (full) {
+    kupong.info.Omgang[s] = omgang;
+    kupong.omgangFor(spill) = omgang;
+    kupong.info.Spelstopp[s].sett(spelstopp(skann.stengetid));
+  }
+  return Trekningsresultat::Lest;
+}
+
+int spillForAdresse(std::string_view adresse) { return adresse.find("europa") != std::string_view::npos ? 2 : 1; }
+
+Trekningsresultat LesTrekning(Kupongdata& kupong, std::int32_t& systemOmgang, const std::string& adresse, bool full,
+                              const Henter& hent, const std::function<void()>& feilmelding) {
+  const Hentet svar = hent(adresse);
+  Trekningsskann skann;
+  if (svar.ok) skann = skannTrekning(platform::tilCp1252(svar.kropp), full);
+  if (!svar.ok || skann.feil) feilmelding();
+  return taInnTrekning(kupong, skann, spillForAdresse(adresse), full, systemOmgang);
+}
+
+}  // namespace matchdata

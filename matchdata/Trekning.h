@@ -1,0 +1,68 @@
+#pragma once
+// Svenska Spel's draw reply, read the way the module has always read it: a scan of the text for
+// fixed member keys, each value taken from a short window after its key. The reply is the
+// outside world's, so nothing in it is trusted: a value that does not fit its window is empty,
+// an event number outside 1..13 carries nothing, and no text is ever longer than its field.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "Kupongdata.h"
+
+namespace matchdata {
+
+// What one event of the reply delivered (Windows-1252 texts, empty when missing).
+struct Hendelse {
+  std::string hjemme;
+  std::string borte;
+  std::string folk1, folkX, folk2;
+  std::string start;  // as delivered, "2020-05-16T15:00:00+02:00"
+};
+
+struct Trekningsskann {
+  std::array<Hendelse, kKamper> hendelser;
+  std::string trekning;   // the draw number text
+  std::string stengetid;  // the close time text, only when asked for
+  bool feil = false;      // the scan met a value it could not read and stopped there
+};
+
+// Scans a reply already converted to Windows-1252. `full` also takes the close time.
+Trekningsskann skannTrekning(std::string_view tekst, bool full);
+
+enum class Trekningsresultat {
+  Lest,           // the reply held a draw number; its values are taken in
+  IngenTrekning,  // no draw number: nothing is stored
+  Ugyldig,        // the draw number is not a number: nothing is stored
+};
+
+// Takes a scanned reply into the coupon data for game 1 or 2: teams, distribution and start
+// times of the 13 matches, and the draw number into `systemOmgang`; with `full` also the game's
+// Omgang, OmgangStryk/OmgangEuropa and its close time.
+Trekningsresultat taInnTrekning(Kupongdata& kupong, const Trekningsskann& skann, int spill, bool full,
+                                std::int32_t& systemOmgang);
+
+// Parts of the taking-in, for their own tests: a start time as "16.05 15:00", a close time as
+// "2020-05-16 15:59:00", and a whole number the way the draw reply's numbers are read.
+std::string matchstart(std::string_view start);
+std::string spelstopp(std::string_view stengetid);
+bool lesHeltall(std::string_view tekst, std::int32_t& ut);
+
+// The game of a draw address: 2 when "europa" occurs in it, else 1.
+int spillForAdresse(std::string_view adresse);
+
+// A fetched reply: whether the request gave a whole reply, and its body as sent (UTF-8).
+struct Hentet {
+  bool ok = false;
+  std::string kropp;
+};
+using Henter = std::function<Hentet(const std::string& adresse)>;
+
+// Fetches a draw reply and takes its values in. A request that fails, or a reply the scan cannot
+// read to its end, calls `feilmelding` (the player's "Fel hos Svenska Spel") once; what was
+// gathered until then is still used.
+Trekningsresultat LesTrekning(Kupongdata& kupong, std::int32_t& systemOmgang, const std::string& adresse, bool full,
+                              const Henter& hent, const std::function<void()>& feilmelding);
+
+}  // namespace matchdata
