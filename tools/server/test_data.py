@@ -1,0 +1,93 @@
+"""Tests of the stand-in's own data: the draw replies, the match information file and the
+statistics table are what the module reads from the maker's server (standard library only).
+
+Run: python3 -m unittest discover -s tools/server -p 'test_*.py'
+"""
+
+import glob
+import json
+import os
+import struct
+import unittest
+
+HER = os.path.dirname(os.path.abspath(__file__))
+SVAR = os.path.join(HER, "svar", "apisverige")
+
+
+class Trekningssvar(unittest.TestCase):
+    def test_every_reply_is_compact_json_with_13_events(self):
+        filer = sorted(glob.glob(os.path.join(SVAR, "*.json")))
+        self.assertEqual([os.path.basename(f) for f in filer],
+                         ["europatipset_draws.json", "europatipset_draws_1897_forecast.json",
+                          "stryktipset_draws.json", "stryktipset_draws_4633_forecast.json"])
+        for fil in filer:
+            with self.subTest(fil=os.path.basename(fil)):
+                with open(fil, "rb") as f:
+                    tekst = f.read().decode("utf-8")
+                svar = json.loads(tekst)
+                # The module's scan expects the service's form: no blank after a member's colon.
+                self.assertNotIn('": ', tekst)
+                trekning = svar["draw"] if "draw" in svar else svar["draws"][0]
+                self.assertEqual([e["eventNumber"] for e in trekning["events"]], list(range(1, 14)))
+                for e in trekning["events"]:
+                    self.assertIn("-", e["description"])
+                    self.assertTrue(all(len(v) <= 2 for v in e["distribution"].values()))
+                spill = trekning["productName"].lower()
+                self.assertTrue(os.path.basename(fil).startswith(spill))
+
+    def test_forecast_files_carry_their_own_draw_number(self):
+        for fil in glob.glob(os.path.join(SVAR, "*_forecast.json")):
+            with open(fil, encoding="utf-8") as f:
+                trekning = json.load(f)["draw"]
+            self.assertIn(f"_{trekning['drawNumber']}_forecast", fil)
+            self.assertEqual(trekning["description"], trekning["productName"])
+
+    def test_europatipset_names_go_beyond_ascii(self):
+        with open(os.path.join(SVAR, "europatipset_draws.json"), encoding="utf-8") as f:
+            beskrivelser = [e["description"] for e in json.load(f)["draws"][0]["events"]]
+        utenfor = [b for b in beskrivelser if not b.isascii()]
+        self.assertTrue(any("ö" in b for b in utenfor))
+        # A letter Windows-1252 lacks, which the module shows as "?".
+        self.assertTrue(any(b.encode("cp1252", "replace") != b.encode("cp1252", "ignore") for b in utenfor))
+
+
+class Kampinfo(unittest.TestCase):
+    def test_one_block_per_match_and_game(self):
+        with open(os.path.join(HER, "filer", "kna99", "brisova_sve.red"), "rb") as f:
+            linjer = f.read().decode("cp1252").split("\r\n")
+        nokler = [l for l in linjer if l.startswith("#")]
+        self.assertEqual(nokler, [f"#{s}{m:02d}#" for s in "SE" for m in range(1, 14)])
+        for i, linje in enumerate(linjer):
+            if linje in nokler:
+                self.assertEqual(linjer[i + 1], "-A-")
+
+
+class Statistikktabell(unittest.TestCase):
+    def test_the_table_holds_the_fields_the_module_reads(self):
+        with open(os.path.join(HER, "filer", "sverige", "rekkoravia", "stpfull.dbf"), "rb") as f:
+            data = f.read()
+        antall, hode, lengde = struct.unpack("<IHH", data[4:12])
+        felt = []
+        for i in range(32, hode - 1, 32):
+            navn = data[i:i + 11].split(b"\0")[0].decode("ascii")
+            felt.append((navn, chr(data[i + 11]), data[i + 16]))
+        self.assertEqual(data[hode - 1], 0x0D)
+        self.assertEqual(len(data), hode + antall * lengde + 1)
+        self.assertEqual(lengde, 1 + sum(f[2] for f in felt))
+        navn = [f[0] for f in felt]
+        for n in ["SPOMG", "TYPE", "AAR", "RETT13", "RETT12", "RETT11", "RETT10", "KAMP13"] + \
+                 [f"K{m}" for m in range(1, 14)]:
+            self.assertIn(n, navn)
+        self.assertGreater(antall, 0)
+        # The first record: year, a 13-sign row of 1, X and 2.
+        post = data[hode:hode + lengde]
+        plass, verdier = 1, {}
+        for n, _, l in felt:
+            verdier[n] = post[plass:plass + l].decode("cp1252").strip()
+            plass += l
+        self.assertTrue(verdier["AAR"].isdigit())
+        self.assertRegex(verdier["KAMP13"], r"^[1X2]{13}$")
+
+
+if __name__ == "__main__":
+    unittest.main()
