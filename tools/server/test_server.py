@@ -91,7 +91,7 @@ class Server(unittest.TestCase):
         self.assertEqual(json.loads(self.spør("GET", sti + "stryktipset/draws")[1]), {"draws": []})
         self.assertEqual(json.loads(self.spør("GET", sti + "stryktipset/draws/4633/forecast")[1]),
                          {"forecast": 4633})
-        self.assertEqual(self.spør("GET", sti + "europatipset/draws")[0], 404)
+        self.assertEqual(self.spør("GET", sti + "europatipset/draws/1/forecast")[0], 404)
 
     def test_posts_are_answered_and_recorded_with_their_body(self):
         status, data, _ = self.spør("POST", "/redirect4/default.aspx?S=2", "rader=1X2".encode(),
