@@ -28,6 +28,8 @@ namespace launcher {
 namespace {
 
 constexpr int kNyhetTidsavbruddMs = 10000;
+// The news page is a few kilobytes of HTML; a reply far beyond that is not the page.
+constexpr qint64 kNyhetMaksBytes = qint64{2} << 20;
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -247,7 +249,9 @@ void TTandrel::lastNyheter() {
   henterNyheter_ = true;
   const platform::IniFil webIni(programmappe_ / filnavn::kWebIni);
   const QString adresse = QString::fromStdString(platform::adresse(webIni, platform::webstier::kNyheter));
-  platform::Http http(launcherOppsett(webIni, kNyhetTidsavbruddMs));
+  platform::HttpOppsett oppsett = launcherOppsett(webIni, kNyhetTidsavbruddMs);
+  oppsett.maksBytes = kNyhetMaksBytes;
+  platform::Http http(oppsett);
   const auto svar = http.hent(adresse);
   if (svar.ok()) {
     nyheter_->document()->setBaseUrl(QUrl(adresse));

@@ -44,8 +44,12 @@ inline constexpr Webtjeneste kHjelpeside{Vert::Web, "/se/support/"};
 // The settings key of a host in section "Server".
 std::string_view vertsnokkel(Vert vert);
 
-// "scheme://host[:port]" of the host, "" when not configured. A value without a scheme is taken
-// as http; a trailing "/" is dropped.
+// Whether a host name or address stays on this machine: "localhost", 127.0.0.0/8 or ::1 (brackets
+// around an IPv6 address allowed). Only such hosts are reached over plain http.
+bool erLoopback(std::string_view vert);
+
+// "scheme://host[:port]" of the host, "" when not configured. A value without a scheme gets https,
+// or http when its host is loopback (the stand-in server); a trailing "/" is dropped.
 std::string vertsadresse(const IniFil& webIni, Vert vert);
 
 // The full address of a service, "" when its host is not configured.

@@ -7,8 +7,9 @@
 #include <QNetworkRequest>
 #include <QSaveFile>
 #include <QTimer>
-#include <QUrl>
 #include <memory>
+
+#include "platform/Webstier.h"
 
 namespace platform {
 namespace {
@@ -29,12 +30,37 @@ HttpFeil feilFra(QNetworkReply::NetworkError feil) {
     case QNetworkReply::TimeoutError:
     case QNetworkReply::ProxyTimeoutError:
       return HttpFeil::Tidsavbrudd;
+    case QNetworkReply::InsecureRedirectError:
+      return HttpFeil::Usikker;
     default:
       return HttpFeil::Generell;
   }
 }
 
+QNetworkRequest foresporsel(const QString& adresse) {
+  QNetworkRequest f{QUrl(adresse)};
+  // Every redirect is put to sammeOpphav before it is followed.
+  f.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+  return f;
+}
+
+// The port, with the scheme's own when the address names none.
+int port(const QUrl& url) {
+  return url.port(url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80);
+}
+
 }  // namespace
+
+bool tillattAdresse(const QUrl& adresse) {
+  const QString skjema = adresse.scheme().toLower();
+  if (skjema == QLatin1String("https")) return !adresse.host().isEmpty();
+  return skjema == QLatin1String("http") && erLoopback(adresse.host().toStdString());
+}
+
+bool sammeOpphav(const QUrl& fra, const QUrl& til) {
+  return fra.scheme().compare(til.scheme(), Qt::CaseInsensitive) == 0 &&
+         fra.host().compare(til.host(), Qt::CaseInsensitive) == 0 && port(fra) == port(til);
+}
 
 Http::Http(HttpOppsett oppsett, QObject* forelder)
     : QObject(forelder), oppsett_(std::move(oppsett)), nett_(new QNetworkAccessManager(this)) {
@@ -49,18 +75,24 @@ Http::~Http() { avbryt(); }
 
 HttpSvar Http::hent(const QString& adresse) { return hentTilFil(adresse, QString()); }
 
+std::optional<HttpSvar> Http::avvis(const QString& adresse) const {
+  if (adresse.isEmpty()) return HttpSvar{HttpFeil::IkkeKonfigurert, 0, {}, QStringLiteral("ingen vert er satt")};
+  if (iGang()) return HttpSvar{HttpFeil::Generell, 0, {}, QStringLiteral("en forespørsel pågår allerede")};
+  if (!tillattAdresse(QUrl(adresse)))
+    return HttpSvar{HttpFeil::Usikker, 0, {}, QStringLiteral("bare https, eller http til denne maskinen")};
+  return std::nullopt;
+}
+
 HttpSvar Http::hentTilFil(const QString& adresse, const QString& fil) {
-  if (adresse.isEmpty()) return {HttpFeil::IkkeKonfigurert, 0, {}, QStringLiteral("ingen vert er satt")};
-  if (iGang()) return {HttpFeil::Generell, 0, {}, QStringLiteral("en forespørsel pågår allerede")};
-  return kjor(nett_->get(QNetworkRequest(QUrl(adresse))), fil);
+  if (auto nei = avvis(adresse)) return *nei;
+  return kjor(nett_->get(foresporsel(adresse)), fil);
 }
 
 HttpSvar Http::post(const QString& adresse, const QByteArray& innholdstype, const QByteArray& kropp) {
-  if (adresse.isEmpty()) return {HttpFeil::IkkeKonfigurert, 0, {}, QStringLiteral("ingen vert er satt")};
-  if (iGang()) return {HttpFeil::Generell, 0, {}, QStringLiteral("en forespørsel pågår allerede")};
-  QNetworkRequest foresporsel{QUrl(adresse)};
-  foresporsel.setHeader(QNetworkRequest::ContentTypeHeader, innholdstype);
-  return kjor(nett_->post(foresporsel, kropp), QString());
+  if (auto nei = avvis(adresse)) return *nei;
+  QNetworkRequest f = foresporsel(adresse);
+  f.setHeader(QNetworkRequest::ContentTypeHeader, innholdstype);
+  return kjor(nett_->post(f, kropp), QString());
 }
 
 void Http::avbryt() {
@@ -85,61 +117,91 @@ HttpSvar Http::kjor(QNetworkReply* svar, const QString& fil) {
     }
   }
 
-  bool tidsavbrudd = false;
-  bool skrivefeil = false;
+  // The first reason this side ended the call; the reply is aborted at once.
+  std::optional<HttpFeil> stoppet;
+  auto stopp = [&](HttpFeil grunn) {
+    if (!stoppet) stoppet = grunn;
+    svar->abort();
+  };
+  qint64 mottatt = 0;
   auto ta = [&] {
+    if (stoppet || !svar->isOpen()) return;
     const QByteArray bit = svar->readAll();
-    if (!mal) {
-      ut.data += bit;
-    } else if (!skrivefeil && mal->write(bit) != bit.size()) {
-      skrivefeil = true;
-      svar->abort();
+    if (bit.isEmpty()) return;
+    // Checked before anything is kept, so neither memory nor the file ever holds more than the cap.
+    if (bit.size() > oppsett_.maksBytes - mottatt) {
+      stopp(HttpFeil::ForStor);
+      return;
     }
+    mottatt += bit.size();
+    if (!mal)
+      ut.data += bit;
+    else if (mal->write(bit) != bit.size())
+      stopp(HttpFeil::Fil);
   };
 
   {
     QEventLoop lokal;
-    QTimer vakt;
-    vakt.setSingleShot(true);
-    vakt.setInterval(oppsett_.tidsavbruddMs);
+    QTimer stillhet;
+    stillhet.setSingleShot(true);
+    stillhet.setInterval(oppsett_.tidsavbruddMs);
+    QTimer frist;
+    frist.setSingleShot(true);
+    frist.setInterval(oppsett_.fristMs);
     // The connections die with the local loop, so nothing reaches this frame after it returns.
-    connect(&vakt, &QTimer::timeout, &lokal, [&] {
-      tidsavbrudd = true;
-      svar->abort();
+    connect(&stillhet, &QTimer::timeout, &lokal, [&] { stopp(HttpFeil::Tidsavbrudd); });
+    connect(&frist, &QTimer::timeout, &lokal, [&] { stopp(HttpFeil::Tidsavbrudd); });
+    connect(svar, &QNetworkReply::metaDataChanged, &lokal, [&] {
+      const QVariant lengde = svar->header(QNetworkRequest::ContentLengthHeader);
+      if (lengde.isValid() && lengde.toLongLong() > oppsett_.maksBytes) stopp(HttpFeil::ForStor);
+    });
+    // Every hop is put to the address the call began with (the reply's own address moves along).
+    const QUrl start = svar->request().url();
+    connect(svar, &QNetworkReply::redirected, &lokal, [&](const QUrl& til) {
+      if (sammeOpphav(start, start.resolved(til)))
+        emit svar->redirectAllowed();
+      else
+        stopp(HttpFeil::Usikker);
     });
     connect(svar, &QNetworkReply::readyRead, &lokal, [&] {
-      vakt.start();
+      stillhet.start();
       ta();
     });
-    connect(svar, &QNetworkReply::downloadProgress, &lokal, [&](qint64 mottatt, qint64 totalt) {
-      vakt.start();
-      if (fremdrift) fremdrift(mottatt, totalt);
+    connect(svar, &QNetworkReply::downloadProgress, &lokal, [&](qint64 m, qint64 totalt) {
+      stillhet.start();
+      if (fremdrift) fremdrift(m, totalt);
     });
-    connect(svar, &QNetworkReply::uploadProgress, &lokal, [&] { vakt.start(); });
+    connect(svar, &QNetworkReply::uploadProgress, &lokal, [&] { stillhet.start(); });
     connect(svar, &QNetworkReply::finished, &lokal, &QEventLoop::quit);
-    vakt.start();
+    stillhet.start();
+    frist.start();
     if (!svar->isFinished()) lokal.exec();
   }
-  ta();
+  // The local loop also ends when the program quits; a reply cut short there is no answer.
+  const bool fullfort = svar->isFinished();
+  if (fullfort)
+    ta();
+  else
+    svar->abort();
   svar_ = nullptr;
 
   ut.status = svar->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   ut.feiltekst = svar->errorString();
-  if (avbrutt_)
+  if (avbrutt_ || !fullfort)
     ut.feil = HttpFeil::Avbrutt;
-  else if (tidsavbrudd)
-    ut.feil = HttpFeil::Tidsavbrudd;
-  else if (skrivefeil)
-    ut.feil = HttpFeil::Fil;
+  else if (stoppet)
+    ut.feil = *stoppet;
   else if (ut.status >= 400)
     ut.feil = HttpFeil::Status;
-  else
+  else if (svar->error() != QNetworkReply::NoError)
     ut.feil = feilFra(svar->error());
-
-  if (mal && ut.ok() && !mal->commit()) {
+  else if (ut.status != 200)
+    ut.feil = HttpFeil::Status;
+  else if (mottatt == 0)
+    ut.feil = HttpFeil::Tomt;
+  else if (mal && !mal->commit())
     ut.feil = HttpFeil::Fil;
-    ut.feiltekst = mal->errorString();
-  }
+  if (ut.feil == HttpFeil::Fil) ut.feiltekst = mal->errorString();
   if (!ut.ok()) ut.data.clear();
   return ut;
 }

@@ -3,11 +3,17 @@
 // optional proxy, a time-out, abort and progress. Every call blocks its caller until the reply is
 // in, but window messages keep running meanwhile (a local event loop), as the programs expect of
 // their network calls. An empty address means the host is not configured: the call fails at once.
+//
+// Every call is bounded: a silence time-out, an overall deadline and a size cap. Only a complete
+// 200 with a body counts as success. Addresses are https, or http to a loopback host; a redirect
+// is followed only to the same scheme, host and port.
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 #include <functional>
+#include <optional>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -16,17 +22,19 @@ class QNetworkRequest;
 namespace platform {
 
 // Why a call failed. Tilkobling, UgyldigVert and Generell are the three failure events a caller
-// reports; Tidsavbrudd, Status and Fil count as general failures for that.
+// reports; every other failure but Avbrutt counts as a general one for that.
 enum class HttpFeil {
   Ingen,
   IkkeKonfigurert,  // empty address
   Tilkobling,       // no connection (refused, reset, unreachable)
   UgyldigVert,      // the host name is not known
-  Tidsavbrudd,      // no data within the time-out
-  Avbrutt,          // avbryt() was called
-  Status,           // the server answered with an error status (400 and above)
+  Tidsavbrudd,      // no data within the time-out, or the call outlasted its deadline
+  Avbrutt,          // avbryt() was called, or the program quit while the call waited
+  Status,           // the server answered with a status other than 200
+  Tomt,             // a 200 without a body
   Fil,              // the reply could not be stored in the file
   ForStor,          // the reply is larger than the call's size cap
+  Usikker,          // plain http to a host that is not loopback, or a redirect to another origin
   Generell,         // anything else
 };
 
@@ -49,6 +57,11 @@ struct HttpOppsett {
   qint64 maksBytes = qint64{8} << 20;  // the largest body accepted; each use sets its own
 };
 
+// Whether the client goes to the address at all: https, or http to a loopback host.
+bool tillattAdresse(const QUrl& adresse);
+// Whether a redirect from `fra` to `til` stays at the same scheme, host and port.
+bool sammeOpphav(const QUrl& fra, const QUrl& til);
+
 class Http : public QObject {
   Q_OBJECT
  public:
@@ -56,7 +69,8 @@ class Http : public QObject {
   ~Http() override;
 
   HttpSvar hent(const QString& adresse);
-  // Stores the body in the file; a failed call leaves an earlier file of that name untouched.
+  // Stores the body in the file; a failed call leaves an earlier file of that name untouched, and
+  // no more than the size cap is ever written.
   HttpSvar hentTilFil(const QString& adresse, const QString& fil);
   HttpSvar post(const QString& adresse, const QByteArray& innholdstype, const QByteArray& kropp);
 
@@ -68,6 +82,8 @@ class Http : public QObject {
   std::function<void(qint64 mottatt, qint64 totalt)> fremdrift;
 
  private:
+  // Why a call is refused before it starts, or nothing.
+  [[nodiscard]] std::optional<HttpSvar> avvis(const QString& adresse) const;
   HttpSvar kjor(QNetworkReply* svar, const QString& fil);
 
   HttpOppsett oppsett_;

@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonObject>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "Standin.h"
 
@@ -31,6 +37,20 @@ class HttpTest : public ::testing::Test {
     fs::remove_all(mappe_);
   }
   QString adr(const std::string& sti) const { return QString::fromStdString(server_->adresse() + sti); }
+  // A file that an earlier call left, which a failed call must not touch.
+  fs::path gammelFil() const {
+    const fs::path fil = mappe_ / "ut" / "Version.txt";
+    skrivFil(fil, "gammal");
+    return fil;
+  }
+  static QString q(const fs::path& p) { return QString::fromStdString(p.string()); }
+  // The paths the stand-in received, from the `fra`th request on.
+  std::vector<std::string> stier(qsizetype fra = 0) const {
+    const QJsonArray alle = server_->foresporsler();
+    std::vector<std::string> ut;
+    for (qsizetype i = fra; i < alle.size(); ++i) ut.push_back(alle.at(i).toObject()["sti"].toString().toStdString());
+    return ut;
+  }
 
   fs::path mappe_;
   std::unique_ptr<testhjelp::Standin> server_;
@@ -95,14 +115,15 @@ TEST_F(HttpTest, PostSendsBodyAndContentType) {
 }
 
 TEST_F(HttpTest, AConfiguredProxyCarriesTheRequest) {
-  // The stand-in answers requests in proxy form, so it can play the proxy for a host that
-  // does not exist.
+  // The stand-in answers requests in proxy form, so it can play the proxy for a loopback port
+  // where nothing listens.
   Http http(platform::HttpOppsett{QStringLiteral("127.0.0.1"), static_cast<quint16>(server_->port()), 5000});
-  const auto svar = http.hent(QStringLiteral("http://maker.invalid/test/utf8.txt"));
+  const QString vert = QStringLiteral("localhost:%1").arg(testhjelp::ledigPort());
+  const auto svar = http.hent(QStringLiteral("http://%1/test/utf8.txt").arg(vert));
   ASSERT_TRUE(svar.ok()) << svar.feiltekst.toStdString();
   const auto post = server_->foresporsler().at(0).toObject();
   EXPECT_TRUE(post["proxy"].toBool());
-  EXPECT_EQ(post["vert"].toString(), QStringLiteral("maker.invalid"));
+  EXPECT_EQ(post["vert"].toString(), vert);
 }
 
 TEST_F(HttpTest, WindowMessagesRunWhileTheCallWaits) {
@@ -111,6 +132,189 @@ TEST_F(HttpTest, WindowMessagesRunWhileTheCallWaits) {
   QTimer::singleShot(0, [&] { kjort = true; });
   ASSERT_TRUE(http.hent(adr("/test/stor.bin")).ok());
   EXPECT_TRUE(kjort);
+}
+
+TEST_F(HttpTest, ADribblingReplyEndsAtTheDeadline) {
+  // A byte every 0.2 s never trips the silence time-out; only the deadline ends the call.
+  platform::HttpOppsett oppsett;
+  oppsett.tidsavbruddMs = 5000;
+  oppsett.fristMs = 1000;
+  Http http(oppsett);
+  const fs::path fil = gammelFil();
+  QElapsedTimer klokke;
+  klokke.start();
+  const auto svar = http.hentTilFil(adr("/_prov/drypp?n=100&bit=1&ms=200"), q(fil));
+  EXPECT_EQ(svar.feil, HttpFeil::Tidsavbrudd);
+  EXPECT_LT(klokke.elapsed(), 10000);  // the whole reply would take 20 s
+  EXPECT_EQ(testhjelp::lesFil(fil), "gammal");
+  EXPECT_FALSE(http.iGang());
+}
+
+TEST_F(HttpTest, TheSizeCapCutsOffALargerReplyWithOrWithoutALength) {
+  constexpr qint64 kTak = 4096;
+  struct Tilfelle {
+    qint64 bytes;
+    bool chunked;
+    HttpFeil forventet;
+  };
+  const std::vector<Tilfelle> tilfeller = {
+      {kTak, false, HttpFeil::Ingen},
+      {kTak + 1, false, HttpFeil::ForStor},
+      {kTak, true, HttpFeil::Ingen},
+      {kTak + 1, true, HttpFeil::ForStor},
+      {20 * kTak, true, HttpFeil::ForStor},
+  };
+  platform::HttpOppsett oppsett;
+  oppsett.maksBytes = kTak;
+  for (const auto& t : tilfeller) {
+    SCOPED_TRACE(std::to_string(t.bytes) + (t.chunked ? " chunked" : " with length"));
+    const std::string sti =
+        "/_prov/drypp?n=" + std::to_string(t.bytes) + "&bit=1000&ms=0" + (t.chunked ? "&chunked=1" : "");
+    Http http(oppsett);
+    const auto iMinne = http.hent(adr(sti));
+    EXPECT_EQ(iMinne.feil, t.forventet);
+    EXPECT_EQ(iMinne.data.size(), t.forventet == HttpFeil::Ingen ? t.bytes : 0);
+
+    const fs::path fil = gammelFil();
+    const auto tilFil = http.hentTilFil(adr(sti), q(fil));
+    EXPECT_EQ(tilFil.feil, t.forventet);
+    EXPECT_EQ(testhjelp::lesFil(fil), t.forventet == HttpFeil::Ingen ? std::string(t.bytes, 'x') : "gammal");
+  }
+}
+
+TEST_F(HttpTest, AnAnnouncedLengthOverTheCapIsRefusedBeforeTheBody) {
+  // The body would come in pieces 300 ms apart; the length alone decides.
+  platform::HttpOppsett oppsett;
+  oppsett.maksBytes = 1000;
+  Http http(oppsett);
+  qint64 mest = 0;
+  http.fremdrift = [&](qint64 mottatt, qint64) { mest = std::max(mest, mottatt); };
+  const auto svar = http.hent(adr("/_prov/drypp?n=100000&bit=500&ms=300"));
+  EXPECT_EQ(svar.feil, HttpFeil::ForStor);
+  EXPECT_EQ(mest, 0);
+}
+
+TEST_F(HttpTest, OnlyA200WithABodyCounts) {
+  struct Tilfelle {
+    int status;
+    int bytes;
+    HttpFeil forventet;
+  };
+  const std::vector<Tilfelle> tilfeller = {
+      {200, 5, HttpFeil::Ingen},    {204, 0, HttpFeil::Status}, {200, 0, HttpFeil::Tomt},
+      {203, 5, HttpFeil::Status},   {206, 5, HttpFeil::Status}, {300, 5, HttpFeil::Status},
+      {500, 5, HttpFeil::Status},
+  };
+  Http http;
+  for (const auto& t : tilfeller) {
+    SCOPED_TRACE(t.status);
+    const QString adresse = adr("/_prov/status?kode=" + std::to_string(t.status) + "&n=" + std::to_string(t.bytes));
+    const auto iMinne = http.hent(adresse);
+    EXPECT_EQ(iMinne.feil, t.forventet);
+    EXPECT_EQ(iMinne.status, t.status);
+    const fs::path fil = gammelFil();
+    EXPECT_EQ(http.hentTilFil(adresse, q(fil)).feil, t.forventet);
+    EXPECT_EQ(testhjelp::lesFil(fil), t.forventet == HttpFeil::Ingen ? "xxxxx" : "gammal");
+  }
+}
+
+TEST_F(HttpTest, ARedirectIsFollowedOnlyWithinTheOrigin) {
+  QTcpServer annenPort;
+  ASSERT_TRUE(annenPort.listen(QHostAddress::LocalHost, 0));
+  int tilkoblinger = 0;
+  QObject::connect(&annenPort, &QTcpServer::newConnection, [&] {
+    while (auto* s = annenPort.nextPendingConnection()) {
+      ++tilkoblinger;
+      s->setParent(&annenPort);
+    }
+  });
+  const std::string port = std::to_string(server_->port());
+  struct Tilfelle {
+    std::string til;
+    HttpFeil forventet;
+  };
+  const std::vector<Tilfelle> tilfeller = {
+      {"/test/utf8.txt", HttpFeil::Ingen},
+      {"http://127.0.0.1:" + port + "/test/utf8.txt", HttpFeil::Ingen},
+      {"http://127.0.0.1:" + std::to_string(annenPort.serverPort()) + "/test/utf8.txt", HttpFeil::Usikker},
+      {"http://localhost:" + port + "/test/utf8.txt", HttpFeil::Usikker},
+      {"https://127.0.0.1:" + port + "/test/utf8.txt", HttpFeil::Usikker},
+  };
+  Http http;
+  for (const auto& t : tilfeller) {
+    SCOPED_TRACE(t.til);
+    const qsizetype foer = server_->foresporsler().size();
+    const QByteArray til = QUrl::toPercentEncoding(QString::fromStdString(t.til));
+    const auto svar = http.hent(adr("/_prov/videre?til=" + til.toStdString()));
+    EXPECT_EQ(svar.feil, t.forventet);
+    // The refused target was never asked. (Qt may send the redirecting request twice.)
+    const auto mottatt = stier(foer);
+    const bool spurt = std::find(mottatt.begin(), mottatt.end(), "/test/utf8.txt") != mottatt.end();
+    EXPECT_EQ(spurt, t.forventet == HttpFeil::Ingen);
+  }
+  EXPECT_EQ(tilkoblinger, 0);
+}
+
+TEST_F(HttpTest, PlainHttpToAHostThatIsNotLoopbackIsRefusedWithoutAConnection) {
+  // The stand-in plays the proxy, so any request at all would reach it.
+  Http http(platform::HttpOppsett{QStringLiteral("127.0.0.1"), static_cast<quint16>(server_->port()), 5000});
+  for (const char* adresse : {"http://maker.example/test/utf8.txt", "http://128.0.0.1/test/utf8.txt",
+                              "ftp://127.0.0.1/test/utf8.txt", "file:///etc/hostname"}) {
+    SCOPED_TRACE(adresse);
+    EXPECT_EQ(http.hent(QString::fromLatin1(adresse)).feil, HttpFeil::Usikker);
+    EXPECT_EQ(http.post(QString::fromLatin1(adresse), "text/plain", "x").feil, HttpFeil::Usikker);
+  }
+  EXPECT_TRUE(server_->foresporsler().isEmpty());
+}
+
+TEST_F(HttpTest, AReplyCutShortWhenTheProgramQuitsIsNoAnswer) {
+  const fs::path fil = gammelFil();
+  Http http;
+  QTimer::singleShot(500, [] { QCoreApplication::exit(0); });
+  const auto svar = http.hentTilFil(adr("/_prov/drypp?n=40&bit=1&ms=50"), q(fil));
+  // The quit reaches every local loop after it too, until the main loop runs again.
+  const auto senere = http.hent(adr("/test/utf8.txt"));
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+
+  EXPECT_EQ(svar.feil, HttpFeil::Avbrutt);
+  EXPECT_EQ(testhjelp::lesFil(fil), "gammal");
+  EXPECT_EQ(senere.feil, HttpFeil::Avbrutt);
+  EXPECT_TRUE(senere.data.isEmpty());
+  EXPECT_FALSE(http.iGang());
+}
+
+TEST(HttpAdresse, OnlyHttpsOrHttpToLoopbackIsAllowed) {
+  const std::vector<std::pair<const char*, bool>> tilfeller = {
+      {"https://maker.example/x", true},     {"HTTPS://maker.example:8443/x", true},
+      {"http://127.0.0.1:8123/x", true},     {"http://127.200.1.2/x", true},
+      {"http://localhost/x", true},          {"http://[::1]:8123/x", true},
+      {"http://maker.example/x", false},     {"http://128.0.0.1/x", false},
+      {"http://localhost.example/x", false}, {"http://[::2]/x", false},
+      {"ftp://127.0.0.1/x", false},          {"file:///etc/hostname", false},
+      {"https:///x", false},
+  };
+  for (const auto& [adresse, tillatt] : tilfeller) {
+    SCOPED_TRACE(adresse);
+    EXPECT_EQ(platform::tillattAdresse(QUrl(QString::fromLatin1(adresse))), tillatt);
+  }
+}
+
+TEST(HttpAdresse, ARedirectKeepsSchemeHostAndPort) {
+  const std::vector<std::tuple<const char*, const char*, bool>> tilfeller = {
+      {"https://maker.example/a", "https://maker.example/b?c=1", true},
+      {"https://maker.example/a", "https://MAKER.example:443/b", true},
+      {"http://127.0.0.1:8123/a", "http://127.0.0.1:8123/b", true},
+      {"https://maker.example/a", "http://maker.example/b", false},
+      {"http://127.0.0.1:8123/a", "https://127.0.0.1:8123/b", false},
+      {"https://maker.example/a", "https://annan.example/b", false},
+      {"https://maker.example/a", "https://maker.example:8443/b", false},
+      {"http://127.0.0.1:8123/a", "http://localhost:8123/b", false},
+  };
+  for (const auto& [fra, til, tillatt] : tilfeller) {
+    SCOPED_TRACE(std::string(fra) + " -> " + til);
+    EXPECT_EQ(platform::sammeOpphav(QUrl(QString::fromLatin1(fra)), QUrl(QString::fromLatin1(til))), tillatt);
+  }
 }
 
 TEST(HttpFeilTest, EmptyAddressFailsAtOnceAsNotConfigured) {

@@ -529,14 +529,16 @@ TEST_F(Oppdatering, TheCheckGoesThroughTheProxyOfTheSettings) {
   startServer();
   publiser({});
   const platform::IniFil webIni(mappe_ / "Inifiler/WebIni.ini");
-  webIni.skrivTekst("Server", "Relay", "http://maker.invalid");
+  // A loopback port where nothing listens: only the proxy can answer.
+  const std::string vert = "localhost:" + std::to_string(testhjelp::ledigPort());
+  webIni.skrivTekst("Server", "Relay", vert);
   webIni.skrivTekst("Http", "Proxy", "127.0.0.1");
   webIni.skrivHeltall("Http", "ProxyPort", server_->port());
   klikk("Label55");
   EXPECT_EQ(meldinger(), (std::vector<std::string>{"Information: Du har den senaste versionen av alla programmen!"}));
   const auto post = server_->foresporsler().at(0).toObject();
   EXPECT_TRUE(post["proxy"].toBool());
-  EXPECT_EQ(post["vert"].toString(), QStringLiteral("maker.invalid"));
+  EXPECT_EQ(post["vert"].toString(), QString::fromStdString(vert));
   (void)v;
 }
 
@@ -549,6 +551,16 @@ TEST_F(Oppdatering, TheNewsPageComesFromTheServer) {
   EXPECT_TRUE(side->toPlainText().contains(QStringLiteral("Nyheter från Dezovud")));
   EXPECT_EQ(side->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   EXPECT_EQ(hentedeStier(), (std::vector<std::string>{"/rekkoravia/Salgkunde/nyheter.html"}));
+}
+
+TEST_F(Oppdatering, ANewsPageOverItsSizeCapIsNotShown) {
+  auto& v = lag();
+  auto* side = v.findChild<QTextBrowser*>(QStringLiteral("WebBrowser1"));
+  testhjelp::skrivFil(rot_ / "filer/rekkoravia/Salgkunde/nyheter.html",
+                      "<p>Nyheter från Dezovud</p>" + std::string(3 << 20, ' '));
+  startServer();
+  v.lastNyheter();
+  EXPECT_TRUE(side->toPlainText().contains(QStringLiteral("Nyheterna kan inte visas just nu.")));
 }
 
 }  // namespace

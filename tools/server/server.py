@@ -13,6 +13,9 @@ folder given with --rot, searched first), and records every request it receives:
 Paths are matched without regard to case, as on the maker's server. A request in absolute form
 ("GET http://host/path", as sent to a proxy) is served the same way and recorded as proxied.
 
+For the HTTP client's own tests, GET /_prov/... answers in ways the real server should not (see
+prov below): a slow or oversized body, a status without a body, a redirect.
+
 The recorded requests are appended as JSON lines to --logg (when given) and can be read back
 with GET /_standin/foresporsler (a JSON list) and cleared with POST /_standin/nullstill.
 
@@ -97,6 +100,53 @@ def finn_fil(røtter, relativ):
     return None
 
 
+def prov(behandler, sti, spørring):
+    """Test replies for the HTTP client's limits; False when the path is none of them.
+
+      /_prov/drypp?n=N&bit=B&ms=M[&chunked=1]  N bytes "x" in pieces of B, M ms before each piece,
+                                               with Content-Length N or chunked without a length
+      /_prov/status?kode=K&n=N                 status K with N bytes "x"
+      /_prov/videre?til=URL[&kode=302]         a redirect to URL
+    """
+    valg = {k: v[0] for k, v in parse_qs(spørring).items()}
+    tall = lambda navn, standard: int(valg.get(navn, standard))
+    try:
+        if sti == "/_prov/drypp":
+            n, bit, chunked = tall("n", 0), max(1, tall("bit", 1)), valg.get("chunked") == "1"
+            behandler.send_response(200)
+            behandler.send_header("Content-Type", "application/octet-stream")
+            if chunked:
+                behandler.send_header("Transfer-Encoding", "chunked")
+            else:
+                behandler.send_header("Content-Length", str(n))
+            behandler.end_headers()
+            behandler.wfile.flush()
+            for start in range(0, n, bit):
+                time.sleep(tall("ms", 0) / 1000)
+                stykke = b"x" * min(bit, n - start)
+                behandler.wfile.write(b"%x\r\n%s\r\n" % (len(stykke), stykke) if chunked else stykke)
+                behandler.wfile.flush()
+            if chunked:
+                behandler.wfile.write(b"0\r\n\r\n")
+        elif sti == "/_prov/status":
+            kode, n = tall("kode", 200), tall("n", 0)
+            behandler.send_response(kode)
+            if kode not in (204, 304):
+                behandler.send_header("Content-Length", str(n))
+            behandler.end_headers()
+            behandler.wfile.write(b"x" * n)
+        elif sti == "/_prov/videre":
+            behandler.send_response(tall("kode", 302))
+            behandler.send_header("Location", valg.get("til", "/"))
+            behandler.send_header("Content-Length", "0")
+            behandler.end_headers()
+        else:
+            return False
+    except (BrokenPipeError, ConnectionResetError):
+        behandler.close_connection = True  # the client gave up, as these tests expect it to
+    return True
+
+
 class Behandler(BaseHTTPRequestHandler):
     server_version = "Standin/1.0"
     protocol_version = "HTTP/1.1"
@@ -171,6 +221,8 @@ class Behandler(BaseHTTPRequestHandler):
             self._standin(liten)
             return
         self._registrer(sti, spørring, proxy, kropp)
+        if liten.startswith("/_prov/") and prov(self, liten, spørring):
+            return
 
         if self.command == "POST":
             tjeneste = POST_TJENESTER.get(liten)

@@ -115,6 +115,19 @@ class Server(unittest.TestCase):
         self.assertTrue(post["proxy"])
         self.assertEqual(post["vert"], "maker.invalid")
 
+    def test_test_paths_for_the_http_clients_limits(self):
+        self.assertEqual(self.spør("GET", "/_prov/drypp?n=2500&bit=1000&chunked=1")[:2], (200, b"x" * 2500))
+        self.assertEqual(self.spør("GET", "/_prov/drypp?n=3&ms=10")[:2], (200, b"xxx"))
+        self.assertEqual(self.spør("GET", "/_prov/status?kode=204")[:2], (204, b""))
+        self.assertEqual(self.spør("GET", "/_prov/status?kode=203&n=3")[:2], (203, b"xxx"))
+        forbindelse = http.client.HTTPConnection("127.0.0.1", self.port, timeout=5)
+        forbindelse.request("GET", "/_prov/videre?til=http%3A%2F%2Fannan.invalid%2Fx&kode=301")
+        svar = forbindelse.getresponse()
+        svar.read()
+        forbindelse.close()
+        self.assertEqual((svar.status, svar.getheader("Location")), (301, "http://annan.invalid/x"))
+        self.assertEqual(self.spør("GET", "/_prov/annat")[0], 404)
+
 
 class Konfigurer(unittest.TestCase):
     def setUp(self):
