@@ -55,7 +55,7 @@ std::int64_t reduserAlle(const SystemRec& sys, std::vector<Rekkeliste>& deler, s
   const int totalSteg = 23 * static_cast<int>(deler.size());
   const auto arbeid = [&] {
     std::array<std::uint8_t, 5> feil{};
-    Kontekst k(sys, feil, Puls(avbryt), steg, [](std::string_view, std::string_view) {});
+    Kontekst k(sys, feil, Puls(avbryt), steg, {});
     for (std::size_t p; (p = neste++) < deler.size();)
       garantiIPartisjon(k, deler[p], 0, garanti, sys.AntallSikre, totalSteg);
   };
@@ -104,7 +104,7 @@ void BM_Partisjon3h9(benchmark::State& state) {
   std::atomic<bool> avbryt{false};
   std::atomic<int> steg{0};
   std::array<std::uint8_t, 5> feil{};
-  Kontekst k(sys, feil, Puls(avbryt), steg, [](std::string_view, std::string_view) {});
+  Kontekst k(sys, feil, Puls(avbryt), steg, {});
   std::int64_t igjen = 0;
   for (auto _ : state) {
     state.PauseTiming();

@@ -12,14 +12,14 @@
 #include "engine/GarantiStat.h"
 #include "engine/Modell.h"
 #include "engine/Prisfit.h"
-#include "platform/KovantaIni.h"
 #include "storage/Systemfil.h"
+#include "tjeneste/Meldinger.h"
 
 namespace cli {
 namespace {
 
 // Messages the module would show in a box go to standard error.
-class Konsollkroker : public engine::Kroker {
+class Konsollkroker : public tjeneste::Kroker {
  public:
   void melding(std::string_view tittel, std::string_view tekst) override {
     std::cerr << tittel << ": " << tekst << '\n';
@@ -119,7 +119,6 @@ int kommandoCompute(const Argumenter& args) {
   engine::Motor motor;
   Konsollkroker kroker;
   motor.kroker = &kroker;
-  motor.innstillinger = platform::kovantaIniSti();
   engine::SystemRec& sys = motor.sys;
   if (const storage::Resultat r = storage::AapneSystemfil(motor, valg->fil); !r) {
     std::cerr << "kovanta compute: " << valg->fil << ": " << r.feiltekst() << '\n';
@@ -138,7 +137,10 @@ int kommandoCompute(const Argumenter& args) {
 
   sys.RedProsent = 100;
   oppdaterRec(sys, *garantiValg);
-  if (engine::tomUtgang(motor) > 0) oppdaterRec(sys, *garantiValg);
+  if (const int tomme = engine::tomUtgang(motor); tomme > 0) {
+    for (int n = 0; n < tomme; ++n) kroker.melding(tjeneste::kObs, tjeneste::kTomUtgangTekst);
+    oppdaterRec(sys, *garantiValg);
+  }
   motor.Avbryt = false;
   engine::BeregnSystem(motor);
   oppdaterRec(sys, *garantiValg);
@@ -146,7 +148,7 @@ int kommandoCompute(const Argumenter& args) {
   if (valg->spillFor && sys.Systemrekker > 0) {
     // The price fit: the number typed in the dialog and confirmed; fewer rows than the system
     // holds run the pass again with the random reduction.
-    const std::int64_t spillFor = engine::bekreftSpillFor(
+    const std::int64_t spillFor = tjeneste::bekreftSpillFor(
         *valg->spillFor, sys.Systemrekker, [&kroker](std::string_view t, std::string_view x) { kroker.melding(t, x); });
     engine::settPris(sys, spillFor, *garantiValg);
     if (engine::andrePassTrengs(sys)) {

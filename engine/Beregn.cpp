@@ -5,7 +5,6 @@
 #include <cstring>
 #include <exception>
 #include <mutex>
-#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -17,49 +16,18 @@
 #include "Modell.h"
 #include "Sjekk.h"
 #include "Slump.h"
-#include "platform/IniFil.h"
 
 namespace engine {
 namespace {
-
-constexpr const char* kTomUtgangTekst =
-    "Du har satt min-/maxbegränsningar på tomma utgångsrader. Dessa värden nollställs vid "
-    "prisberäkning!";
-
-struct Melding {
-  std::string tittel;
-  std::string tekst;
-};
 
 // What one partition leaves for the joining thread.
 struct Partisjon {
   Rekkeliste rader;
   std::int64_t etterBetingelser = 0;  // rows left after the conditions
-  std::vector<Melding> meldinger;
+  std::vector<Rekke> ikkeGarantert;  // rows the guarantee reduction left unguaranteed
   std::array<std::uint8_t, 5> feilverdi{};
   std::exception_ptr feil;
   bool ferdig = false;
-};
-
-// "Beregner"/"Pris" and Opptatt for the duration of a pass, also when it ends by an exception.
-class Opptattvakt {
- public:
-  explicit Opptattvakt(Motor& motor) : motor_(motor) {
-    motor_.Opptatt = true;
-    skrivPris(1);
-  }
-  ~Opptattvakt() {
-    skrivPris(0);
-    motor_.Opptatt = false;
-  }
-  Opptattvakt(const Opptattvakt&) = delete;
-  Opptattvakt& operator=(const Opptattvakt&) = delete;
-
- private:
-  void skrivPris(int verdi) {
-    if (!motor_.innstillinger.empty()) platform::IniFil(motor_.innstillinger).skrivHeltall("Beregner", "Pris", verdi);
-  }
-  Motor& motor_;
 };
 
 int antallSikre(const Tegnramme& tegn) {
@@ -125,7 +93,6 @@ int tomUtgang(Motor& motor) {
     for (const auto& m : u.Tegn)
       for (std::uint8_t v : m) tom = tom && v == 0;
     if (!tom || (u.MinRatt == 0 && u.MaxRatt >= 13 && u.Kat != 1)) continue;
-    motor.kroker->melding("OBS", kTomUtgangTekst);
     u.MinRatt = 0;
     u.MaxRatt = 13;
     u.Kat = 0;
@@ -135,7 +102,6 @@ int tomUtgang(Motor& motor) {
 }
 
 void BeregnSystem(Motor& motor) {
-  Opptattvakt vakt(motor);
   const Avledet& a = motor.avledet;
   MerkAktive(motor);
   motor.kroker->gauge(0);
@@ -170,7 +136,7 @@ void BeregnSystem(Motor& motor) {
         Tegnramme ramme;
         plan.ramme(tegn, p, ramme);
         Kontekst k(motor.sys, d.feilverdi, Puls(motor.Avbryt), steg,
-                   [&d](std::string_view t, std::string_view x) { d.meldinger.push_back({std::string(t), std::string(x)}); });
+                   [&d](Rekke rad) { d.ikkeGarantert.push_back(rad); });
         try {
           behandle(k, a, ramme, sikre, totalSteg, d);
         } catch (...) {
@@ -212,7 +178,7 @@ void BeregnSystem(Motor& motor) {
     motor.TotalRekker += d.etterBetingelser;
     samlet.insert(samlet.end(), d.rader.begin(), d.rader.end());
     Rekkeliste().swap(d.rader);
-    for (const auto& m : d.meldinger) motor.kroker->melding(m.tittel, m.tekst);
+    for (const Rekke rad : d.ikkeGarantert) motor.kroker->ikkeGarantert(rad);
     if (std::chrono::steady_clock::now() - sistPumpet >= kPumpetakt) pump();
   }
   arbeidere.clear();

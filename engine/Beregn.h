@@ -7,12 +7,12 @@
 namespace engine {
 
 // Replaces motor.rekkeliste; sets Systemrekker, Kuponger and TotalRekker. Runs the partitions
-// on worker threads; hooks (pump, gauge, messages) are called on the calling thread only.
-// Sets Opptatt and "Beregner"/"Pris" in the settings file for its duration.
+// on worker threads; hooks (pump, gauge, rows left unguaranteed) are called on the calling thread
+// only. Marking the program busy is the caller's.
 void BeregnSystem(Motor& motor);
 
-// Clears the limits of base rows that have no sign: one message per such base row.
-// Returns how many base rows were cleared.
+// Clears the limits of base rows that have no sign. Returns how many base rows were cleared; the
+// caller tells the player once for each.
 int tomUtgang(Motor& motor);
 
 // The progress steps of one pass (before multiplying by the partitions).

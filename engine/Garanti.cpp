@@ -165,7 +165,7 @@ void Dekning::kjor() {
 
   if (!avbrutt_) {
     const std::size_t fri = forsteOver1000();
-    if (fri < n_) k_.melding(kIkkeGarantertTittel, ikkeGarantertTekst(rad_[fri], oppsett_.supportEpost));
+    if (fri < n_ && k_.ikkeGarantert) k_.ikkeGarantert(rad_[fri]);
   }
   for (std::size_t i = 0; i < n_; ++i) {
     // A finished reduction leaves its free rows at 1000 (those after a stopped count never held
@@ -337,29 +337,7 @@ void Dekning::skannEksakt(std::size_t C0, std::size_t& C, std::size_t& p, std::i
   }
 }
 
-std::string ikkeGarantertRad(Rekke rad) {
-  std::string s = "(";
-  for (int m = 1; m <= kKamper; ++m) {
-    static constexpr char kTegn[] = {' ', '1', 'x', '2'};
-    s += kTegn[tegn(rad, m)];
-    if (m % 3 == 0 && m < kKamper) s += ' ';
-  }
-  return s + ")";
-}
-
 }  // namespace
-
-std::string ikkeGarantertTekst(Rekke rad, std::string_view supportEpost) {
-  std::string t = "Garanti-rutinen slapp gjennom ikke garantert kupong:\r\n";
-  t += ikkeGarantertRad(rad) + "\r\n";
-  t += "Lagre systemet, avslutt Kovanta, start det opp igjen,\r\n";
-  t += "åpne systemet og beregn igjen!\r\n";
-  t += "Kommer meldingen igjen, kontakt Tandrel\r\n";
-  t += "(";
-  t += supportEpost;
-  t += ")\r\n";
-  return t;
-}
 
 void Garantireduksjon(Kontekst& k, Rekkeliste& liste, std::size_t start, int nivaa, int antallSikre, int totalSteg,
                       const Garantioppsett& oppsett) {

@@ -4,8 +4,6 @@
 // they set Merke, and the counting rule leaves out the rows they took out.
 #include <cstddef>
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 #include "Motor.h"
 #include "Naboer.h"
@@ -14,24 +12,20 @@
 
 namespace engine {
 
-// Caption of the warning shown when a row is left free with a degree.
-inline constexpr std::string_view kIkkeGarantertTittel = "Varning";
-
 // What the reduction needs besides the partition. The defaults are the product's; tests lower
 // the size limit to reach the approximate mode on small partitions and choose the neighbour search.
 struct Garantioppsett {
   // Partitions above this many rows may switch to the approximate mode.
   std::int64_t storGrense = 7000;
   Naboer::Metode metode = Naboer::Metode::Auto;
-  // The maker's support address, shown in the warning of a row left unguaranteed.
-  std::string_view supportEpost;
   // When given: emptied at the start, as every guarantee reduction does with the set-aside list.
   Rekkeliste* utsatt = nullptr;
 };
 
 // Covering reduction at level nivaa (12, 11, 10) of rows [start, end) of liste.
 // antallSikre: matches with one sign in the sign frame before partitioning. Adds to k.steg as it
-// goes (totalSteg: the pass's total, for the gauge).
+// goes (totalSteg: the pass's total, for the gauge). A row still free with a degree at the end goes
+// to k.ikkeGarantert.
 void Garantireduksjon(Kontekst& k, Rekkeliste& liste, std::size_t start, int nivaa, int antallSikre, int totalSteg,
                       const Garantioppsett& oppsett = {});
 
@@ -39,8 +33,5 @@ void Garantireduksjon(Kontekst& k, Rekkeliste& liste, std::size_t start, int niv
 // garanti 12/11/10 runs Garantireduksjon, 9 the Xtra reduction from its best of several starts.
 void garantiIPartisjon(Kontekst& k, Rekkeliste& liste, std::size_t start, std::uint8_t garanti, int antallSikre,
                        int totalSteg);
-
-// The text of the warning for a row that the reduction left free with a degree.
-std::string ikkeGarantertTekst(Rekke rad, std::string_view supportEpost);
 
 }  // namespace engine

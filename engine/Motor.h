@@ -5,17 +5,17 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
-#include <string>
-#include <string_view>
 
+#include "Rekke.h"
 #include "Rekkeliste.h"
 #include "SystemRec.h"
 
 namespace engine {
 
 // What a window supplies to the engine. Every call comes on the thread that started the work.
+// The engine words nothing: what it has to tell the player arrives as a call with the facts, and
+// the caller chooses the text.
 class Kroker {
  public:
   virtual ~Kroker() = default;
@@ -23,8 +23,8 @@ class Kroker {
   virtual void pump() {}
   // Progress gauge 0..100.
   virtual void gauge(int /*prosent*/) {}
-  // A message box with an OK button.
-  virtual void melding(std::string_view /*tittel*/, std::string_view /*tekst*/) {}
+  // The guarantee reduction left this row free with a degree: it is not guaranteed.
+  virtual void ikkeGarantert(Rekke /*rad*/) {}
 };
 
 // Derived state, valid right after MerkAktive.
@@ -54,11 +54,9 @@ class Motor {
   UtgangRec utklipp{};                  // the base-row clipboard
 
   std::atomic<bool> Avbryt{false};
-  std::atomic<bool> Opptatt{false};
+  std::atomic<bool> Opptatt{false};  // raised by the caller while a price computation or submission runs
 
   Kroker* kroker;
-  // The module settings file, where "Beregner"/"Pris" tells that a computation runs; empty: none.
-  std::filesystem::path innstillinger;
 
  private:
   Kroker stille_;
@@ -97,15 +95,15 @@ class Puls {
 namespace engine {
 
 // What one walk over rows needs: the system it reads, where failed values go, its pulse, the
-// pass's step counter and a way to show a message. The engine pass gives each worker thread its
+// pass's step counter and where a row left unguaranteed is reported. The engine pass gives each worker thread its
 // own; Kontekst(motor) is the one for work on the window's thread.
 class Kontekst {
  public:
-  using Meldingsfunksjon = std::function<void(std::string_view tittel, std::string_view tekst)>;
+  using IkkeGarantertFunksjon = std::function<void(Rekke rad)>;
 
   Kontekst(const SystemRec& s, std::array<std::uint8_t, 5>& feilverdi, Puls p, std::atomic<int>& stegTeller,
-           Meldingsfunksjon meld, std::function<void(int)> gaugeFunksjon = {})
-      : sys(s), Feilverdi(feilverdi), puls(std::move(p)), steg(stegTeller), melding(std::move(meld)),
+           IkkeGarantertFunksjon ikkeGarantertRad, std::function<void(int)> gaugeFunksjon = {})
+      : sys(s), Feilverdi(feilverdi), puls(std::move(p)), steg(stegTeller), ikkeGarantert(std::move(ikkeGarantertRad)),
         gauge(std::move(gaugeFunksjon)) {}
 
   explicit Kontekst(Motor& motor)
@@ -113,14 +111,14 @@ class Kontekst {
         Feilverdi(motor.Feilverdi),
         puls(motor),
         steg(egneSteg_),
-        melding([&motor](std::string_view t, std::string_view x) { motor.kroker->melding(t, x); }),
+        ikkeGarantert([&motor](Rekke rad) { motor.kroker->ikkeGarantert(rad); }),
         gauge([&motor](int p) { motor.kroker->gauge(p); }) {}
 
   const SystemRec& sys;
   std::array<std::uint8_t, 5>& Feilverdi;
   Puls puls;
   std::atomic<int>& steg;
-  Meldingsfunksjon melding;
+  IkkeGarantertFunksjon ikkeGarantert;  // may be empty: nobody is told
   std::function<void(int)> gauge;  // empty in worker threads: the window's thread shows progress
 
  private:

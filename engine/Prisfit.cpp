@@ -7,14 +7,17 @@
 
 namespace engine {
 
-std::int64_t bekreftSpillFor(std::int64_t verdi, std::int64_t systemrekker, const Prismelding& melding) {
+void startSpillFor(SystemRec& sys) {
+  if (sys.SpillFor == 0 || sys.Systemrekker < sys.SpillFor || sys.SpillAlle == 1) sys.SpillFor = sys.Systemrekker;
+}
+
+BekreftetPris bekreftSpillFor(std::int64_t verdi, std::int64_t systemrekker) {
   if (verdi > systemrekker) verdi = systemrekker;
   if (systemrekker > 0 && verdi * 100 < systemrekker) {
-    if (melding) melding(kMinimumTittel, kMinimumTekst);
     // 1 % of a system under 50 rows rounds to no row at all.
-    return std::max<std::int64_t>(1, rundHalvTilPar(systemrekker, 100));
+    return {std::max<std::int64_t>(1, rundHalvTilPar(systemrekker, 100)), true};
   }
-  return verdi;
+  return {verdi, false};
 }
 
 int redProsent(std::int64_t spillFor, std::int64_t systemrekker) {

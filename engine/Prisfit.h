@@ -2,22 +2,23 @@
 // The arithmetic of the price fit ("Systempris"): what the player's number of rows becomes when
 // confirmed, the figures it sets in SystemRec, and whether the engine must run its second pass.
 #include <cstdint>
-#include <functional>
-#include <string_view>
 
 #include "SystemRec.h"
 
 namespace engine {
 
-inline constexpr std::string_view kMinimumTittel = "OBS";
-inline constexpr std::string_view kMinimumTekst =
-    "Du har överskridit maximal garantireduktion - systempriset sätts till minimum!";
+// Before the price fit: SpillFor starts at the system rows when it is 0, when the system has
+// fewer rows, or when the player played every row last time.
+void startSpillFor(SystemRec& sys);
 
-using Prismelding = std::function<void(std::string_view tittel, std::string_view tekst)>;
+struct BekreftetPris {
+  std::int64_t spillFor;
+  bool minimum;  // raised to the minimum: the player is told
+};
 
 // Confirming the dialog: the rows entered, against the system's rows. More than the system has
-// becomes the system's rows; less than 1 % becomes 1 % (at least one row), with the message.
-std::int64_t bekreftSpillFor(std::int64_t verdi, std::int64_t systemrekker, const Prismelding& melding);
+// becomes the system's rows; less than 1 % becomes 1 % (at least one row).
+BekreftetPris bekreftSpillFor(std::int64_t verdi, std::int64_t systemrekker);
 
 // RedProsent for playing spillFor of systemrekker rows: the percent rounded half to even, but at
 // most 99 while fewer rows than the system's are played (the second pass must then run).

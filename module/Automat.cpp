@@ -13,6 +13,7 @@
 #include "engine/Prisfit.h"
 #include "platform/KovantaIni.h"
 #include "platform/qt/UiTjenester.h"
+#include "tjeneste/Meldinger.h"
 
 namespace kovanta {
 namespace ini = platform::kovanta;
@@ -105,7 +106,7 @@ void TAutomat::showEvent(QShowEvent* e) {
 
 void TAutomat::BitBtn1Click() {
   if (bekreftet_) return;
-  const std::int64_t v = engine::bekreftSpillFor(verdi(), tag_, [](std::string_view tittel, std::string_view tekst) {
+  const std::int64_t v = tjeneste::bekreftSpillFor(verdi(), tag_, [](std::string_view tittel, std::string_view tekst) {
     platform::ui().melding(tittel, tekst);
   });
   SpillFor_->setText(QString::number(v));

@@ -8,6 +8,7 @@
 #include <atomic>
 
 #include "engine/Motor.h"
+#include "tjeneste/Meldinger.h"
 
 class QProgressBar;
 class QPushButton;
@@ -40,7 +41,7 @@ class TForm9 : public QWidget {
 
 // For the life of the scope the engine's messages show as message boxes, with the normal cursor
 // while they are on the screen.
-class Meldingskroker : public engine::Kroker {
+class Meldingskroker : public tjeneste::Kroker {
  public:
   Meldingskroker(engine::Motor& motor, Timeglass& timeglass);
   ~Meldingskroker() override;

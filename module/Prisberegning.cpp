@@ -13,12 +13,13 @@
 #include "Framdrift.h"
 #include "GarantiVindu.h"
 #include "Modul.h"
+#include "Opptattvakt.h"
 #include "Prisfigurer.h"
 #include "Tegngrid.h"
 #include "engine/Beregn.h"
 #include "engine/Prisfit.h"
-#include "platform/KovantaIni.h"
 #include "platform/qt/UiTjenester.h"
+#include "tjeneste/Meldinger.h"
 
 namespace kovanta {
 namespace {
@@ -36,9 +37,9 @@ void kopierPanel(TForm1& form, engine::SystemRec& sys) {
 // One engine pass under the progress window "Beräknar". False when "Avbryt" stopped it.
 bool beregn(TForm1& form, engine::Motor& motor, Timeglass& timeglass) {
   QPointer<TForm1> vindu(&form);
-  motor.innstillinger = platform::kovantaIniSti();
   {
     Framdrift framdrift(&form, motor, QStringLiteral("Beräknar"), timeglass);
+    Opptattvakt opptatt(motor);
     engine::BeregnSystem(motor);
   }
   // A window closed under the pass has nothing left to show a result in.
@@ -81,7 +82,7 @@ void kjor(TForm1& form, engine::Motor& motor, Timeglass& timeglass) {
   kopierPanel(form, sys);
   {
     Meldingskroker kroker(motor, timeglass);
-    engine::tomUtgang(motor);
+    for (int n = engine::tomUtgang(motor); n > 0; --n) kroker.melding(tjeneste::kObs, tjeneste::kTomUtgangTekst);
   }
   form.HentRec();
   form.OppdaterRec();
@@ -95,7 +96,7 @@ void kjor(TForm1& form, engine::Motor& motor, Timeglass& timeglass) {
     return;
   }
   form.OppdaterRec();
-  startSpillFor(sys);
+  engine::startSpillFor(sys);
   if (sys.Systemrekker == 0) {
     timeglass.vis(false);
     platform::ui().obs(kIngenSystemrader);

@@ -27,10 +27,6 @@ std::string prisInfotekst(const engine::SystemRec& sys, int vinstgaranti) {
          "%  >>  Vinstgaranti: " + std::to_string(vinstgaranti) + "%";
 }
 
-void startSpillFor(engine::SystemRec& sys) {
-  if (sys.SpillFor == 0 || sys.Systemrekker < sys.SpillFor || sys.SpillAlle == 1) sys.SpillFor = sys.Systemrekker;
-}
-
 std::array<std::string, 7> garantilinjer(const std::array<double, 4>& stat) {
   const std::string skille = "-----------------";
   const auto linje = [&](int ratt) { return std::to_string(ratt) + " rätt  " + medEnDesimal(stat[ratt - 10], 6) + "%"; };

@@ -1,6 +1,6 @@
 #pragma once
 // The texts the price computation and the guarantee window show: the info line, the guarantee
-// lines and the prize chance, and the rule that starts the price fit at the right number of rows.
+// lines and the prize chance.
 #include <array>
 #include <string>
 
@@ -18,10 +18,6 @@ std::string medEnDesimal(double verdi, int bredde);
 // The info line after a price computation: rows, system rows, coupons, the reduction in percent
 // and the winning guarantee (the percent of the system rows played).
 std::string prisInfotekst(const engine::SystemRec& sys, int vinstgaranti);
-
-// Before the price fit: SpillFor starts at the system rows when it is 0, when the system has
-// fewer rows, or when the player played every row last time.
-void startSpillFor(engine::SystemRec& sys);
 
 // The guarantee window's list: 13, 12, 11 and 10 rights with separators. `stat` is GarantiStat
 // (percent with 10, 11, 12 and 13 right, in that order).

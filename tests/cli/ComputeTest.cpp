@@ -151,6 +151,26 @@ TEST_F(ComputeTest, RefusedInputGivesAMessageAndStatusTwo) {
   });
 }
 
+// The tool may run beside the program: the settings file where the module marks a running price
+// computation stays as it is, and none is made where there was none.
+TEST_F(ComputeTest, ComputeLeavesTheSettingsFileAlone) {
+  for (int m = 0; m < 13; ++m) motor_.sys.Tegn[m][0] = motor_.sys.Tegn[m][1] = 1;
+  const auto fil = skriv("p.ST2");
+  const fs::path ini = mappe_ / "program" / "Inifiler" / "Kovanta.ini";
+
+  Utfall u = kjor({"compute", fil.string(), "--play", "100"});
+  ASSERT_EQ(u.status, 0) << u.feil;
+  EXPECT_FALSE(fs::exists(ini.parent_path()));
+
+  // A program computing at this moment has "Pris" at 1.
+  fs::create_directories(ini.parent_path());
+  const std::string innhold = "[Oppsett]\r\nDag=1\r\n[Beregner]\r\nPris=1\r\n";
+  std::ofstream(ini, std::ios::binary) << innhold;
+  u = kjor({"compute", fil.string(), "--play", "100"});
+  ASSERT_EQ(u.status, 0) << u.feil;
+  EXPECT_EQ(lesFil(ini), innhold);
+}
+
 TEST_F(ComputeTest, HelpExplainsEveryCommand) {
   const Utfall u = kjor({"--help"});
   EXPECT_EQ(u.status, 0);

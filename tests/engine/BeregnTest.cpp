@@ -2,15 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <random>
-#include <string>
 #include <vector>
 
 #include "tests/stotte/Referanse.h"
 #include "engine/Betingelser.h"
 #include "engine/Modell.h"
-#include "platform/IniFil.h"
 
 namespace {
 
@@ -28,20 +25,15 @@ class Opptaker : public Kroker {
   explicit Opptaker(Motor& motor) : motor_(motor) {}
   void pump() override {
     ++pumper;
-    if (!motor_.innstillinger.empty())
-      prisUnderveis = platform::IniFil(motor_.innstillinger).lesHeltall("Beregner", "Pris", -1);
-    opptattUnderveis = motor_.Opptatt.load();
+    opptattUnderveis = opptattUnderveis || motor_.Opptatt.load();
     if (avbrytEtter >= 0 && pumper >= avbrytEtter) motor_.Avbryt = true;
   }
   void gauge(int p) override { gauger.push_back(p); }
-  void melding(std::string_view t, std::string_view x) override { meldinger.push_back(std::string(t) + "|" + std::string(x)); }
 
   int pumper = 0;
   int avbrytEtter = -1;
-  int prisUnderveis = -1;
   bool opptattUnderveis = false;
   std::vector<int> gauger;
-  std::vector<std::string> meldinger;
 
  private:
   Motor& motor_;
@@ -110,19 +102,14 @@ TEST_F(BeregnTest, FailedValueComesFromThePartitionThatLastRecordedOne) {
   EXPECT_EQ(motor_.Feilverdi[1], 13);
 }
 
-TEST_F(BeregnTest, SettingsKeyAndBusyFlagFrameThePass) {
-  const auto mappe = std::filesystem::temp_directory_path() / "beregn-ini-test";
-  std::filesystem::remove_all(mappe);
-  motor_.innstillinger = mappe / "Inifiler" / "Kovanta.ini";
+// The busy mark is the caller's: the pass only pumps and moves the gauge, ending at 99.
+TEST_F(BeregnTest, PassPumpsAndLeavesTheBusyMarkToTheCaller) {
   alleHele(12);  // long enough to pump
   BeregnSystem(motor_);
   EXPECT_GT(kroker_.pumper, 0);
-  EXPECT_EQ(kroker_.prisUnderveis, 1);
-  EXPECT_TRUE(kroker_.opptattUnderveis);
+  EXPECT_FALSE(kroker_.opptattUnderveis);
   EXPECT_FALSE(motor_.Opptatt);
-  EXPECT_EQ(platform::IniFil(motor_.innstillinger).lesHeltall("Beregner", "Pris", -1), 0);
   EXPECT_EQ(kroker_.gauger.back(), 99);
-  std::filesystem::remove_all(mappe);
 }
 
 TEST_F(BeregnTest, CancelStopsThePassAndLeavesAConsistentList) {
@@ -136,17 +123,13 @@ TEST_F(BeregnTest, CancelStopsThePassAndLeavesAConsistentList) {
   for (const auto& n : motor_.rekkeliste) EXPECT_EQ(n.rekke & ~kRekkeMaske, 0u);
 }
 
-TEST_F(BeregnTest, EmptyBaseRowsLoseTheirLimitsWithOneMessageEach) {
+TEST_F(BeregnTest, EmptyBaseRowsLoseTheirLimits) {
   motor_.sys.Utgang[0].MinRatt = 3;
   motor_.sys.Utgang[1].Kat = 1;
   motor_.sys.Utgang[2].Kat = 2;      // category 2 alone is left as it is
   motor_.sys.Utgang[3].MaxRatt = 12;
   motor_.sys.Utgang[3].Tegn[5][1] = 1;  // has a sign: kept
   EXPECT_EQ(tomUtgang(motor_), 2);
-  ASSERT_EQ(kroker_.meldinger.size(), 2u);
-  EXPECT_EQ(kroker_.meldinger[0],
-            "OBS|Du har satt min-/maxbegränsningar på tomma utgångsrader. Dessa värden nollställs vid "
-            "prisberäkning!");
   EXPECT_EQ(motor_.sys.Utgang[0].MinRatt, 0);
   EXPECT_EQ(motor_.sys.Utgang[1].Kat, 0);
   EXPECT_EQ(motor_.sys.Utgang[2].Kat, 2);

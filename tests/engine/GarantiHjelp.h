@@ -23,12 +23,12 @@ struct Opptak {
   std::array<std::uint8_t, 5> feil{};
   std::atomic<bool> avbryt{false};
   std::atomic<int> steg{0};
-  std::vector<std::pair<std::string, std::string>> meldinger;
+  std::vector<engine::Rekke> ikkeGarantert;  // rows reported as left unguaranteed
   std::vector<int> gauge;
   // Called at every gauge update; a test may set avbryt there.
   std::function<void(int)> vedGauge;
   engine::Kontekst k{sys, feil, engine::Puls(avbryt), steg,
-                     [this](std::string_view t, std::string_view x) { meldinger.emplace_back(t, x); },
+                     [this](engine::Rekke rad) { ikkeGarantert.push_back(rad); },
                      [this](int p) {
                        gauge.push_back(p);
                        if (vedGauge) vedGauge(p);

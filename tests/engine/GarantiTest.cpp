@@ -55,7 +55,7 @@ TEST(Garantireduksjon, MarksEqualTheRowByRowProcedure) {
         ASSERT_EQ(testhjelp::merker(liste), forventet)
             << "nr " << nr << " nivå " << nivaa << " rader " << liste.size() << " grense " << t.storGrense;
         EXPECT_EQ(o.steg.load(), refSteg);
-        EXPECT_TRUE(o.meldinger.empty());
+        EXPECT_TRUE(o.ikkeGarantert.empty());
       }
     }
   }
@@ -152,19 +152,6 @@ TEST(Garantireduksjon, EmptiesTheSetAsideList) {
   EXPECT_TRUE(utsatt.empty());
 }
 
-TEST(Garantireduksjon, WarningTextNamesTheRowInGroupsOfThree) {
-  Rekke r = 0;
-  const int tegn[13] = {1, 2, 3, 3, 2, 1, 1, 1, 0, 2, 2, 2, 3};
-  for (int m = 1; m <= 13; ++m) r = medTegn(r, m, tegn[m - 1]);
-  EXPECT_EQ(ikkeGarantertTekst(r, "hjelp@exempel.se"),
-            "Garanti-rutinen slapp gjennom ikke garantert kupong:\r\n"
-            "(1x2 2x1 11  xxx 2)\r\n"
-            "Lagre systemet, avslutt Kovanta, start det opp igjen,\r\n"
-            "åpne systemet og beregn igjen!\r\n"
-            "Kommer meldingen igjen, kontakt Tandrel\r\n"
-            "(hjelp@exempel.se)\r\n");
-}
-
 // Progress: one step per twentieth of the partition's rows covered (the covered count starts at
 // 100), and the gauge shows the pass's share.
 TEST(Garantireduksjon, AdvancesTheStepsOfThePass) {
@@ -202,7 +189,7 @@ TEST(Garantireduksjon, CancelLeavesValidMarks) {
       }
       EXPECT_GT(tatt, 0u);
       EXPECT_LT(tatt, liste.size());
-      EXPECT_TRUE(o.meldinger.empty());
+      EXPECT_TRUE(o.ikkeGarantert.empty());
     }
   }
 }

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 namespace {
 
 using namespace engine;
@@ -21,14 +18,32 @@ TEST(Prisfit, ConfirmingClampsToTheSystemAndRaisesToTheMinimum) {
       {0, 49, 1, true},          {1, 1, 1, false},          {0, 0, 0, false},
   };
   for (const auto& f : fall) {
-    std::vector<std::string> sett;
-    const auto svar = bekreftSpillFor(f.verdi, f.systemrekker, [&](std::string_view t, std::string_view x) {
-      EXPECT_EQ(t, "OBS");
-      sett.emplace_back(x);
-    });
-    EXPECT_EQ(svar, f.forventet) << f.verdi << " av " << f.systemrekker;
-    EXPECT_EQ(sett.size(), f.melding ? 1u : 0u) << f.verdi << " av " << f.systemrekker;
-    for (const auto& t : sett) EXPECT_EQ(t, "Du har överskridit maximal garantireduktion - systempriset sätts till minimum!");
+    const auto svar = bekreftSpillFor(f.verdi, f.systemrekker);
+    EXPECT_EQ(svar.spillFor, f.forventet) << f.verdi << " av " << f.systemrekker;
+    EXPECT_EQ(svar.minimum, f.melding) << f.verdi << " av " << f.systemrekker;
+  }
+}
+
+TEST(Prisfit, StartsAtTheSystemRowsWhenNeeded) {
+  struct Tilfelle {
+    std::int32_t spillFor, systemrekker;
+    std::uint8_t spillAlle;
+    std::int32_t start;
+  };
+  const Tilfelle tilfeller[] = {
+      {0, 500, 0, 500},    // nothing chosen yet
+      {600, 500, 0, 500},  // the system has fewer rows now
+      {300, 500, 1, 500},  // played every row last time
+      {300, 500, 0, 300},  // the chosen number stands
+      {500, 500, 0, 500},
+  };
+  for (const auto& t : tilfeller) {
+    SystemRec sys{};
+    sys.SpillFor = t.spillFor;
+    sys.Systemrekker = t.systemrekker;
+    sys.SpillAlle = t.spillAlle;
+    startSpillFor(sys);
+    EXPECT_EQ(sys.SpillFor, t.start) << t.spillFor << " " << t.systemrekker << " " << int{t.spillAlle};
   }
 }
 

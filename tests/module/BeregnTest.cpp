@@ -17,7 +17,9 @@
 #include "engine/Prisfit.h"
 #include "module/Automat.h"
 #include "module/GarantiVindu.h"
+#include "module/Opptattvakt.h"
 #include "module/Prisfigurer.h"
+#include "tjeneste/Meldinger.h"
 
 namespace kovanta::test {
 namespace {
@@ -140,7 +142,7 @@ TEST(Prisberegning, PrisfitMedFaerreRaderKjorerAndrePassOgViserAntalletIFet) {
     ASSERT_EQ(meldinger.size(), t.minimum ? 1u : 0u);
     if (t.minimum) {
       EXPECT_EQ(meldinger[0].tittel, "OBS");
-      EXPECT_EQ(meldinger[0].tekst, engine::kMinimumTekst);
+      EXPECT_EQ(meldinger[0].tekst, tjeneste::kMinimumTekst);
     }
   }
 }
@@ -335,6 +337,21 @@ TEST(Prisberegning, SidefeltetGjorIngentingMensEnBeregningPaagaar) {
   EXPECT_TRUE(d.framdrift.empty());
   EXPECT_TRUE(v.skript.poster.empty());
   EXPECT_TRUE(std::filesystem::is_empty(v.mappe() / "Kovanta" / "System"));
+}
+
+// The busy mark of a pass goes back when the pass ends by an exception (memory running out).
+TEST(Prisberegning, OpptattmerketGaarTilbakeOgsaaVedEtUnntak) {
+  Vert v;
+  engine::Motor& motor = modul().motor;
+  try {
+    Opptattvakt vakt(motor);
+    EXPECT_TRUE(motor.Opptatt);
+    EXPECT_EQ(prisnokkel(v), 1);
+    throw std::bad_alloc();
+  } catch (const std::bad_alloc&) {
+  }
+  EXPECT_FALSE(motor.Opptatt);
+  EXPECT_EQ(prisnokkel(v), 0);
 }
 
 TEST(Garantivindu, ViserFordelingGarantiOgVinstchansOgGjenbrukerTallene) {

@@ -54,7 +54,7 @@ TEST(Framdrift, VinduTimerOgKrokerGjelderBareMensArbeidetPagaar) {
     EXPECT_EQ(vindu->Gauge1()->value(), 100);
 
     // A message shows with the normal cursor, and the hourglass comes back.
-    motor.kroker->melding("OBS", "Garanti");
+    f.melding("OBS", "Garanti");
     ASSERT_EQ(skript.poster.size(), 1u);
     EXPECT_EQ(skript.poster[0].tittel, "OBS");
     EXPECT_NE(QApplication::overrideCursor(), nullptr);

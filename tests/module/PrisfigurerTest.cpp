@@ -1,4 +1,4 @@
-// The texts of the price computation and the guarantee window, and where the price fit starts.
+// The texts of the price computation and the guarantee window.
 #include <gtest/gtest.h>
 
 #include "module/Lagre.h"
@@ -28,29 +28,6 @@ TEST(Prisfigurer, InfolinjenMedDesimalkommaOgBredde) {
     sys.Systemrekker = t.systemrader;
     sys.Kuponger = t.kuponger;
     EXPECT_EQ(prisInfotekst(sys, t.garanti), t.vist);
-  }
-}
-
-TEST(Prisfigurer, PrisfitStarterVedSystemradeneNaarDetTrengs) {
-  struct Tilfelle {
-    std::int32_t spillFor, systemrekker;
-    std::uint8_t spillAlle;
-    std::int32_t start;
-  };
-  const Tilfelle tilfeller[] = {
-      {0, 500, 0, 500},    // nothing chosen yet
-      {600, 500, 0, 500},  // the system has fewer rows now
-      {300, 500, 1, 500},  // played every row last time
-      {300, 500, 0, 300},  // the chosen number stands
-      {500, 500, 0, 500},
-  };
-  for (const auto& t : tilfeller) {
-    engine::SystemRec sys{};
-    sys.SpillFor = t.spillFor;
-    sys.Systemrekker = t.systemrekker;
-    sys.SpillAlle = t.spillAlle;
-    startSpillFor(sys);
-    EXPECT_EQ(sys.SpillFor, t.start) << t.spillFor << " " << t.systemrekker << " " << int{t.spillAlle};
   }
 }
 
