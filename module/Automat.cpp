@@ -116,10 +116,9 @@ void TAutomat::BitBtn1Click() {
 }
 
 void TAutomat::done(int resultat) {
-  if (!bekreftet_) {
-    BitBtn1Click();
-    return;
-  }
+  // Closing without confirming (Esc, the close button) plays the whole system: Tag keeps the
+  // number of system rows, and the field and gauge show it.
+  if (!bekreftet_) SpillFor_->setText(QString::number(tag_));
   FormClose();
   QDialog::done(resultat);
 }

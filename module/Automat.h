@@ -31,7 +31,7 @@ class TAutomat : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;  // FormActivate
-  // Every way of closing confirms the number in the field, so the result is always a valid price.
+  // Only a confirmation takes the number in the field; any other way of closing plays every row.
   void done(int resultat) override;
   bool eventFilter(QObject* objekt, QEvent* e) override;
 

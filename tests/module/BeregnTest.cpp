@@ -167,8 +167,7 @@ TEST(Prisberegning, ValgtAntallOgPosisjonenHuskes) {
     EXPECT_EQ(a.pos(), QPoint(40, 30));
     EXPECT_EQ(barn<QLineEdit>(a, "SpillFor")->text(), "40");
     EXPECT_EQ(barn<QProgressBar>(a, "Gauge1")->value(), 49);
-    // Closing the dialog confirms what the field holds.
-    a.reject();
+    QTest::keyClick(barn<QLineEdit>(a, "SpillFor"), Qt::Key_Return);
   });
   v.sidefelt(2);
   EXPECT_EQ(sys().Systemrekker, 40);
@@ -192,6 +191,44 @@ TEST(Prisberegning, ValgtAntallOgPosisjonenHuskes) {
   EXPECT_EQ(sys().Systemrekker, 36);
   EXPECT_EQ(sys().SpillAlle, 1);
   EXPECT_EQ(d.viste.size(), 4u);
+}
+
+TEST(Prisberegning, BareBekreftelseTarInnAntalletOgLukkingSpillerHeleSystemet) {
+  struct Tilfelle {
+    const char* hvordan;
+    std::function<void(QDialog&)> lukk;
+    std::int32_t systemrader;
+  };
+  const Tilfelle tilfeller[] = {
+      {"Enter", [](QDialog& a) { QTest::keyClick(barn<QLineEdit>(a, "SpillFor"), Qt::Key_Return); }, 40},
+      {"OK", [](QDialog& a) { trykk(a, "BitBtn1"); }, 40},
+      {"the label", [](QDialog& a) { QTest::mouseClick(barn<QLabel>(a, "Bekreft"), Qt::LeftButton); }, 40},
+      {"Esc", [](QDialog& a) { QTest::keyClick(barn<QLineEdit>(a, "SpillFor"), Qt::Key_Escape); }, 81},
+      {"the close button", [](QDialog& a) { a.close(); }, 81},
+  };
+  for (const auto& t : tilfeller) {
+    SCOPED_TRACE(t.hvordan);
+    Vert v;
+    Dialogskript d;
+    merk(v, k81);
+    std::int64_t tag = -1;
+    d.neste("Automat", [&t, &tag](QDialog& a) {
+      skrivFelt(a, "SpillFor", "40");
+      t.lukk(a);
+      EXPECT_FALSE(a.isVisible());
+      tag = static_cast<TAutomat&>(a).Tag();
+    });
+    v.sidefelt(2);
+    EXPECT_EQ(tag, t.systemrader);
+    EXPECT_EQ(sys().Systemrekker, t.systemrader);
+    EXPECT_EQ(sys().SpillFor, t.systemrader);
+    EXPECT_EQ(sys().SpillAlle, t.systemrader == 81 ? 1 : 0);
+    EXPECT_EQ(spilteRader(), t.systemrader);
+    EXPECT_EQ(d.framdrift.size(), t.systemrader == 81 ? 1u : 2u);
+    EXPECT_TRUE(infolinje(v).endsWith(t.systemrader == 81 ? "Vinstgaranti: 100%" : "Vinstgaranti: 49%"))
+        << infolinje(v).toStdString();
+    EXPECT_TRUE(v.skript.dialoger().empty());
+  }
 }
 
 TEST(Prisberegning, IngenRaderGirMeldingenOgIngenPrisfit) {
