@@ -37,7 +37,17 @@ TInfoForm::TInfoForm(QWidget* eier, int venstre, int topp) : QWidget(eier, Qt::T
   oppsett->setContentsMargins(4, 4, 4, 4);
   oppsett->addWidget(grid_);
   setFixedSize(180, 14 * 18 + 12);
-  if (venstre != -100 && topp != -100) move(venstre, topp);
+  plassert_ = venstre != -100 && topp != -100 && !(venstre == 0 && topp == 0);
+  if (plassert_) move(venstre, topp);
+}
+
+void TInfoForm::setVisible(bool synlig) {
+  if (synlig && !plassert_) {
+    const QWidget* hoved = parentWidget();
+    move(hoved->mapToGlobal(hoved->rect().center()) - QPoint(width() / 2, height() / 2));
+    plassert_ = true;
+  }
+  QWidget::setVisible(synlig);
 }
 
 void TInfoForm::fyll(const QStringList& tekster, const QStringList& verdier) {

@@ -10,14 +10,17 @@ class TInfoForm : public QWidget {
   Q_OBJECT
 
  public:
-  // Placed at the stored position; -100 leaves it where the window system puts it.
+  // Placed at the stored position. Without one (-100, or 0/0 as stored for a window that was never
+  // shown) the first opening centres it over the main window `eier`.
   TInfoForm(QWidget* eier, int venstre, int topp);
   // Fills the two columns: captions and values.
   void fyll(const QStringList& tekster, const QStringList& verdier);
   [[nodiscard]] QTableWidget* grid() const { return grid_; }
+  void setVisible(bool synlig) override;
 
  private:
   QTableWidget* grid_;
+  bool plassert_;
 };
 
 }  // namespace kovanta

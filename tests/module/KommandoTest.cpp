@@ -148,6 +148,51 @@ TEST(Kommando, InformasjonsvinduetHuskerPosisjonen) {
   EXPECT_EQ(v.form()->infoForm()->pos(), QPoint(210, 120));
 }
 
+TEST(Kommando, InformasjonsvinduetUtenPosisjonApnesMidtOverHovedvinduet) {
+  struct Tilfelle {
+    const char* lagret;
+    std::optional<QPoint> posisjon;  // what the settings file holds; nothing: no settings file
+    bool midt;
+  };
+  const Tilfelle tilfeller[] = {
+      {"never opened (written as 0/0)", QPoint(0, 0), true},
+      {"no keys", std::nullopt, true},
+      {"moved", QPoint(210, 120), false},
+  };
+  for (const auto& t : tilfeller) {
+    SCOPED_TRACE(t.lagret);
+    Vert v;
+    // The host stands away from the screen's corner, as the launcher does.
+    v.vindu()->move(60, 40);
+    v.lossFra();
+    const auto fil = v.mappe() / "Inifiler" / "Kovanta.ini";
+    if (t.posisjon) {
+      const platform::IniFil ini(fil);
+      ini.skrivHeltall("Oppsett", "InfoLeft", t.posisjon->x());
+      ini.skrivHeltall("Oppsett", "InfoTop", t.posisjon->y());
+    } else {
+      std::filesystem::remove(fil);
+    }
+    v.last();
+    v.niva(2);
+    QTest::mouseClick(v.finn<QWidget>("SpeedButton5"), Qt::LeftButton);
+    TInfoForm* info = v.form()->infoForm();
+    ASSERT_TRUE(info->isVisible());
+    const QPoint hovedmidt = v.form()->mapToGlobal(v.form()->rect().center());
+    if (t.midt) {
+      EXPECT_LE((info->frameGeometry().center() - hovedmidt).manhattanLength(), 2)
+          << info->frameGeometry().center().x() << "," << info->frameGeometry().center().y();
+    } else {
+      EXPECT_EQ(info->pos(), *t.posisjon);
+    }
+    // Once placed, it stays where the player puts it.
+    info->hide();
+    info->move(300, 200);
+    QTest::mouseClick(v.finn<QWidget>("SpeedButton5"), Qt::LeftButton);
+    EXPECT_EQ(info->pos(), QPoint(300, 200));
+  }
+}
+
 TEST(Kommando, KampradenBlirRodOgFetMensKnappenHoldes) {
   Vert v;
   auto* hjemme = v.finn<QLabel>("Kamp4_1");
