@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "InfoForm.h"
+#include "Infolinje.h"
 #include "Modul.h"
 #include "Nivaavelger.h"
 #include "Nummerknapp.h"
@@ -113,7 +114,7 @@ TForm1::TForm1(QWidget* vert) : QWidget(vert) {
   Label43_->setObjectName(QStringLiteral("Label43"));
   Label43_->setGeometry(148, 234, 180, 16);
 
-  Lbl_Infotekst_ = new QLabel(this);
+  Lbl_Infotekst_ = new Infolinje(this);
   Lbl_Infotekst_->setObjectName(QStringLiteral("Lbl_Infotekst"));
   Lbl_Infotekst_->setGeometry(125, 542, 620, 18);
   Lbl_Infotekst_->setFont(stil::tekstFont(12, true));

@@ -27,6 +27,7 @@ struct UtgangRec;
 
 namespace kovanta {
 
+class Infolinje;
 class Nivaavelger;
 class Nummerknapp;
 class Tabell;
@@ -138,7 +139,7 @@ class TForm1 : public QWidget {
   Tabell* tsGrid5_;
   Tabell* tsGrid6_;
   Tabell* tsGrid10_;
-  QLabel* Lbl_Infotekst_;
+  Infolinje* Lbl_Infotekst_;
   QFrame* Panel2_;
   QLabel* panelTittel_;
   Tegngrid* sg9_;

@@ -7,6 +7,7 @@
 
 #include "Form1.h"
 #include "InfoForm.h"
+#include "Infolinje.h"
 #include "Modul.h"
 #include "Nivaavelger.h"
 #include "Nummerknapp.h"
