@@ -4,27 +4,18 @@
 #include <iostream>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "Json.h"
 #include "Kommandoer.h"
-#include "engine/Beregn.h"
+#include "Konsollvert.h"
 #include "engine/GarantiStat.h"
-#include "engine/Modell.h"
-#include "engine/Prisfit.h"
 #include "storage/Systemfil.h"
-#include "tjeneste/Meldinger.h"
+#include "tjeneste/Prisberegning.h"
 
 namespace cli {
 namespace {
-
-// Messages the module would show in a box go to standard error.
-class Konsollkroker : public tjeneste::Kroker {
- public:
-  void melding(std::string_view tittel, std::string_view tekst) override {
-    std::cerr << tittel << ": " << tekst << '\n';
-  }
-};
 
 struct Valg {
   std::string fil;
@@ -77,15 +68,7 @@ std::optional<Valg> lesValg(const Argumenter& args) {
   return v;
 }
 
-// What writing the grids into the record does to a loaded system: category counts and limits,
-// the guarantee from the choice list, the sign-kind counts.
-void oppdaterRec(engine::SystemRec& sys, int garantiValg) {
-  engine::OppdaterKategorier(sys);
-  sys.Garanti = *engine::garantiForValg(garantiValg);
-  engine::totpris(sys);
-}
-
-void skrivRader(const engine::Rekkeliste& liste, std::ostream& ut) {
+void skrivRader(std::span<const engine::RekkeNode> liste, std::ostream& ut) {
   static constexpr char kTegn[4] = {' ', '1', 'X', '2'};
   std::string tekst;
   tekst.reserve(liste.size() * 18);
@@ -117,60 +100,33 @@ int kommandoCompute(const Argumenter& args) {
   if (!valg) return kFeilstatus;
 
   engine::Motor motor;
-  Konsollkroker kroker;
-  motor.kroker = &kroker;
   engine::SystemRec& sys = motor.sys;
   if (const storage::Resultat r = storage::AapneSystemfil(motor, valg->fil); !r) {
     std::cerr << "kovanta compute: " << valg->fil << ": " << r.feiltekst() << '\n';
     return kFeilstatus;
   }
-
-  // The guarantee list shows GarantiValg, or else the entry of Garanti.
-  const std::optional<int> garantiValg =
-      sys.GarantiValg != 0 ? (sys.GarantiValg <= 4 ? std::optional<int>(sys.GarantiValg) : std::nullopt)
-                           : engine::valgForGaranti(sys.Garanti);
+  const std::optional<int> garantiValg = garantiValgForSystem(sys);
   if (!garantiValg) {
     std::cerr << "kovanta compute: " << valg->fil << ": holds no valid guarantee choice (GarantiValg "
               << int{sys.GarantiValg} << ", Garanti " << int{sys.Garanti} << ")\n";
     return kFeilstatus;
   }
 
-  sys.RedProsent = 100;
-  oppdaterRec(sys, *garantiValg);
-  if (const int tomme = engine::tomUtgang(motor); tomme > 0) {
-    for (int n = 0; n < tomme; ++n) kroker.melding(tjeneste::kObs, tjeneste::kTomUtgangTekst);
-    oppdaterRec(sys, *garantiValg);
-  }
-  motor.Avbryt = false;
-  engine::BeregnSystem(motor);
-  oppdaterRec(sys, *garantiValg);
-
-  if (valg->spillFor && sys.Systemrekker > 0) {
-    // The price fit: the number typed in the dialog and confirmed; fewer rows than the system
-    // holds run the pass again with the random reduction.
-    const std::int64_t spillFor = tjeneste::bekreftSpillFor(
-        *valg->spillFor, sys.Systemrekker, [&kroker](std::string_view t, std::string_view x) { kroker.melding(t, x); });
-    engine::settPris(sys, spillFor, *garantiValg);
-    if (engine::andrePassTrengs(sys)) {
-      engine::BeregnSystem(motor);
-      oppdaterRec(sys, *garantiValg);
-    }
-  } else {
-    // The player plays every row.
-    sys.SpillFor = sys.Systemrekker;
-    sys.GarantiValg = static_cast<std::uint8_t>(*garantiValg);
-    sys.Kuponger = engine::kuponger(sys.SpillFor);
-    sys.SpillAlle = 1;
-  }
+  Konsollvert vert(motor, *garantiValg, valg->spillFor);
+  const tjeneste::Prisresultat resultat = tjeneste::beregnPris(motor, {*garantiValg, {}}, vert);
+  // Nothing cancels the tool; a failure has been told on standard error.
+  if (resultat.utfall == tjeneste::Prisutfall::Feil || resultat.utfall == tjeneste::Prisutfall::Avbrutt)
+    return kFeiletstatus;
+  const tjeneste::Pristall& tall = resultat.tall;
 
   JsonSkriver json(std::cout);
   json.startObjekt()
-      .felt("AntallRekker", std::int64_t{sys.AntallRekker})
-      .felt("Systemrekker", std::int64_t{sys.Systemrekker})
-      .felt("TotalRekker", motor.TotalRekker)
-      .felt("Kuponger", std::int64_t{sys.Kuponger})
-      .felt("SpillFor", std::int64_t{sys.SpillFor})
-      .felt("RedProsent", std::int64_t{sys.RedProsent});
+      .felt("AntallRekker", std::int64_t{tall.AntallRekker})
+      .felt("Systemrekker", std::int64_t{tall.Systemrekker})
+      .felt("TotalRekker", tall.TotalRekker)
+      .felt("Kuponger", std::int64_t{tall.Kuponger})
+      .felt("SpillFor", std::int64_t{tall.SpillFor})
+      .felt("RedProsent", std::int64_t{tall.RedProsent});
   if (valg->statistikk) {
     engine::Kontekst k(motor);
     engine::BeregnGaranti(motor, k, *garantiValg);
@@ -183,7 +139,7 @@ int kommandoCompute(const Argumenter& args) {
     json.sluttListe();
   }
   json.nokkel("rows").startListe();
-  if (sys.Systemrekker > 0) skrivRader(motor.rekkeliste, std::cout);
+  if (resultat.utfall == tjeneste::Prisutfall::Beregnet) skrivRader(resultat.rader, std::cout);
   json.sluttListe().sluttObjekt();
   return 0;
 }

@@ -14,5 +14,7 @@ int kommandoList(const Argumenter& args);
 
 // The exit status of every refused input.
 constexpr int kFeilstatus = 2;
+// The exit status when the work itself failed; the reason is on standard error.
+constexpr int kFeiletstatus = 1;
 
 }  // namespace cli

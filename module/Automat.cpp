@@ -89,8 +89,6 @@ TAutomat::TAutomat(QWidget* eier, std::int64_t systemrekker, std::int64_t spillF
 
 std::int64_t TAutomat::verdi() const { return SpillFor_->text().toLongLong(); }
 
-int TAutomat::gaugeverdi() const { return Gauge1_->value(); }
-
 void TAutomat::OppdaterBar() { Gauge1_->setValue(engine::spillProsent(verdi(), tag_)); }
 
 void TAutomat::showEvent(QShowEvent* e) {

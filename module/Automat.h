@@ -18,8 +18,6 @@ class TAutomat : public QDialog {
   TAutomat(QWidget* eier, std::int64_t systemrekker, std::int64_t spillFor);
 
   [[nodiscard]] std::int64_t Tag() const { return tag_; }
-  // The gauge: the percent of the system rows played, at most 100.
-  [[nodiscard]] int gaugeverdi() const;
 
   [[nodiscard]] QLabel* Label1() const { return Label1_; }
   [[nodiscard]] QLineEdit* SpillFor() const { return SpillFor_; }

@@ -25,6 +25,10 @@ struct SystemRec;
 struct UtgangRec;
 }  // namespace engine
 
+namespace tjeneste {
+struct Prisinndata;
+}  // namespace tjeneste
+
 namespace kovanta {
 
 class Infolinje;
@@ -56,6 +60,12 @@ class TForm1 : public QWidget {
   void SjekkFargeTillegg();
   // Before a system is opened: the base-row panel closes and the first page of base rows shows.
   void tilForsteSide();
+
+  // The price computation: the guarantee choice and the base-row panel's marks it takes, the focus
+  // it puts on the guarantee list, and the price field and info line it leaves.
+  [[nodiscard]] tjeneste::Prisinndata prisinndata() const;
+  void fokusGarantivalg();
+  void visPris(int vinstgaranti);
 
   // View state.
   [[nodiscard]] int forsteUtgang() const { return forsteUtgang_; }

@@ -3,15 +3,18 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 #include "Aapne.h"
 #include "Form1.h"
 #include "GarantiVindu.h"
 #include "InfoForm.h"
+#include "Infolinje.h"
 #include "Lagre.h"
 #include "Modul.h"
 #include "Prisberegning.h"
+#include "Prisfigurer.h"
 #include "Stil.h"
 #include "Tegngrid.h"
 #include "engine/Modell.h"
@@ -19,6 +22,7 @@
 #include "platform/Webstier.h"
 #include "platform/qt/UiTjenester.h"
 #include "storage/Systemfil.h"
+#include "tjeneste/Prisberegning.h"
 
 namespace kovanta {
 
@@ -41,6 +45,26 @@ void TForm1::sidefeltKlikk(Kommando kommando) {
       // until then their areas do nothing.
       break;
   }
+}
+
+tjeneste::Prisinndata TForm1::prisinndata() const {
+  tjeneste::Prisinndata inn;
+  inn.garantiValg = TypeRed_->currentIndex();
+  inn.panel.utgang = panelUtgang_;
+  for (int m = 1; m <= engine::kKamper; ++m)
+    for (int s = 1; s <= 3; ++s) inn.panel.merket[m - 1][s - 1] = sg9_->merket(m, s);
+  return inn;
+}
+
+void TForm1::fokusGarantivalg() { TypeRed_->setFocus(); }
+
+void TForm1::visPris(int vinstgaranti) {
+  QLineEdit* pris = sidefelt_->ValPris();
+  pris->setText(QString::number(sys().Systemrekker));
+  QFont f = pris->font();
+  f.setBold(true);
+  pris->setFont(f);
+  Lbl_Infotekst_->setText(QString::fromStdString(prisInfotekst(sys(), vinstgaranti)));
 }
 
 void TForm1::nullstillHeleSystemet() {

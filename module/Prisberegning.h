@@ -1,8 +1,8 @@
 #pragma once
-// "Beregn pris", the side bar's price computation (SpeedButton1Click): the grids into the record,
-// the engine pass with its progress window, the price fit "Systempris", the second pass with the
-// random reduction when the player plays fewer rows, and the figures in the price field and the
-// info line.
+// "Beregn pris", the side bar's price computation (SpeedButton1Click): the window's side of
+// tjeneste::beregnPris. Its grids are the view of the record, each engine pass runs under the
+// progress window, the price fit is the dialog "Systempris", and the figures end in the price field
+// and the info line.
 namespace kovanta {
 
 class TForm1;

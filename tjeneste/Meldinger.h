@@ -12,6 +12,7 @@
 namespace tjeneste {
 
 inline constexpr std::string_view kObs = "OBS";
+inline constexpr std::string_view kFel = "Fel";
 
 // Once for each base row without signs whose limits the computation cleared.
 inline constexpr std::string_view kTomUtgangTekst =
@@ -26,6 +27,11 @@ using Meldingsfunksjon = std::function<void(std::string_view tittel, std::string
 // Confirming the price fit with `verdi` rows of `systemrekker` (engine::bekreftSpillFor), telling
 // the player when the number was raised to the minimum.
 std::int64_t bekreftSpillFor(std::int64_t verdi, std::int64_t systemrekker, const Meldingsfunksjon& melding);
+
+// The price computation could not be finished: memory ran out, or another failure (its reason
+// follows the text).
+inline constexpr std::string_view kMinnetTekst = "Minnet räcker inte till för att beräkna systemet.";
+inline constexpr std::string_view kIkkeFullfortTekst = "Beräkningen kunde inte slutföras: ";
 
 // A row the guarantee reduction left unguaranteed.
 inline constexpr std::string_view kIkkeGarantertTittel = "Varning";

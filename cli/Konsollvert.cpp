@@ -1,0 +1,45 @@
+#include "Konsollvert.h"
+
+#include <iostream>
+
+#include "engine/Modell.h"
+
+namespace cli {
+
+std::optional<int> garantiValgForSystem(const engine::SystemRec& sys) {
+  if (sys.GarantiValg != 0) return sys.GarantiValg <= 4 ? std::optional<int>(sys.GarantiValg) : std::nullopt;
+  return engine::valgForGaranti(sys.Garanti);
+}
+
+Konsollvert::Konsollvert(engine::Motor& motor, int garantiValg, std::optional<std::int64_t> spillFor)
+    : motor_(motor), forrige_(motor.kroker), garantiValg_(garantiValg), spillFor_(spillFor) {
+  motor_.kroker = this;
+}
+
+Konsollvert::~Konsollvert() { motor_.kroker = forrige_; }
+
+// What writing the grids into the record does to a loaded system: category counts and limits,
+// the guarantee from the choice list, the sign-kind counts.
+void Konsollvert::tilRecord() {
+  engine::OppdaterKategorier(motor_.sys);
+  motor_.sys.Garanti = *engine::garantiForValg(garantiValg_);
+  engine::totpris(motor_.sys);
+}
+
+void Konsollvert::melding(std::string_view tittel, std::string_view tekst) {
+  std::cerr << tittel << ": " << tekst << '\n';
+}
+
+bool Konsollvert::pass(const std::function<void()>& beregn) {
+  beregn();
+  return true;
+}
+
+std::int64_t Konsollvert::spillFor(std::int64_t systemrekker, std::int64_t /*forslag*/) {
+  if (!spillFor_) return systemrekker;
+  // The number typed in the dialog and confirmed.
+  return tjeneste::bekreftSpillFor(*spillFor_, systemrekker,
+                                   [this](std::string_view t, std::string_view x) { melding(t, x); });
+}
+
+}  // namespace cli

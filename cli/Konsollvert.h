@@ -1,0 +1,40 @@
+#pragma once
+// The command-line tool as the caller of the shared price computation: the system read from a file
+// is the only view of the record, messages go to standard error, passes run as they are, and the
+// price fit answers with the number given on the command line.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "engine/Motor.h"
+#include "tjeneste/Meldinger.h"
+#include "tjeneste/Prisberegning.h"
+
+namespace cli {
+
+// The guarantee list's entry for a loaded system: GarantiValg, or else the entry of Garanti;
+// nothing when the file holds neither.
+std::optional<int> garantiValgForSystem(const engine::SystemRec& sys);
+
+// For its life it is also the motor's hooks, so the engine's notices reach standard error too.
+class Konsollvert : public tjeneste::Prisvert, public tjeneste::Kroker {
+ public:
+  // spillFor: the rows to play for (--play); without it every system row is played.
+  Konsollvert(engine::Motor& motor, int garantiValg, std::optional<std::int64_t> spillFor);
+  ~Konsollvert() override;
+  Konsollvert(const Konsollvert&) = delete;
+  Konsollvert& operator=(const Konsollvert&) = delete;
+
+  void tilRecord() override;
+  void melding(std::string_view tittel, std::string_view tekst) override;
+  bool pass(const std::function<void()>& beregn) override;
+  std::int64_t spillFor(std::int64_t systemrekker, std::int64_t forslag) override;
+
+ private:
+  engine::Motor& motor_;
+  engine::Kroker* forrige_;
+  int garantiValg_;
+  std::optional<std::int64_t> spillFor_;
+};
+
+}  // namespace cli

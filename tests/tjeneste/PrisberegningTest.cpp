@@ -1,0 +1,251 @@
+// The price computation as both callers run it: the order in which it asks its caller, the price
+// fit and the second pass, the empty base rows and the panel's marks, cancel, a caller that went
+// away, and failures.
+#include "tjeneste/Prisberegning.h"
+
+#include <gtest/gtest.h>
+
+#include <new>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Modell.h"
+#include "engine/Prisfit.h"
+
+namespace {
+
+using tjeneste::Prisutfall;
+
+// A caller that writes down every request, answers the price fit from a script and can cancel a
+// pass, leave after one, or fail inside one.
+class Skriptvert : public tjeneste::Prisvert {
+ public:
+  explicit Skriptvert(engine::Motor& motor) : motor_(motor) {}
+
+  void tilRecord() override {
+    logg.push_back("tilRecord");
+    engine::totpris(motor_.sys);
+  }
+  void fraRecord() override { logg.push_back("fraRecord"); }
+  void melding(std::string_view tittel, std::string_view tekst) override {
+    logg.push_back("melding " + std::string(tittel));
+    tekster.emplace_back(tekst);
+  }
+  bool pass(const std::function<void()>& beregn) override {
+    const int nummer = ++passer;
+    logg.push_back("pass " + std::to_string(nummer));
+    if (nummer == avbrytIPass) motor_.Avbryt = true;
+    if (nummer == feilIPass) {
+      if (feil == "minne") throw std::bad_alloc();
+      throw std::runtime_error(feil);
+    }
+    beregn();
+    return nummer != borteEtterPass;
+  }
+  std::int64_t spillFor(std::int64_t systemrekker, std::int64_t forslag) override {
+    logg.push_back("spillFor " + std::to_string(systemrekker) + " " + std::to_string(forslag));
+    return svar.value_or(forslag);
+  }
+
+  std::optional<std::int64_t> svar;  // empty: the number offered
+  int avbrytIPass = 0;
+  int borteEtterPass = 0;
+  int feilIPass = 0;
+  std::string feil;
+
+  std::vector<std::string> logg;
+  std::vector<std::string> tekster;
+  int passer = 0;
+
+ private:
+  engine::Motor& motor_;
+};
+
+using Ramme = std::vector<std::string>;
+
+class PrisberegningTest : public ::testing::Test {
+ protected:
+  // Per match the signs it covers, e.g. "1X2", "X".
+  static void merk(std::uint8_t (&tegn)[engine::kKamper][3], const Ramme& kamper) {
+    for (int m = 0; m < engine::kKamper; ++m)
+      for (int t = 0; t < 3; ++t) tegn[m][t] = kamper[static_cast<std::size_t>(m)].find("1X2"[t]) != std::string::npos;
+  }
+  // A fresh system with this sign frame, and a fresh caller.
+  void nytt(const Ramme& ramme) {
+    engine::NullstillSystem(motor_, 0);
+    merk(motor_.sys.Tegn, ramme);
+    vert_.emplace(motor_);
+  }
+  tjeneste::Prisresultat beregn(const tjeneste::Prisinndata& inn = {}) {
+    return tjeneste::beregnPris(motor_, inn, *vert_);
+  }
+  [[nodiscard]] std::int64_t spilte(const tjeneste::Prisresultat& r) const {
+    std::int64_t n = 0;
+    for (const auto& node : r.rader) n += engine::teller(node);
+    return n;
+  }
+
+  engine::Motor motor_;
+  std::optional<Skriptvert> vert_;
+};
+
+const Ramme k81 = {"1X2", "1X2", "1X2", "1X2", "X", "X", "X", "X", "X", "X", "X", "X", "X"};
+
+TEST_F(PrisberegningTest, PriceFitDecidesWhetherASecondPassRuns) {
+  struct Tilfelle {
+    std::optional<std::int64_t> svar;
+    std::int32_t spillFor, forrigeSpillFor;
+    std::uint8_t spillAlle;
+    bool andrePass;
+    int redProsent, vinstgaranti;
+  };
+  const Tilfelle tilfeller[] = {
+      {std::nullopt, 81, 0, 0, false, 100, 100},  // nothing chosen before: offered every row
+      {std::nullopt, 40, 40, 0, true, 49, 49},   // the number chosen last time is offered again
+      {std::nullopt, 81, 40, 1, false, 100, 100}, // every row was played last time
+      {27, 27, 0, 0, true, 33, 33},
+      {1, 1, 0, 0, true, 1, 1},
+  };
+  for (const auto& t : tilfeller) {
+    SCOPED_TRACE(t.spillFor);
+    nytt(k81);
+    motor_.sys.SpillFor = t.forrigeSpillFor;
+    motor_.sys.SpillAlle = t.spillAlle;
+    motor_.sys.RedProsent = 50;  // left from the last computation: the first pass must not use it
+    vert_->svar = t.svar;
+    const auto r = beregn({3, {}});
+    ASSERT_EQ(r.utfall, Prisutfall::Beregnet);
+    std::vector<std::string> logg{"tilRecord", "fraRecord", "tilRecord", "pass 1", "tilRecord",
+                                  "spillFor 81 " + std::to_string((t.forrigeSpillFor == 0 || t.spillAlle) ? 81 : t.forrigeSpillFor)};
+    if (t.andrePass) logg.push_back("pass 2");
+    logg.push_back("tilRecord");
+    EXPECT_EQ(vert_->logg, logg);
+    EXPECT_EQ(r.tall.AntallRekker, 81);
+    EXPECT_EQ(r.tall.Systemrekker, t.spillFor);
+    EXPECT_EQ(r.tall.TotalRekker, 81);
+    EXPECT_EQ(r.tall.SpillFor, t.spillFor);
+    EXPECT_EQ(r.tall.Kuponger, engine::kuponger(t.spillFor));
+    EXPECT_EQ(r.tall.RedProsent, t.redProsent);
+    EXPECT_EQ(r.tall.vinstgaranti, t.vinstgaranti);
+    EXPECT_EQ(spilte(r), t.spillFor);
+    EXPECT_EQ(r.rader.data(), motor_.rekkeliste.data());
+    EXPECT_EQ(motor_.sys.GarantiValg, 3);
+    EXPECT_EQ(motor_.sys.SpillAlle, t.andrePass ? 0 : 1);
+    EXPECT_TRUE(vert_->tekster.empty());
+  }
+}
+
+// The same system and number give the same rows, whichever caller asks.
+TEST_F(PrisberegningTest, SameNumberGivesTheSameRows) {
+  nytt(k81);
+  vert_->svar = 30;
+  const auto forste = beregn();
+  std::vector<engine::Rekke> rader;
+  for (const auto& n : forste.rader)
+    if (engine::teller(n)) rader.push_back(n.rekke);
+  ASSERT_EQ(rader.size(), 30u);
+  const auto andre = beregn();
+  std::vector<engine::Rekke> igjen;
+  for (const auto& n : andre.rader)
+    if (engine::teller(n)) igjen.push_back(n.rekke);
+  EXPECT_EQ(igjen, rader);
+}
+
+// The panel's marks go into the base row it shows before the empty base rows are looked at; the
+// cleared limits come back to the caller's view and one message each.
+TEST_F(PrisberegningTest, PanelMarksAndEmptyBaseRows) {
+  nytt(k81);
+  engine::UtgangRec& vist = motor_.sys.Utgang[6];  // base row 7, open in the panel, empty in the record
+  vist.MinRatt = 4;                                // at least 4 of match 1..4 as "1": 1 row of 81
+  engine::UtgangRec& tom = motor_.sys.Utgang[11];
+  tom.MaxRatt = 12;
+  engine::UtgangRec& tomKat = motor_.sys.Utgang[200];
+  tomKat.Kat = 1;
+  tjeneste::Prisinndata inn;
+  inn.panel.utgang = 7;
+  for (int m = 0; m < 4; ++m) inn.panel.merket[static_cast<std::size_t>(m)][0] = true;
+  const auto r = beregn(inn);
+  ASSERT_EQ(r.utfall, Prisutfall::Beregnet);
+  EXPECT_EQ(r.tall.Systemrekker, 1);
+  EXPECT_EQ(vist.Tegn[0][0], 1);
+  EXPECT_EQ(vist.Tegn[0][1], 0);
+  EXPECT_EQ(vist.MinRatt, 4);
+  EXPECT_EQ(tom.MaxRatt, 13);
+  EXPECT_EQ(tomKat.Kat, 0);
+  const std::vector<std::string> logg{"tilRecord", "melding OBS", "melding OBS", "fraRecord", "tilRecord", "pass 1",
+                                      "tilRecord", "spillFor 1 1", "tilRecord"};
+  EXPECT_EQ(vert_->logg, logg);
+  for (const auto& t : vert_->tekster)
+    EXPECT_EQ(t, "Du har satt min-/maxbegränsningar på tomma utgångsrader. Dessa värden nollställs vid prisberäkning!");
+
+  // Without the panel the same base row stays empty: its limit is cleared like the others'.
+  nytt(k81);
+  motor_.sys.Utgang[6].MinRatt = 4;
+  EXPECT_EQ(beregn().tall.Systemrekker, 81);
+  EXPECT_EQ(vert_->tekster.size(), 1u);
+}
+
+TEST_F(PrisberegningTest, NoRowsLeftAsksNoPrice) {
+  nytt({"1X2", "1X2", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", ""});
+  motor_.sys.SpillFor = 40;
+  const auto r = beregn();
+  EXPECT_EQ(r.utfall, Prisutfall::IngenSystemrader);
+  EXPECT_EQ(vert_->logg, (std::vector<std::string>{"tilRecord", "fraRecord", "tilRecord", "pass 1", "tilRecord"}));
+  EXPECT_EQ(r.tall.Systemrekker, 0);
+  EXPECT_EQ(r.tall.SpillFor, 0);
+  EXPECT_EQ(r.tall.Kuponger, 0);
+  EXPECT_EQ(spilte(r), 0);
+}
+
+TEST_F(PrisberegningTest, CancelOrACallerThatLeftEndsWithoutResult) {
+  struct Tilfelle {
+    const char* hva;
+    int avbryt, borte;
+    std::vector<std::string> logg;
+  };
+  const std::vector<std::string> forst{"tilRecord", "fraRecord", "tilRecord", "pass 1"};
+  const std::vector<std::string> toPass{"tilRecord", "fraRecord", "tilRecord", "pass 1", "tilRecord", "spillFor 81 81",
+                                        "pass 2"};
+  const Tilfelle tilfeller[] = {
+      {"Avbryt in the first pass", 1, 0, forst},
+      {"Avbryt in the second pass", 2, 0, toPass},
+      {"window closed in the first pass", 0, 1, forst},
+      {"window closed in the second pass", 0, 2, toPass},
+  };
+  for (const auto& t : tilfeller) {
+    SCOPED_TRACE(t.hva);
+    nytt(k81);
+    motor_.Avbryt = true;  // a cancel of an earlier command does not stop this one
+    vert_->svar = 20;
+    vert_->avbrytIPass = t.avbryt;
+    vert_->borteEtterPass = t.borte;
+    EXPECT_EQ(beregn().utfall, Prisutfall::Avbrutt);
+    EXPECT_EQ(vert_->logg, t.logg);
+  }
+}
+
+TEST_F(PrisberegningTest, FailureIsToldAndLeavesNoResult) {
+  struct Tilfelle {
+    std::string feil;
+    int iPass;
+    std::string tekst;
+  };
+  const Tilfelle tilfeller[] = {
+      {"minne", 1, "Minnet räcker inte till för att beräkna systemet."},
+      {"disken er full", 2, "Beräkningen kunde inte slutföras: disken er full"},
+  };
+  for (const auto& t : tilfeller) {
+    SCOPED_TRACE(t.feil);
+    nytt(k81);
+    vert_->svar = 20;
+    vert_->feil = t.feil;
+    vert_->feilIPass = t.iPass;
+    EXPECT_EQ(beregn().utfall, Prisutfall::Feil);
+    EXPECT_EQ(vert_->logg.back(), "melding Fel");
+    EXPECT_EQ(vert_->tekster, std::vector<std::string>{t.tekst});
+  }
+}
+
+}  // namespace
