@@ -4,7 +4,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "storage/AtomiskFil.h"
+#include "platform/AtomiskFil.h"
 
 namespace matchdata {
 
@@ -26,7 +26,7 @@ std::optional<KupongInfo> LesKupongInfo(const std::filesystem::path& fil) {
 void LagreKupongInfo(const std::filesystem::path& fil, const KupongInfo& info) {
   std::error_code feil;
   std::filesystem::create_directories(fil.parent_path(), feil);
-  (void)storage::skrivAtomisk(fil, std::string_view(reinterpret_cast<const char*>(&info), sizeof info));
+  (void)platform::skrivAtomisk(fil, std::string_view(reinterpret_cast<const char*>(&info), sizeof info));
 }
 
 }  // namespace matchdata

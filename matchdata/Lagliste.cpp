@@ -4,7 +4,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "storage/AtomiskFil.h"
+#include "platform/AtomiskFil.h"
 
 namespace matchdata {
 namespace {
@@ -35,7 +35,7 @@ std::optional<std::vector<std::string>> HentLag(const std::filesystem::path& map
   std::error_code feil;
   if (!std::filesystem::exists(fil, feil)) {
     std::filesystem::create_directories(mappe, feil);
-    if (!storage::skrivAtomisk(fil, std::string(s.standard) + "\r\n")) return std::nullopt;
+    if (platform::skrivAtomisk(fil, std::string(s.standard) + "\r\n")) return std::nullopt;
   }
   auto linjer = lesLinjer(fil);
   if (!linjer) return std::nullopt;
@@ -56,7 +56,7 @@ void sorterLagfiler(const std::filesystem::path& mappe, const Ordning& mindre) {
     auto linjer = lesLinjer(fil);
     if (!linjer) continue;
     std::stable_sort(linjer->begin(), linjer->end(), mindre);
-    (void)storage::skrivAtomisk(fil, somTekst(*linjer));
+    (void)platform::skrivAtomisk(fil, somTekst(*linjer));
   }
 }
 

@@ -1,14 +1,17 @@
 #include "IniFil.h"
 
-#include <charconv>
-#include <fstream>
-#include <iterator>
-#include <optional>
-#include <sstream>
-#include <system_error>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <optional>
+#include <system_error>
 #include <vector>
 
+#include "AtomiskFil.h"
 #include "Cp1252.h"
 
 namespace platform {
@@ -29,16 +32,67 @@ bool likeUtenKasus(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::vector<std::string> lesLinjer(const std::filesystem::path& sti) {
+// The file's lines; none for a missing file, nothing at all for a file that is there but cannot be
+// read (no permission, a folder in its place, an I/O error), which must not pass for an empty one.
+std::optional<std::vector<std::string>> lesLinjer(const std::filesystem::path& sti) {
+  // Non-blocking, so a pipe in the file's place cannot hang the reader.
+  const int fd = ::open(sti.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? std::optional(std::vector<std::string>{}) : std::nullopt;
+  std::string innhold;
+  struct stat info {};
+  bool lest = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  while (lest) {
+    char buf[8192];
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      lest = n == 0;
+      break;
+    }
+    innhold.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  if (!lest) return std::nullopt;
+
   std::vector<std::string> linjer;
-  std::ifstream inn(sti, std::ios::binary);
-  std::string linje;
-  while (std::getline(inn, linje)) {
-    if (!linje.empty() && linje.back() == '\r') linje.pop_back();
-    linjer.push_back(std::move(linje));
+  std::string_view rest = innhold;
+  while (!rest.empty()) {
+    const auto slutt = rest.find('\n');
+    std::string_view linje = rest.substr(0, slutt);
+    rest.remove_prefix(slutt == std::string_view::npos ? rest.size() : slutt + 1);
+    if (linje.ends_with('\r')) linje.remove_suffix(1);
+    linjer.emplace_back(linje);
   }
   return linjer;
 }
+
+// An exclusive advisory lock on "<file>.lock" for one read-modify-write, so the launcher, the
+// module and the tool, each writing its own key, lose none of each other's. The lock sits on a
+// file of its own because every write replaces the settings file with a new one.
+class Skrivelaas {
+ public:
+  explicit Skrivelaas(const std::filesystem::path& fil) {
+    const std::string navn = fil.string() + ".lock";
+    fd_ = ::open(navn.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    // A lock file another user made may be read-only to this one; a lock needs no more.
+    if (fd_ < 0) fd_ = ::open(navn.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0) {
+      if (errno == EINTR) continue;
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~Skrivelaas() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Skrivelaas(const Skrivelaas&) = delete;
+  Skrivelaas& operator=(const Skrivelaas&) = delete;
+
+  [[nodiscard]] bool holdt() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
 
 std::optional<std::string_view> seksjonsnavn(std::string_view linje) {
   linje = trim(linje);
@@ -81,23 +135,29 @@ Treff finn(const std::vector<std::string>& linjer, std::string_view seksjon, std
 std::optional<std::string> lesRaa(const std::filesystem::path& sti, std::string_view seksjon,
                                   std::string_view nokkel) {
   const auto linjer = lesLinjer(sti);
-  const auto t = finn(linjer, seksjon, nokkel);
+  if (!linjer) return std::nullopt;
+  const auto t = finn(*linjer, seksjon, nokkel);
   if (!t.nokkel) return std::nullopt;
-  const std::string_view linje = linjer[*t.nokkel];
+  const std::string_view linje = (*linjer)[*t.nokkel];
   return std::string(trim(linje.substr(linje.find('=') + 1)));
 }
 
 void skrivRaa(const std::filesystem::path& sti, std::string_view seksjon, std::string_view nokkel,
               const std::string& verdi) {
-  auto linjer = lesLinjer(sti);
+  std::error_code feil;
+  std::filesystem::create_directories(sti.parent_path(), feil);
+  const Skrivelaas laas(sti);
+  if (!laas.holdt()) return;
+  auto lest = lesLinjer(sti);
+  // A file that cannot be read is left alone rather than replaced by this one key.
+  if (!lest) return;
+  auto& linjer = *lest;
   const auto t = finn(linjer, seksjon, nokkel);
+  const std::string ny = std::string(nokkel) + "=" + verdi;
   if (t.nokkel) {
     // Keep the key as the file spells it.
     std::string& linje = linjer[*t.nokkel];
     linje = linje.substr(0, linje.find('=') + 1) + verdi;
-  }
-  const std::string ny = std::string(nokkel) + "=" + verdi;
-  if (t.nokkel) {
   } else if (t.seksjon) {
     linjer.insert(linjer.begin() + static_cast<std::ptrdiff_t>(t.seksjonSlutt), ny);
   } else {
@@ -105,28 +165,11 @@ void skrivRaa(const std::filesystem::path& sti, std::string_view seksjon, std::s
     linjer.push_back("[" + std::string(seksjon) + "]");
     linjer.push_back(ny);
   }
-  std::ostringstream ut;
-  for (const auto& l : linjer) ut << l << "\r\n";
-
-  // Write beside the file and rename over it, so a reader in another process (the launcher polls
-  // this file) never sees half a file.
-  std::error_code feil;
-  std::filesystem::create_directories(sti.parent_path(), feil);
-  auto tmp = sti;
-  tmp += ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream fil(tmp, std::ios::binary | std::ios::trunc);
-    if (!fil) return;
-    const auto tekst = ut.str();
-    fil.write(tekst.data(), static_cast<std::streamsize>(tekst.size()));
-    if (!fil.flush()) {
-      fil.close();
-      std::filesystem::remove(tmp, feil);
-      return;
-    }
-  }
-  std::filesystem::rename(tmp, sti, feil);
-  if (feil) std::filesystem::remove(tmp, feil);
+  std::string tekst;
+  for (const auto& l : linjer) tekst += l + "\r\n";
+  // Replaced whole, so a reader in another process (the launcher polls this file) never sees half
+  // a file. A write that fails is ignored, as the platform's was.
+  (void)skrivAtomisk(sti, tekst);
 }
 
 }  // namespace

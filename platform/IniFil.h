@@ -1,7 +1,10 @@
 #pragma once
 // The classic sections-and-keys settings file: Windows-1252 text, sections and keys matched
 // without regard to case, one open-read/write-close per access, nothing cached. A missing file,
-// section or key gives the default; a write that fails is ignored.
+// section or key gives the default; a write that fails is ignored. A file that is there but
+// cannot be read gives the defaults too, and is never written over: a write would lose its keys.
+// Writers in different processes take turns (a lock file "<name>.lock" beside the file), and
+// each write replaces the file whole, keeping its permissions.
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -5,8 +5,8 @@
 
 #include <cerrno>
 
-#include "AtomiskFil.h"
 #include "engine/Modell.h"
+#include "platform/AtomiskFil.h"
 
 namespace storage {
 namespace {
@@ -53,7 +53,7 @@ Resultat SkrivSystemfil(const std::filesystem::path& sti, SystemRec& sys, bool s
   // The image gets a zero list head; the record keeps its own, so computed rows stay usable.
   SystemRec bilde = sys;
   bilde.Rekkeliste = 0;
-  return skrivAtomisk(sti, {reinterpret_cast<const char*>(&bilde), sizeof bilde});
+  return platform::skrivAtomisk(sti, {reinterpret_cast<const char*>(&bilde), sizeof bilde});
 }
 
 Resultat LesSystemfil(const std::filesystem::path& sti, SystemRec& maal) {

@@ -1,14 +1,36 @@
 #include "platform/IniFil.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <sstream>
+#include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// Runs `handling` in a child process and gives its exit status. As root the child first becomes
+// an unprivileged user, so that file permissions bind it as they bind a player.
+int iBarneprosess(const std::function<int()>& handling, bool somVanligBruker = false) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (somVanligBruker && ::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+      ::_exit(100);
+    ::_exit(handling());
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 class IniFilTest : public ::testing::Test {
  protected:
@@ -83,6 +105,74 @@ TEST_F(IniFilTest, FailedWriteIsIgnored) {
   platform::IniFil ini(p);
   EXPECT_NO_THROW(ini.skrivHeltall("Stop", "Kovanti", 1));
   EXPECT_EQ(ini.lesHeltall("Stop", "Kovanti", 0), 0);
+}
+
+TEST_F(IniFilTest, AFileThatCannotBeReadIsNeitherTakenAsEmptyNorWrittenOver) {
+  platform::IniFil ini(mappe_ / "Kovanta.ini");
+  ini.skrivHeltall("Oppsett", "Dag", 1);
+  ini.skrivHeltall("Stop", "Kovanti", 1);
+  const std::string foer = innhold(ini.sti());
+  // Write-only, in a folder anyone may write in: a writer that took the file for empty could
+  // replace it.
+  fs::permissions(mappe_, fs::perms::all);
+  fs::permissions(ini.sti(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write);
+
+  const int status = iBarneprosess(
+      [&] {
+        if (::open(ini.sti().c_str(), O_RDONLY) >= 0) return 10;  // the file must really be unreadable
+        if (::access(mappe_.c_str(), W_OK) != 0) return 11;        // and the folder writable
+        if (ini.lesHeltall("Oppsett", "Dag", -1) != -1) return 12;
+        ini.skrivHeltall("Oppsett", "Omgang", 4711);
+        return 0;
+      },
+      true);
+  EXPECT_EQ(status, 0);
+  fs::permissions(ini.sti(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(innhold(ini.sti()), foer);
+}
+
+TEST_F(IniFilTest, TwoProcessesWritingAtOnceKeepEveryKey) {
+  constexpr int kSkriv = 150;
+  const platform::IniFil ini(mappe_ / "Kovanta.ini");
+  int start[2];
+  ASSERT_EQ(::pipe(start), 0);
+  std::vector<pid_t> barn;
+  for (const char* navn : {"A", "B"}) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::close(start[1]);
+      char c;
+      (void)::read(start[0], &c, 1);  // both begin when the parent closes the pipe
+      for (int i = 0; i < kSkriv; ++i) ini.skrivHeltall("Oppsett", navn + std::to_string(i), i);
+      ::_exit(0);
+    }
+    barn.push_back(pid);
+  }
+  ::close(start[0]);
+  ::close(start[1]);
+  for (const pid_t pid : barn) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  int mangler = 0;
+  for (const char* navn : {"A", "B"})
+    for (int i = 0; i < kSkriv; ++i)
+      if (ini.lesHeltall("Oppsett", navn + std::to_string(i), -1) != i) ++mangler;
+  EXPECT_EQ(mangler, 0);
+}
+
+TEST_F(IniFilTest, AWriteKeepsThePermissionsAndLeavesNoTemporaryFile) {
+  platform::IniFil ini(mappe_ / "k.ini");
+  ini.skrivHeltall("Oppsett", "Dag", 1);
+  const auto modus = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(ini.sti(), modus);
+  ini.skrivHeltall("Oppsett", "Omgang", 4711);
+  EXPECT_EQ(ini.lesHeltall("Oppsett", "Omgang", 0), 4711);
+  EXPECT_EQ(fs::status(ini.sti()).permissions() & fs::perms::all, modus);
+  std::set<std::string> filer;
+  for (const auto& e : fs::directory_iterator(mappe_)) filer.insert(e.path().filename().string());
+  EXPECT_EQ(filer, (std::set<std::string>{"k.ini", "k.ini.lock"}));
 }
 
 }  // namespace

@@ -1,28 +1,31 @@
 #include "AtomiskFil.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 
-namespace storage {
+namespace platform {
 namespace {
 
 std::error_code sisteFeil() { return {errno, std::generic_category()}; }
 
-// A name beside the target that no other writer, in this process or another, picks at once.
-std::filesystem::path midlertidigNavn(const std::filesystem::path& maal) {
-  static std::atomic<unsigned> teller{0};
-  auto navn = maal.parent_path();
-  navn /= "." + maal.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
-          std::to_string(teller.fetch_add(1));
-  return navn;
+// A random name beside the target, so nobody can plant a file or link there in advance.
+std::error_code midlertidigNavn(const std::filesystem::path& maal, std::filesystem::path& navn) {
+  std::uint64_t tall = 0;
+  if (::getrandom(&tall, sizeof tall, 0) != static_cast<ssize_t>(sizeof tall)) return sisteFeil();
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(tall));
+  navn = maal.parent_path() / ("." + maal.filename().string() + ".tmp" + hex);
+  return {};
 }
 
-Resultat skrivAlt(int fd, std::string_view innhold) {
+std::error_code skrivAlt(int fd, std::string_view innhold) {
   while (!innhold.empty()) {
     const ssize_t n = ::write(fd, innhold.data(), innhold.size());
     if (n < 0) {
@@ -45,7 +48,7 @@ void synkMappe(const std::filesystem::path& mappe) {
 
 }  // namespace
 
-Resultat skrivAtomisk(const std::filesystem::path& oppgitt, std::string_view innhold) {
+std::error_code skrivAtomisk(const std::filesystem::path& oppgitt, std::string_view innhold) {
   std::error_code feil;
   std::filesystem::path maal = oppgitt;
   if (std::filesystem::is_symlink(oppgitt, feil)) {
@@ -67,17 +70,17 @@ Resultat skrivAtomisk(const std::filesystem::path& oppgitt, std::string_view inn
   std::filesystem::path tmp;
   int fd = -1;
   for (int forsok = 0; forsok < 100 && fd < 0; ++forsok) {
-    tmp = midlertidigNavn(maal);
-    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modus);
+    if (const auto navnefeil = midlertidigNavn(maal, tmp)) return navnefeil;
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modus);
     if (fd < 0 && errno != EEXIST) return sisteFeil();
   }
   if (fd < 0) return sisteFeil();
 
-  Resultat r = skrivAlt(fd, innhold);
-  if (r && bevarModus && ::fchmod(fd, modus) != 0) r = sisteFeil();
-  if (::close(fd) != 0 && r) r = sisteFeil();
-  if (r && ::rename(tmp.c_str(), maal.c_str()) != 0) r = sisteFeil();
-  if (!r) {
+  std::error_code r = skrivAlt(fd, innhold);
+  if (!r && bevarModus && ::fchmod(fd, modus) != 0) r = sisteFeil();
+  if (::close(fd) != 0 && !r) r = sisteFeil();
+  if (!r && ::rename(tmp.c_str(), maal.c_str()) != 0) r = sisteFeil();
+  if (r) {
     ::unlink(tmp.c_str());
     return r;
   }
@@ -85,4 +88,4 @@ Resultat skrivAtomisk(const std::filesystem::path& oppgitt, std::string_view inn
   return {};
 }
 
-}  // namespace storage
+}  // namespace platform
