@@ -1,12 +1,23 @@
 #pragma once
-// A small JSON writer for the tool's output: objects, arrays, numbers and UTF-8 strings.
+// A small JSON writer for the tool's output: objects, arrays, numbers and UTF-8 strings. Strings
+// carry no control character through to the terminal: each is escaped.
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace cli {
+
+// A control character at the start of UTF-8 text: C0, DEL or C1, which a terminal may act on.
+struct Kontrolltegn {
+  unsigned kode;
+  std::size_t lengde;  // in bytes: 1, or 2 for C1
+};
+std::optional<Kontrolltegn> kontrolltegn(std::string_view utf8);
+// The escape "\u00XX" of a control character, as JSON writes it.
+std::string uEscape(unsigned kode);
 
 class JsonSkriver {
  public:

@@ -2,17 +2,27 @@
 #include <iostream>
 #include <sstream>
 
+#include "Json.h"
 #include "Kommandoer.h"
 #include "storage/Systemliste.h"
 
 namespace cli {
 namespace {
 
-// A description may hold any byte; tabs and line breaks would break the columns.
-std::string enLinje(std::string tekst) {
-  for (char& c : tekst)
-    if (c == '\t' || c == '\n' || c == '\r') c = ' ';
-  return tekst;
+// A text from a file may hold any byte. Tabs and line breaks, which would break the columns,
+// become spaces; every other control character, which the terminal would act on, its "\u00XX".
+std::string enLinje(std::string_view tekst) {
+  std::string ut;
+  while (!tekst.empty()) {
+    if (const auto k = kontrolltegn(tekst)) {
+      ut += k->kode == '\t' || k->kode == '\n' || k->kode == '\r' ? std::string(" ") : uEscape(k->kode);
+      tekst.remove_prefix(k->lengde);
+    } else {
+      ut += tekst.front();
+      tekst.remove_prefix(1);
+    }
+  }
+  return ut;
 }
 
 }  // namespace

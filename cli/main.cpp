@@ -20,6 +20,7 @@ constexpr const char* kHjelp =
     "  kovanta list FOLDER\n"
     "      Prints the list of saved systems in FOLDER, newest first, as the list window shows it:\n"
     "      one line per system with its 13 columns separated by tabs, then the summary line.\n"
+    "      Tabs and line breaks in names show as spaces, other control characters as \\u00XX.\n"
     "  kovanta --help\n"
     "      Shows this text.\n"
     "\n"

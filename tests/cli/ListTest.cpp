@@ -50,6 +50,43 @@ TEST_F(ListTest, SavedSystemsNewestFirstThenTheSummary) {
             "Antal inlämnade omgångar: 2    -    Inlämningspris: 288    -    Vinst: 410    -    Resultat: 122\n");
 }
 
+TEST_F(ListTest, ControlCharactersFromTheFileReachTheTerminalEscaped) {
+  struct Tilfelle {
+    std::string navn;  // Windows-1252, as stored
+    std::string vist;
+  };
+  const std::vector<Tilfelle> tilfeller = {
+      {std::string("A\0B", 3), "A\\u0000B"},
+      {"\x1b[2J\x1b]0;titel\x07R\xF6" "d", "\\u001b[2J\\u001b]0;titel\\u0007Röd"},
+      {"Slut\x7f", "Slut\\u007f"},
+      {"C1 \x81\x8D\x9D", "C1 \\u0081\\u008d\\u009d"},  // the bytes Windows-1252 leaves undefined
+      {"Tab\tNy\r\nrad", "Tab Ny  rad"},
+      {"Euro \x80 \x96", "Euro € –"},
+  };
+  for (const auto& t : tilfeller) {
+    SCOPED_TRACE(t.vist);
+    const auto system = mappe_ / ("system" + std::to_string(&t - tilfeller.data()));
+    fs::create_directories(system);
+    engine::Motor m;
+    engine::NullstillSystem(m, 0);
+    m.sys.Navn.sett(t.navn);
+    m.sys.Filnavn.sett("\x1b" + t.navn + ".ST2");
+    ASSERT_TRUE(storage::SkrivSystemfil(system / "p0000001.ST2", m.sys, true));
+
+    const Utfall u = kjor({"list", system.string()});
+    ASSERT_EQ(u.status, 0) << u.feil;
+    const std::string rad = u.ut.substr(0, u.ut.find('\n'));
+    EXPECT_EQ(rad.substr(0, rad.find('\t')), t.vist);
+    EXPECT_EQ(rad.substr(rad.rfind('\t') + 1), "\\u001b" + t.vist + ".ST2");
+    // Nothing but the column and line separators is a control character.
+    for (std::size_t i = 0; i < u.ut.size(); ++i) {
+      const auto b = static_cast<unsigned char>(u.ut[i]);
+      const bool c1 = b == 0xC2 && i + 1 < u.ut.size() && (static_cast<unsigned char>(u.ut[i + 1]) & 0xE0) == 0x80;
+      EXPECT_FALSE((b < 0x20 && b != '\t' && b != '\n') || b == 0x7F || c1) << "byte " << i;
+    }
+  }
+}
+
 TEST_F(ListTest, EmptyFolderGivesOnlyTheSummary) {
   const Utfall u = kjor({"list", mappe_.string()});
   ASSERT_EQ(u.status, 0) << u.feil;

@@ -86,6 +86,19 @@ TEST_F(ShowTest, HandMadeFileIsShownAsItStands) {
   EXPECT_EQ(antall(u.ut, "\"J\": "), 240);
 }
 
+TEST_F(ShowTest, ControlCharactersOfTheNamesAreEscaped) {
+  engine::Motor m;
+  engine::NullstillSystem(m, 0);
+  m.sys.Navn.sett(std::string("A\0\x1b[2J\x7f\x81\t\x80", 10));
+  m.sys.Filnavn.sett("\x9D\x07.ST2");
+  const auto fil = mappe_ / "p0000001.ST2";
+  ASSERT_TRUE(storage::SkrivSystemfil(fil, m.sys, true));
+  const Utfall u = kjor({"show", fil.string()});
+  ASSERT_EQ(u.status, 0) << u.feil;
+  EXPECT_EQ(u.ut.rfind("{\"Navn\": \"A\\u0000\\u001b[2J\\u007f\\u0081\\t€\", \"Filnavn\": \"\\u009d\\u0007.ST2\", ", 0), 0u)
+      << u.ut;
+}
+
 TEST_F(ShowTest, RefusedInputExitsWithStatus2AndNoOutput) {
   const auto kort = mappe_ / "kort.ST2";
   std::ofstream(kort, std::ios::binary) << std::string(21595, '\0');
