@@ -200,7 +200,8 @@ void apneSparetSystem(TForm1& form, const std::filesystem::path& fil) {
   try {
     form.tilForsteSide();
     // A file that cannot be read leaves the empty system.
-    (void)storage::AapneSparetSystem(m.motor, fil);
+    if (const storage::Resultat r = storage::AapneSparetSystem(m.motor, fil); !r)
+      platform::ui().feil("Systemet kunde inte öppnas: " + r.feiltekst());
     visApnetSystem(form, q(platform::fraCp1252(m.motor.sys.Navn.bytes())));
   } catch (const std::exception&) {
     platform::ui().feil(kFeilFilformat);

@@ -359,7 +359,7 @@ void TForm1::lesArbeidskopiVedStart() {
   Modul& m = modul();
   const auto fil = arbeidskopi(m.modulmappe, dag_);
   std::error_code feil;
-  if (std::filesystem::exists(fil, feil)) (void)storage::AapneSystemfil(m.motor, fil);
+  if (std::filesystem::exists(fil, feil)) apneArbeidskopi(fil);
   // The game stored in the system decides the list and the day type.
   const int spel = sys().Spel == 1 ? 1 : 0;
   ComboBox1_->setCurrentIndex(spel);
@@ -384,9 +384,15 @@ void TForm1::skrivPosisjoner() {
   ini::Dag.skriv(oppsett, ComboBox1_->currentIndex());
 }
 
+void TForm1::apneArbeidskopi(const std::filesystem::path& fil) {
+  if (const storage::Resultat r = storage::AapneSystemfil(modul().motor, fil); !r)
+    platform::ui().feil("Arbetskopian kunde inte läsas: " + r.feiltekst());
+}
+
 void TForm1::skrivArbeidskopi(platform::Dagtype dag) {
   Modul& m = modul();
-  (void)storage::SkrivSystemfil(arbeidskopi(m.modulmappe, dag), m.motor.sys, false);
+  if (const storage::Resultat r = storage::SkrivSystemfil(arbeidskopi(m.modulmappe, dag), m.motor.sys, false); !r)
+    platform::ui().feil("Arbetskopian kunde inte sparas: " + r.feiltekst());
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {

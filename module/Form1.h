@@ -6,6 +6,7 @@
 // the computed result stale (endring).
 #include <QWidget>
 #include <array>
+#include <filesystem>
 #include <string>
 
 #include "Arbeidskopi.h"
@@ -121,6 +122,9 @@ class TForm1 : public QWidget {
   void spelValgt(int nytt);
   void TypeRedChange();
   void visInfo();
+  // The working copies: a failure is told to the player; a copy that cannot be read leaves the
+  // empty system.
+  void apneArbeidskopi(const std::filesystem::path& fil);
   void skrivArbeidskopi(platform::Dagtype dag);
   void settTittelVecka();
 

@@ -21,7 +21,6 @@
 #include "platform/KovantaIni.h"
 #include "platform/Webstier.h"
 #include "platform/qt/UiTjenester.h"
-#include "storage/Systemfil.h"
 #include "tjeneste/Prisberegning.h"
 
 namespace kovanta {
@@ -147,7 +146,7 @@ void TForm1::spelValgt(int nytt) {
     std::error_code feil;
     if (std::filesystem::exists(fil, feil)) {
       lukkPanel();
-      (void)storage::AapneSystemfil(m.motor, fil);
+      apneArbeidskopi(fil);
       forsteUtgang_ = 1;
       HentRec();
       VisNivaa();

@@ -1,0 +1,112 @@
+// A working copy or saved system that cannot be written or read reaches the player as a message
+// with the reason, and the window goes on with what it has.
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <system_error>
+
+#include "Dialogskript.h"
+#include "Vert.h"
+#include "engine/SystemRec.h"
+#include "storage/Systemfil.h"
+
+namespace kovanta::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kMangler = std::make_error_code(std::errc::no_such_file_or_directory).message();
+const std::string kForKort = storage::make_error_code(storage::Lagringsfeil::ForKort).message();
+
+// The messages with the caption "Fel", as "caption: text".
+std::vector<std::string> feil(const Vert& v) {
+  std::vector<std::string> ut;
+  for (const auto& p : v.skript.dialoger())
+    if (p.tittel == "Fel") ut.push_back(p.tittel + ": " + p.tekst);
+  return ut;
+}
+
+// A file too short to be a system image.
+void kortFil(const fs::path& fil) { std::ofstream(fil, std::ios::binary) << "LTippX"; }
+
+// The working copy is written when the window closes and when the module is unloaded; with the
+// module folder gone neither write can succeed.
+TEST(Filfeil, ArbeidskopiSomIkkeKanSkrivesGirMelding) {
+  struct Tilfelle {
+    const char* hvordan;
+    void (*lukk)(Vert&);
+  };
+  const Tilfelle tilfeller[] = {
+      {"closing the window", [](Vert& v) {
+         v.skript.svarJa();
+         EXPECT_TRUE(v.form()->close());
+       }},
+      {"unloading the module", [](Vert& v) { v.lossFra(); }},
+  };
+  for (const auto& t : tilfeller) {
+    SCOPED_TRACE(t.hvordan);
+    Vert v;
+    v.klikk("SG1", 0, 0);
+    fs::remove_all(v.mappe() / "Kovanta");
+    t.lukk(v);
+    EXPECT_EQ(feil(v), std::vector<std::string>{"Fel: Arbetskopian kunde inte sparas: " + kMangler});
+    EXPECT_FALSE(fs::exists(v.mappe() / "Kovanta" / "LTippX.$$$"));
+  }
+}
+
+TEST(Filfeil, ArbeidskopiSomIkkeKanLesesVedStartGirTomtSystemOgMelding) {
+  Vert v;
+  v.klikk("SG1", 0, 0);
+  v.lossFra();
+  kortFil(v.mappe() / "Kovanta" / "LTippX.$$$");
+  v.skript.tom();
+  v.last();
+  EXPECT_EQ(feil(v), std::vector<std::string>{"Fel: Arbetskopian kunde inte läsas: " + kForKort});
+  EXPECT_EQ(sys().Tegn[0][0], 0);
+  EXPECT_EQ(sys().AntallRekker, 0);
+}
+
+TEST(Filfeil, ArbeidskopiSomIkkeKanLesesVedSpelbytteGirMelding) {
+  Vert v;
+  v.klikk("SG1", 0, 0);
+  kortFil(v.mappe() / "Kovanta" / "STippX.$$$");
+  v.skript.svarJa();
+  auto* liste = v.finn<QComboBox>("ComboBox1");
+  liste->setFocus();
+  QTest::keyClick(liste, Qt::Key_Down);
+  QApplication::processEvents();
+  EXPECT_EQ(feil(v), std::vector<std::string>{"Fel: Arbetskopian kunde inte läsas: " + kForKort});
+  EXPECT_EQ(v.form()->dagtype(), platform::Dagtype::Sondag);
+  EXPECT_EQ(sys().Tegn[0][0], 0);
+  // The game left was written before: its copy holds the mark.
+  engine::SystemRec stryk{};
+  ASSERT_TRUE(storage::LesSystemfil(v.mappe() / "Kovanta" / "LTippX.$$$", stryk).ok());
+  EXPECT_EQ(stryk.Tegn[0][0], 1);
+}
+
+// The list shows the file as it was read; by the time it is opened it may no longer be whole.
+TEST(Filfeil, SparetSystemSomIkkeKanLesesGirTomtSystemOgMelding) {
+  Vert v;
+  Dialogskript d;
+  engine::SystemRec s{};
+  s.Uke = 60;
+  s.Navn.sett("Kort om litt");
+  s.Tegn[4][2] = 1;
+  const fs::path fil = v.mappe() / "Kovanta" / "System" / "p0000001.ST2";
+  ASSERT_TRUE(storage::SkrivSystemfil(fil, s, true).ok());
+  v.klikk("SG1", 0, 0);
+  d.neste("Open", [&fil](QDialog& o) {
+    kortFil(fil);
+    trykk(o, "OppnaSystem");
+  });
+  v.sidefelt(6);
+  EXPECT_EQ(d.viste, std::vector<QString>{"Open"});
+  EXPECT_EQ(feil(v), std::vector<std::string>{"Fel: Systemet kunde inte öppnas: " + kForKort});
+  EXPECT_EQ(sys().Tegn[0][0], 0);
+  EXPECT_EQ(sys().Tegn[4][2], 0);
+}
+
+}  // namespace
+}  // namespace kovanta::test
