@@ -10,7 +10,7 @@ namespace {
 using namespace engine;
 
 void helgarderinger(Motor& motor, int hele) {
-  NullstillSystem(motor, 0);
+  NullstillSystem(motor, Nullstilling::Alt);
   for (int m = 0; m < kKamper; ++m)
     for (int s = 0; s < 3; ++s) motor.sys.Tegn[m][s] = (m < hele || s == 0) ? 1 : 0;
   totpris(motor.sys);

@@ -70,7 +70,7 @@ std::int64_t reduserAlle(const SystemRec& sys, std::vector<Rekkeliste>& deler, s
 // The whole engine pass (generation, partitions on both cores, the guarantee, the join).
 void pass(benchmark::State& state, int hele, int halve, int garantiValg) {
   Motor motor;
-  NullstillSystem(motor, 0);
+  NullstillSystem(motor, Nullstilling::Alt);
   const SystemRec r = ramme(hele, halve);
   std::memcpy(motor.sys.Tegn, r.Tegn, sizeof r.Tegn);
   motor.sys.Garanti = *garantiForValg(garantiValg);

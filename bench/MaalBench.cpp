@@ -31,7 +31,7 @@ const Rekkeliste& delsystem() {
 
 struct Oppsett {
   Oppsett() {
-    NullstillSystem(motor, 0);
+    NullstillSystem(motor, Nullstilling::Alt);
     for (int m = 0; m < kKamper; ++m)
       for (int s = 0; s < 3; ++s) motor.sys.Poeng[m][s] = static_cast<std::uint8_t>((m + s) % 4);
   }
@@ -73,7 +73,7 @@ void FjernerHalvparten(benchmark::State& state) {
     state.PauseTiming();
     l = delsystem();
     state.ResumeTiming();
-    SjekkRad(o.k, l, 0, false, 0, 13, 3, 1);  // "Ant. 1 rad" 3..13
+    SjekkBetingelse(o.k, l, 0, kBetingelser[4], Reduksjon{3, 13, 0});  // "Ant. 1 rad" 3..13
     rader = delsystem().size();
   }
   state.SetLabel(std::to_string(l.size()) + " rader kvar");

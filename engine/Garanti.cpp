@@ -33,25 +33,25 @@ constexpr std::size_t kApproksTreff = 100;
 
 class Dekning {
  public:
-  Dekning(Kontekst& k, RekkeNode* noder, std::size_t n, int nivaa, int antallSikre, int totalSteg,
+  Dekning(Kontekst& k, RekkeNode* noder, std::size_t antall, int nivaa, int antallSikre, int totalSteg,
           const Garantioppsett& o)
       : k_(k),
         noder_(noder),
-        n_(n),
-        s_(14 - nivaa),
-        dd0_(13 - antallSikre),
+        antall_(antall),
+        radius_(14 - nivaa),
+        usikreKamper_(13 - antallSikre),
         totalSteg_(totalSteg),
         oppsett_(o),
-        rad_(lesRader(noder, n)),
-        naboer_(rad_.data(), n, s_, o.metode),
-        varierende_(varierendeKamper(rad_)) {}
+        rekker_(lesRekker(noder, antall)),
+        naboer_(rekker_.data(), antall, radius_, o.metode),
+        varierende_(varierendeKamper(rekker_)) {}
 
   void kjor();
 
  private:
-  static std::vector<Rekke> lesRader(const RekkeNode* noder, std::size_t n) {
-    std::vector<Rekke> r(n);
-    for (std::size_t i = 0; i < n; ++i) r[i] = noder[i].rekke;
+  static std::vector<Rekke> lesRekker(const RekkeNode* noder, std::size_t antall) {
+    std::vector<Rekke> r(antall);
+    for (std::size_t i = 0; i < antall; ++i) r[i] = noder[i].rekke;
     return r;
   }
   // No two rows of the list differ in more matches than this.
@@ -65,47 +65,54 @@ class Dekning {
     if (k_.puls.avbrutt()) avbrutt_ = true;
     return avbrutt_;
   }
-  [[nodiscard]] std::int64_t medMerkeJ() const {
-    return J_ >= kFri ? garantiskann::antallLik(merke_.data(), n_, J_) : 0;
+  [[nodiscard]] std::int64_t medKandidatmerke() const {
+    return kandidatmerke_ >= kFri ? garantiskann::antallLik(merke_.data(), antall_, kandidatmerke_) : 0;
   }
   // Some row above 1000 as the procedure's marks stand: after a stopped count, the rows after the
   // stop hold 1000 whenever the rows up to it do.
   [[nodiscard]] std::size_t forsteOver1000() const {
-    const std::size_t slutt = stopp_ < n_ ? stopp_ + 1 : n_;
+    const std::size_t slutt = stopp_ < antall_ ? stopp_ + 1 : antall_;
     for (std::size_t i = 0; i < slutt; ++i)
       if (merke_[i] > kFri) return i;
-    return n_;
+    return antall_;
   }
 
   void tellGrader();
   void senterlokke();
-  bool dekk(std::size_t C);
-  bool velgNeste(std::size_t& C, std::size_t& p);
-  void skannEksakt(std::size_t C0, std::size_t& C, std::size_t& p, std::int64_t& m, int& dd);
+  bool dekk(std::size_t senter);
+  bool velgNeste(std::size_t& senter, std::size_t& pos);
+  void skannEksakt(std::size_t fra, std::size_t& senter, std::size_t& pos, std::int64_t& funnet, int& avstand);
 
   Kontekst& k_;
   RekkeNode* noder_;
-  const std::size_t n_;
-  const int s_;
-  const int dd0_;
+  const std::size_t antall_;
+  const int radius_;  // rows that differ in fewer matches than this cover each other
+  // Matches with more than one sign: the distance every search for the next centre starts at.
+  const int usikreKamper_;
   const int totalSteg_;
   const Garantioppsett& oppsett_;
-  std::vector<Rekke> rad_;
+  std::vector<Rekke> rekker_;
   Naboer naboer_;
   const int varierende_;
 
   std::vector<std::int32_t> merke_;
   std::int64_t systemrekker_ = 0;
-  std::size_t stopp_ = 0;  // row at which the last degree count stopped; n_: it ran to the end
+  std::size_t stopp_ = 0;  // row at which the last degree count stopped; antall_: it ran to the end
 
-  bool L_ = false;
-  std::int32_t J_ = kFri;
-  std::size_t I_ = 0;
-  int c_ = 100;
-  std::int64_t j_ = 100;
-  std::int64_t terskel_ = 0;
-  std::int64_t v_ = 0;
-  bool P_ = false;
+  // Approximate mode: covers leave the degrees as they are, and the next sweep counts them again.
+  bool approksimert_ = false;
+  // The mark the next centre is sought among: 1000 + the greatest degree of the last count,
+  // lowered one by one as the searches come up short.
+  std::int32_t kandidatmerke_ = kFri;
+  std::size_t forsteSenter_ = 0;  // the first row with that mark at the count: a sweep's first centre
+  int senternummer_ = 100;        // mark of the last kept centre, 101..999 over and over
+  std::int64_t antallDekket_ = 100;  // rows covered so far, counted from 100
+  std::int64_t terskel_ = 0;      // the gauge moves on when antallDekket_ passes it
+  // How many candidates the last cover left outside it (exact mode) or the last search found: an
+  // exact search stops once its hits exceed a tenth of it.
+  std::int64_t kandidattall_ = 0;
+  // Another sweep follows: this one covered rows, or free rows with a degree remain.
+  bool nySveip_ = false;
   bool avbrutt_ = false;
 
   // Work space of a cover: per row the round it was last seen in (2 * round: in the cover's set,
@@ -113,7 +120,7 @@ class Dekning {
   // and how many covered rows before it in the list lowered it.
   struct Beroert {
     std::uint32_t runde = 0;
-    std::int32_t m0 = 0;
+    std::int32_t merkeFor = 0;
     std::int32_t foran = 0;
   };
   std::vector<Beroert> beroert_;
@@ -124,50 +131,50 @@ class Dekning {
 };
 
 void Dekning::kjor() {
-  merke_.resize(n_);
-  for (std::size_t i = 0; i < n_; ++i) {
+  merke_.resize(antall_);
+  for (std::size_t i = 0; i < antall_; ++i) {
     const std::int32_t m = noder_[i].Merke;
     systemrekker_ += teller(noder_[i].Merke);
     merke_[i] = (m == 0 || m > kFri) ? kFri : m;
   }
   terskel_ = systemrekker_ / 20;
-  beroert_.assign(n_, Beroert{});
-  for (std::size_t i = 0; i < n_; ++i)
+  beroert_.assign(antall_, Beroert{});
+  for (std::size_t i = 0; i < antall_; ++i)
     if (!fri(i)) naboer_.deaktiver(i);
   // Degrees. The index counts only active rows, which are the free ones; the scan counts every
   // row within the radius, so it is told the free ones by their marks.
-  for (std::size_t i = 0; i < n_ && !avbrutt_; ++i) {
+  for (std::size_t i = 0; i < antall_ && !avbrutt_; ++i) {
     if (!fri(i)) continue;
-    std::int32_t g = 0;
+    std::int32_t grad = 0;
     if (naboer_.indeksert())
-      g = static_cast<std::int32_t>(naboer_.antallAktive(i));
+      grad = static_cast<std::int32_t>(naboer_.antallAktive(i));
     else
-      naboer_.forHver(i, [&](std::size_t j) { g += merke_[j] >= kFri; });
-    merke_[i] = kFri + g;  // rows after i are counted as free by their mark, which stays >= 1000
+      naboer_.forHver(i, [&](std::size_t j) { grad += merke_[j] >= kFri; });
+    merke_[i] = kFri + grad;  // rows after i are counted as free by their mark, which stays >= 1000
     if (k_.puls.etterRad()) avbrutt_ = true;
   }
   if (!avbrutt_) tellGrader();
 
   // Sweeps.
   while (!avbrutt_) {
-    v_ = 0;
-    if (P_ && L_) tellGrader();
+    kandidattall_ = 0;
+    if (nySveip_ && approksimert_) tellGrader();
     if (avbrutt_) break;
-    P_ = false;
-    if (J_ > kFri) senterlokke();
+    nySveip_ = false;
+    if (kandidatmerke_ > kFri) senterlokke();
     if (avbryt()) break;
-    if (!P_ && forsteOver1000() < n_) {
-      P_ = true;
-      L_ = true;
+    if (!nySveip_ && forsteOver1000() < antall_) {
+      nySveip_ = true;
+      approksimert_ = true;
     }
-    if (!P_) break;
+    if (!nySveip_) break;
   }
 
   if (!avbrutt_) {
     const std::size_t fri = forsteOver1000();
-    if (fri < n_ && k_.ikkeGarantert) k_.ikkeGarantert(rad_[fri]);
+    if (fri < antall_ && k_.ikkeGarantert) k_.ikkeGarantert(rekker_[fri]);
   }
-  for (std::size_t i = 0; i < n_; ++i) {
+  for (std::size_t i = 0; i < antall_; ++i) {
     // A finished reduction leaves its free rows at 1000 (those after a stopped count never held
     // more); a cancelled one leaves their degrees.
     const std::int32_t m = fri(i) && !avbrutt_ && i > stopp_ ? kFri : merke_[i];
@@ -177,52 +184,54 @@ void Dekning::kjor() {
 
 // The degree count (free rows back to 1000, then 1000 + degree), here a read of the kept degrees. In a partition above the size
 // limit it stops at the 50th free row whose degree equals the row's before it (approximate mode);
-// J and I are the greatest degree among the rows before the stop and its first row.
+// the candidate mark and the first centre are the greatest degree among the rows before the stop
+// and its first row.
 void Dekning::tellGrader() {
   const bool stor = systemrekker_ > oppsett_.storGrense;
-  stopp_ = stor ? garantiskann::likeForrige(merke_.data(), n_, kLikeForApproks) : n_;
-  L_ = stopp_ < n_;
-  std::tie(J_, I_) = garantiskann::storst(merke_.data(), stopp_);
+  stopp_ = stor ? garantiskann::likeForrige(merke_.data(), antall_, kLikeForApproks) : antall_;
+  approksimert_ = stopp_ < antall_;
+  std::tie(kandidatmerke_, forsteSenter_) = garantiskann::storst(merke_.data(), stopp_);
   if (k_.puls.etterRad()) avbrutt_ = true;
 }
 
 void Dekning::senterlokke() {
-  std::size_t C = I_;
-  std::size_t p = 0;
+  std::size_t senter = forsteSenter_;
+  std::size_t pos = 0;
   for (;;) {
-    const bool treff = dekk(C);
+    const bool treff = dekk(senter);
     if (avbrutt_) return;
     // A cover that takes out nothing in approximate mode would be chosen again for ever.
-    if (L_ && !treff) return;
-    if (treff && fri(C)) {
-      if (++c_ == 1000) c_ = 101;
-      merke_[C] = c_;
-      naboer_.deaktiver(C);
+    if (approksimert_ && !treff) return;
+    if (treff && fri(senter)) {
+      if (++senternummer_ == 1000) senternummer_ = 101;
+      merke_[senter] = senternummer_;
+      naboer_.deaktiver(senter);
     }
-    if (j_ > terskel_) {
+    if (antallDekket_ > terskel_) {
       terskel_ += systemrekker_ / 20;
       const int steg = ++k_.steg;
       if (k_.gauge && totalSteg_ > 0) k_.gauge(std::min(100, static_cast<int>(std::int64_t{steg} * 100 / totalSteg_)));
     }
     if (k_.puls.etterRad()) avbrutt_ = true;
     if (avbrutt_) return;
-    if (!velgNeste(C, p)) return;
+    if (!velgNeste(senter, pos)) return;
   }
 }
 
-// Covering with C: every free row within the radius of C is taken out, each lowering the degree of its
-// free neighbours. In exact mode v counts the free rows outside the radius whose mark equals J at
-// the moment the row-by-row walk reaches them: their mark then is the mark before the cover less
-// the covered rows before them in the list that lie within their radius.
-bool Dekning::dekk(std::size_t C) {
+// Covering with a centre: every free row within the radius of it is taken out, each lowering the
+// degree of its free neighbours. In exact mode the candidate count becomes the free rows outside
+// the radius whose mark equals the candidate mark at the moment the row-by-row walk reaches them:
+// their mark then is the mark before the cover less the covered rows before them in the list that
+// lie within their radius.
+bool Dekning::dekk(std::size_t senter) {
   dekket_.clear();
-  naboer_.forHver(C, [&](std::size_t x) {
+  naboer_.forHver(senter, [&](std::size_t x) {
     if (fri(x)) dekket_.push_back(x);
   });
-  const bool eksakt = !L_;
+  const bool eksakt = !approksimert_;
   if (eksakt) {
-    v_ = medMerkeJ() - (fri(C) && merke_[C] == J_);
-    for (const std::size_t x : dekket_) v_ -= merke_[x] == J_;
+    kandidattall_ = medKandidatmerke() - (fri(senter) && merke_[senter] == kandidatmerke_);
+    for (const std::size_t x : dekket_) kandidattall_ -= merke_[x] == kandidatmerke_;
   }
   if (dekket_.empty()) return false;
   std::sort(dekket_.begin(), dekket_.end());
@@ -236,12 +245,12 @@ bool Dekning::dekk(std::size_t C) {
     naboer_.deaktiver(x);
     naboer_.forHver(x, [&](std::size_t y) {
       if (merke_[y] < kFri) return;
-      if (eksakt && y != C) {
+      if (eksakt && y != senter) {
         Beroert& b = beroert_[y];
         if (b.runde != inne) {
           if (b.runde != ute) {
             b.runde = ute;
-            b.m0 = merke_[y];
+            b.merkeFor = merke_[y];
             b.foran = 0;
             utenfor_.push_back(y);
           }
@@ -250,8 +259,8 @@ bool Dekning::dekk(std::size_t C) {
       }
       --merke_[y];
     });
-    ++j_;
-    P_ = true;
+    ++antallDekket_;
+    nySveip_ = true;
     if (k_.puls.etterRad()) {
       avbrutt_ = true;
       return true;
@@ -260,79 +269,82 @@ bool Dekning::dekk(std::size_t C) {
   if (eksakt)
     for (const std::size_t y : utenfor_) {
       const Beroert& b = beroert_[y];
-      v_ += (b.m0 - b.foran == J_) - (b.m0 == J_);
+      kandidattall_ += (b.merkeFor - b.foran == kandidatmerke_) - (b.merkeFor == kandidatmerke_);
     }
   return true;
 }
 
-// The next centre. Returns false when the centre loop ends.
-bool Dekning::velgNeste(std::size_t& C, std::size_t& p) {
+// The next centre; pos is where the last search stopped. Returns false when the centre loop ends.
+bool Dekning::velgNeste(std::size_t& senter, std::size_t& pos) {
   for (;;) {
-    std::int64_t m = 0;
-    int dd = dd0_;
-    if (L_) {
-      // Approximate mode: the 101st free row at distance dd or more. A scan that finds fewer goes
-      // straight to the end of the loop with p on the last row; so does one that cannot find any,
-      // as no two rows are that far apart.
-      if (dd > varierende_) return false;
+    std::int64_t funnet = 0;
+    int avstand = usikreKamper_;
+    if (approksimert_) {
+      // Approximate mode: the 101st free row at that distance or more. A scan that finds fewer
+      // goes straight to the end of the loop with pos on the last row; so does one that cannot
+      // find any, as no two rows are that far apart.
+      if (avstand > varierende_) return false;
       treff_.clear();
-      const auto r = garantiskann::kandidater(merke_.data(), rad_.data(), n_, J_, true, rad_[C], dd, kApproksTreff + 1,
-                                              treff_);
+      const auto r = garantiskann::kandidater(merke_.data(), rekker_.data(), antall_, kandidatmerke_, true,
+                                              rekker_[senter], avstand, kApproksTreff + 1, treff_);
       if (r.treff <= kApproksTreff) return false;
-      C = treff_.back();
-      p = C;
-      m = static_cast<std::int64_t>(r.treff);
+      senter = treff_.back();
+      pos = senter;
+      funnet = static_cast<std::int64_t>(r.treff);
     } else {
-      skannEksakt(C, C, p, m, dd);
+      skannEksakt(senter, senter, pos, funnet, avstand);
     }
-    if (dd <= 3) --J_;
-    v_ = m;
-    if (C == p || J_ <= kFri || (L_ && j_ > systemrekker_ / 2)) break;
+    if (avstand <= 3) --kandidatmerke_;
+    kandidattall_ = funnet;
+    if (senter == pos || kandidatmerke_ <= kFri || (approksimert_ && antallDekket_ > systemrekker_ / 2)) break;
     if (avbryt()) break;
   }
-  return p != n_ - 1 && !avbryt();
+  return pos != antall_ - 1 && !avbryt();
 }
 
-// The exact-mode scans for the next centre: candidates are the rows whose mark equals J; a
-// hit lies at distance dd or more from C, and the scan stops with C at the hit that makes m exceed
-// v / 10. Scans that cannot stop (no hit at this dd, or the same hits again) are not repeated
-// row by row: their outcome follows from one scan.
-void Dekning::skannEksakt(std::size_t C0, std::size_t& C, std::size_t& p, std::int64_t& m, int& dd) {
-  const std::int64_t grense = v_ / 10;
+// The exact-mode scans for the next centre: candidates are the rows whose mark equals the
+// candidate mark; a hit lies at distance `avstand` or more from the centre `fra`, and the scan
+// stops with the centre at the hit that makes `funnet` exceed a tenth of the candidate count.
+// Scans that cannot stop (no hit at this distance, or the same hits again) are not repeated row
+// by row: their outcome follows from one scan.
+void Dekning::skannEksakt(std::size_t fra, std::size_t& senter, std::size_t& pos, std::int64_t& funnet,
+                          int& avstand) {
+  const std::int64_t grense = kandidattall_ / 10;
   for (;;) {
     treff_.clear();
-    const auto trengs = static_cast<std::size_t>(grense + 1 - m);  // hits that stop this scan
-    const auto r = garantiskann::kandidater(merke_.data(), rad_.data(), n_, J_, false, rad_[C0], dd, trengs, treff_);
-    const auto h = static_cast<std::int64_t>(r.treff);
+    const auto trengs = static_cast<std::size_t>(grense + 1 - funnet);  // hits that stop this scan
+    const auto r = garantiskann::kandidater(merke_.data(), rekker_.data(), antall_, kandidatmerke_, false,
+                                            rekker_[fra], avstand, trengs, treff_);
+    const auto nye = static_cast<std::int64_t>(r.treff);
     if (r.treff == trengs) {
-      C = treff_.back();
-      p = C;
-      m += h;
+      senter = treff_.back();
+      pos = senter;
+      funnet += nye;
       return;
     }
-    p = n_ - 1;
+    pos = antall_ - 1;
     if (avbryt()) {
-      m += h;
+      funnet += nye;
       return;
     }
-    if (h == 0) {
-      // dd goes down one scan at a time to the first value with a hit, or to 3.
-      if (dd > 3 && r.maksD >= 4) {
-        dd = r.maksD;
+    if (nye == 0) {
+      // The distance goes down one scan at a time to the first value with a hit, or to 3.
+      if (avstand > 3 && r.maksD >= 4) {
+        avstand = r.maksD;
         continue;
       }
-      dd = dd > 3 ? 3 : dd - 1;
+      avstand = avstand > 3 ? 3 : avstand - 1;
       return;
     }
-    m += h;
-    if (r.sisteTreff || dd <= 3) return;
-    // The same hits come again in every further scan until m exceeds v / 10.
-    const std::int64_t rest = grense + 1 - m;
-    const std::int64_t runder = (rest - 1) / h;
-    const std::int64_t nr = rest - runder * h;
-    C = treff_[static_cast<std::size_t>(nr - 1)];
-    p = C;
-    m += runder * h + nr;
+    funnet += nye;
+    if (r.sisteTreff || avstand <= 3) return;
+    // The same hits come again in every further scan until `funnet` exceeds the limit.
+    const std::int64_t rest = grense + 1 - funnet;
+    const std::int64_t runder = (rest - 1) / nye;
+    const std::int64_t iSisteRunde = rest - runder * nye;
+    senter = treff_[static_cast<std::size_t>(iSisteRunde - 1)];
+    pos = senter;
+    funnet += runder * nye + iSisteRunde;
     return;
   }
 }

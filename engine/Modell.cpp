@@ -34,29 +34,30 @@ void nullstillUtgang(UtgangRec& u) {
   tilleggFullt(u);
 }
 
-void NullstillSystem(Motor& motor, int seksjon) {
+void NullstillSystem(Motor& motor, Nullstilling del) {
   SystemRec& s = motor.sys;
-  const bool alt = seksjon == 0;
-  if (alt || seksjon == 1)
+  const bool alt = del == Nullstilling::Alt;
+  const auto med = [alt, del](Nullstilling d) { return alt || del == d; };
+  if (med(Nullstilling::Tegn))
     for (auto& m : s.Tegn)
       for (auto& v : m) v = 0;
-  if (alt || seksjon == 2) {
+  if (med(Nullstilling::Poeng)) {
     for (auto& m : s.Poeng)
       for (auto& v : m) v = 0;
     s.PoengMin = 0;
     s.PoengMax = 39;
   }
-  if (alt || seksjon == 3) nullstillGruppe(s, Gruppe::TegnRed1);
-  if (alt || seksjon == 4) nullstillGruppe(s, Gruppe::TegnRed2);
-  if (alt || seksjon == 5) nullstillGruppe(s, Gruppe::PoengRed1);
-  if (alt || seksjon == 6) nullstillGruppe(s, Gruppe::PoengRed2);
-  if (alt || seksjon == 7)
+  if (med(Nullstilling::TegnRed1)) nullstillGruppe(s, Gruppe::TegnRed1);
+  if (med(Nullstilling::TegnRed2)) nullstillGruppe(s, Gruppe::TegnRed2);
+  if (med(Nullstilling::PoengRed1)) nullstillGruppe(s, Gruppe::PoengRed1);
+  if (med(Nullstilling::PoengRed2)) nullstillGruppe(s, Gruppe::PoengRed2);
+  if (med(Nullstilling::Kategorier))
     for (auto& k : s.Kategori) k = {0, 49, 0};
-  if (alt || seksjon == 8) {
+  if (med(Nullstilling::Utgangsrader)) {
     s.HardeUtganger = 0;
     for (auto& u : s.Utgang) nullstillUtgang(u);
   }
-  if (seksjon == 9) {
+  if (del == Nullstilling::LavereNivaa) {
     for (auto& r : s.Red) r.Kat = 0;
     for (int j = 0; j < kUtganger; ++j) {
       UtgangRec& u = s.Utgang[j];

@@ -10,11 +10,25 @@
 
 namespace engine {
 
-// Resets part of the system: 0 everything, 1 signs, 2 points, 3..6 a condition group,
-// 7 categories, 8 base rows, 9 what a lower level cannot show. Every call clears the
-// base-row clipboard.
-void NullstillSystem(Motor& motor, int seksjon);
-// The reset of one base row (section 8 applied to a single row).
+// The parts of the system a reset clears.
+enum class Nullstilling : std::uint8_t {
+  Alt,           // everything, with the record's other fields and the row lists
+  Tegn,          // the sign frame
+  Poeng,         // the points frame and its sum limits
+  TegnRed1,      // a condition group: every condition back to its full range, no category
+  TegnRed2,
+  PoengRed1,
+  PoengRed2,
+  Kategorier,    // the category limits
+  Utgangsrader,  // every base row with its additions
+  // What a lower level cannot show: the conditions' categories, base rows 1-5 down to their signs
+  // and hit limits, base rows 6-240 entirely.
+  LavereNivaa,
+};
+
+// Resets part of the system. Every call clears the base-row clipboard.
+void NullstillSystem(Motor& motor, Nullstilling del);
+// The reset of one base row (Utgangsrader applied to a single row).
 void nullstillUtgang(UtgangRec& u);
 
 // Recomputes the derived state (and every base row's TilleggAktiv); returns NoenAktiv.

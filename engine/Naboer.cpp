@@ -113,7 +113,7 @@ std::size_t Radkoder::storstInnen(int radius) const {
 }
 
 Naboer::Naboer(const Rekke* rader, std::size_t n, int s, Metode metode)
-    : rader_(rader), n_(n), s_(s), koder_(rader, n) {
+    : rader_(rader), antall_(n), grense_(s), koder_(rader, n) {
   const bool indeks = metode == Metode::Indeks ? koder_.storrelse() <= INT32_MAX
                                               : metode == Metode::Auto && koder_.storrelse() <= kStorsteIndeks;
   if (!indeks) return;
@@ -128,7 +128,7 @@ Naboer::Naboer(const Rekke* rader, std::size_t n, int s, Metode metode)
     neste_[i] = f;
     f = static_cast<std::int32_t>(i);
   }
-  naere_.resize(koder_.storstInnen(s_ - 1));
+  naere_.resize(koder_.storstInnen(grense_ - 1));
   aktiverAlle();
 }
 
@@ -145,7 +145,7 @@ std::size_t Naboer::antallAktive(std::size_t i) const {
     return n;
   }
   const std::size_t antall =
-      koder_.innen(rader_[i], static_cast<std::int32_t>(kode_[i]), s_ - 1, naere_.data());
+      koder_.innen(rader_[i], static_cast<std::int32_t>(kode_[i]), grense_ - 1, naere_.data());
   const std::uint64_t* aktiv = aktiv_.data();
   std::size_t n = 0;
   for (std::size_t a = 0; a < antall; ++a) {
@@ -157,7 +157,7 @@ std::size_t Naboer::antallAktive(std::size_t i) const {
 
 void Naboer::skann(std::size_t i) const {
   funn_.clear();
-  innenfor(rader_, n_, rader_[i], s_, funn_);
+  innenfor(rader_, antall_, rader_[i], grense_, funn_);
 }
 
 }  // namespace engine

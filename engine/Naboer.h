@@ -73,8 +73,8 @@ class Naboer {
   void skann(std::size_t i) const;
 
   const Rekke* rader_;
-  std::size_t n_;
-  int s_;
+  std::size_t antall_;
+  int grense_;  // rows within reach differ in fewer matches than this
   Radkoder koder_;
   std::vector<std::int64_t> kode_;      // code of each row
   std::vector<std::int32_t> forste_;    // first row with a code, -1 none (empty: no index)
@@ -146,7 +146,7 @@ void Naboer::forHver(std::size_t i, F&& f) const {
   }
   const std::int64_t egen = kode_[i];
   const std::int32_t* const naere = naere_.data();
-  const std::size_t antall = koder_.innen(rader_[i], static_cast<std::int32_t>(egen), s_ - 1, naere_.data());
+  const std::size_t antall = koder_.innen(rader_[i], static_cast<std::int32_t>(egen), grense_ - 1, naere_.data());
   const std::uint64_t* aktiv = aktiv_.data();
   if (!dubletter_) {
     // One row per code: the active codes are gathered without branching (most are not), and

@@ -12,7 +12,7 @@ namespace {
 // One condition over the list: maal(kodemasker) gives the value(s) of a row from its code masks,
 // read from the row itself or, in points mode, from its points row.
 template <class Maler>
-void sjekk(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, Grense kat, Grenser g, Maler maal) {
+void sjekk(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, std::uint8_t kat, Grenser g, Maler maal) {
   std::optional<Kodetabell> poengkoder;
   if (poengmodus) poengkoder.emplace(k.sys);
   const Kodetabell& koder = poengmodus ? *poengkoder : Kodetabell::tegn();
@@ -58,109 +58,29 @@ auto fra(const Tabell& t) {
   return [&t](unsigned x) { return static_cast<unsigned>(t[x]); };
 }
 
-const Sekvenstabell& sekvenser() { return Sekvenstabell::instans(); }
-
 }  // namespace
 
-void SjekkAntall(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, Grense kat, Grense max,
-                 Grense min, int c) {
-  sjekk(k, liste, start, poengmodus, kat, {min, max}, enKode(c, fra(sekvenser().antall)));
-}
-
-void SjekkAntallAlle(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, Grense kat, Grense max,
-                     Grense min) {
-  sjekk(k, liste, start, poengmodus, kat, {min, max}, treKoder(fra(sekvenser().antall)));
-}
-
-void SjekkRad(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, Grense kat, Grense max, Grense min,
-              int c) {
-  sjekk(k, liste, start, poengmodus, kat, {min, max}, enKode(c, fra(sekvenser().rad)));
-}
-
-void SjekkRad2(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, Grense kat, Grense max, Grense min,
-               int c) {
-  sjekk(k, liste, start, poengmodus, kat, {min, max}, enKode(c, fra(sekvenser().rad2)));
-}
-
-void SjekkRadAlle(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, Grense kat, Grense max,
-                  Grense min) {
-  sjekk(k, liste, start, poengmodus, kat, {min, max}, treKoder(fra(sekvenser().rad)));
-}
-
-void SjekkRadAlle2(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, Grense kat, Grense max,
-                   Grense min) {
-  sjekk(k, liste, start, poengmodus, kat, {min, max}, treKoder(fra(sekvenser().rad2)));
-}
-
-void SjekkOlika(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, Grense kat, Grense max,
-                Grense min) {
-  const Sekvenstabell& t = sekvenser();
-  sjekk(k, liste, start, poengmodus, kat, justerteGrenser(Maal::Olika, min, max),
-        [&t](Kodemasker km) { return en(static_cast<unsigned>(olika(km, t))); });
-}
-
-void SjekkOlika2(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, Grense kat, Grense max,
-                 Grense min) {
-  const Sekvenstabell& t = sekvenser();
-  sjekk(k, liste, start, poengmodus, kat, justerteGrenser(Maal::Olika2, min, max),
-        [&t](Kodemasker km) { return en(static_cast<unsigned>(olika2(km, t))); });
-}
-
-void SjekkAvstand(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, Grense kat, Grense max,
-                  Grense min, int c) {
-  sjekk(k, liste, start, poengmodus, kat, {min, max}, enKode(c, fra(sekvenser().avstand)));
-}
-
-void SjekkAvstand2(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, Grense kat, Grense max,
-                   Grense min, int c) {
-  sjekk(k, liste, start, poengmodus, kat, {min, max}, enKode(c, fra(sekvenser().avstand2)));
-}
-
-void SjekkAvstandAlle(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, Grense kat, Grense max,
-                      Grense min) {
-  sjekk(k, liste, start, poengmodus, kat, {min, max}, treKoder(fra(sekvenser().avstand)));
-}
-
-void SjekkAvstandAlle2(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, Grense kat, Grense max,
-                       Grense min) {
-  sjekk(k, liste, start, poengmodus, kat, {min, max}, treKoder(fra(sekvenser().avstand2)));
-}
-
-void SjekkEnsam(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, Grense kat, Grense max,
-                Grense min, int c) {
-  sjekk(k, liste, start, poengmodus, kat, {min, max}, enKode(c, fra(sekvenser().ensam)));
-}
-
-void SjekkEnsamAlle(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, Grense kat, Grense max,
-                    Grense min) {
-  sjekk(k, liste, start, poengmodus, kat, {min, max}, treKoder(fra(sekvenser().ensam)));
-}
-
-void SjekkGruppsplit(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, Grense kat, Grense max,
-                     Grense min) {
-  sjekk(k, liste, start, poengmodus, kat, {min, max},
-        [](Kodemasker km) { return en(static_cast<unsigned>(gruppsplit(km))); });
-}
-
 void SjekkBetingelse(Kontekst& k, Rekkeliste& liste, std::size_t start, const Betingelse& b, const Reduksjon& r) {
-  const bool p = b.poeng;
+  const Grenser g = justerteGrenser(b.maal, r.Min, r.Max);
+  const auto med = [&](auto maal) { sjekk(k, liste, start, b.poeng, r.Kat, g, maal); };
+  const Sekvenstabell& t = Sekvenstabell::instans();
   const int c = b.kode;
   switch (b.maal) {
-    case Maal::Antall: SjekkAntall(k, liste, start, p, r.Kat, r.Max, r.Min, c); break;
-    case Maal::AntallAlle: SjekkAntallAlle(k, liste, start, p, r.Kat, r.Max, r.Min); break;
-    case Maal::Rad: SjekkRad(k, liste, start, p, r.Kat, r.Max, r.Min, c); break;
-    case Maal::Rad2: SjekkRad2(k, liste, start, p, r.Kat, r.Max, r.Min, c); break;
-    case Maal::RadAlle: SjekkRadAlle(k, liste, start, p, r.Kat, r.Max, r.Min); break;
-    case Maal::RadAlle2: SjekkRadAlle2(k, liste, start, p, r.Kat, r.Max, r.Min); break;
-    case Maal::Olika: SjekkOlika(k, liste, start, p, r.Kat, r.Max, r.Min); break;
-    case Maal::Olika2: SjekkOlika2(k, liste, start, p, r.Kat, r.Max, r.Min); break;
-    case Maal::Avstand: SjekkAvstand(k, liste, start, p, r.Kat, r.Max, r.Min, c); break;
-    case Maal::Avstand2: SjekkAvstand2(k, liste, start, p, r.Kat, r.Max, r.Min, c); break;
-    case Maal::AvstandAlle: SjekkAvstandAlle(k, liste, start, p, r.Kat, r.Max, r.Min); break;
-    case Maal::AvstandAlle2: SjekkAvstandAlle2(k, liste, start, p, r.Kat, r.Max, r.Min); break;
-    case Maal::Ensam: SjekkEnsam(k, liste, start, p, r.Kat, r.Max, r.Min, c); break;
-    case Maal::EnsamAlle: SjekkEnsamAlle(k, liste, start, p, r.Kat, r.Max, r.Min); break;
-    case Maal::Gruppsplit: SjekkGruppsplit(k, liste, start, p, r.Kat, r.Max, r.Min); break;
+    case Maal::Antall: med(enKode(c, fra(t.antall))); break;
+    case Maal::AntallAlle: med(treKoder(fra(t.antall))); break;
+    case Maal::Rad: med(enKode(c, fra(t.rad))); break;
+    case Maal::Rad2: med(enKode(c, fra(t.rad2))); break;
+    case Maal::RadAlle: med(treKoder(fra(t.rad))); break;
+    case Maal::RadAlle2: med(treKoder(fra(t.rad2))); break;
+    case Maal::Olika: med([&t](Kodemasker km) { return en(static_cast<unsigned>(olika(km, t))); }); break;
+    case Maal::Olika2: med([&t](Kodemasker km) { return en(static_cast<unsigned>(olika2(km, t))); }); break;
+    case Maal::Avstand: med(enKode(c, fra(t.avstand))); break;
+    case Maal::Avstand2: med(enKode(c, fra(t.avstand2))); break;
+    case Maal::AvstandAlle: med(treKoder(fra(t.avstand))); break;
+    case Maal::AvstandAlle2: med(treKoder(fra(t.avstand2))); break;
+    case Maal::Ensam: med(enKode(c, fra(t.ensam))); break;
+    case Maal::EnsamAlle: med(treKoder(fra(t.ensam))); break;
+    case Maal::Gruppsplit: med([](Kodemasker km) { return en(static_cast<unsigned>(gruppsplit(km))); }); break;
   }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The condition evaluators. Each walks the rows [start, end) of a list in order: a row that fails
+// The condition evaluator. It walks the rows [start, end) of a list in order: a row that fails
 // a condition with Kat 0 is removed (the list is compacted in order), a row that fulfils a
 // condition with Kat k in 1..9 gets 1 more in KatTeller[k]. The measured value of the last
 // failing row goes to Feilverdi. After every row the walk tests "Avbryt" and stops at once;
@@ -16,24 +16,6 @@
 #include "Rekkeliste.h"
 
 namespace engine {
-
-using Grense = std::uint8_t;
-
-void SjekkAntall(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, Grense kat, Grense max, Grense min, int c);
-void SjekkAntallAlle(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, Grense kat, Grense max, Grense min);
-void SjekkRad(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, Grense kat, Grense max, Grense min, int c);
-void SjekkRad2(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, Grense kat, Grense max, Grense min, int c);
-void SjekkRadAlle(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, Grense kat, Grense max, Grense min);
-void SjekkRadAlle2(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, Grense kat, Grense max, Grense min);
-void SjekkOlika(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, Grense kat, Grense max, Grense min);
-void SjekkOlika2(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, Grense kat, Grense max, Grense min);
-void SjekkAvstand(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, Grense kat, Grense max, Grense min, int c);
-void SjekkAvstand2(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, Grense kat, Grense max, Grense min, int c);
-void SjekkAvstandAlle(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, Grense kat, Grense max, Grense min);
-void SjekkAvstandAlle2(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, Grense kat, Grense max, Grense min);
-void SjekkEnsam(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, Grense kat, Grense max, Grense min, int c);
-void SjekkEnsamAlle(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, Grense kat, Grense max, Grense min);
-void SjekkGruppsplit(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, Grense kat, Grense max, Grense min);
 
 // One condition of the table with its triple, through the evaluator its measure names.
 void SjekkBetingelse(Kontekst& k, Rekkeliste& liste, std::size_t start, const Betingelse& b, const Reduksjon& r);

@@ -205,7 +205,7 @@ void apneSparetSystem(TForm1& form, const std::filesystem::path& fil) {
     visApnetSystem(form, q(platform::fraCp1252(m.motor.sys.Navn.bytes())));
   } catch (const std::exception&) {
     platform::ui().feil(kFeilFilformat);
-    engine::NullstillSystem(m.motor, 0);
+    engine::NullstillSystem(m.motor, engine::Nullstilling::Alt);
     form.HentRec();
   }
 }

@@ -132,7 +132,7 @@ TForm1::TForm1(QWidget* vert) : QWidget(vert) {
   // The first six number buttons get their numbers here, the last two carry them from the layout.
   for (int k = 0; k < 8; ++k) nummer_[k]->settNummer(k + 1);
   Panel2_->hide();
-  engine::NullstillSystem(m.motor, 0);
+  engine::NullstillSystem(m.motor, engine::Nullstilling::Alt);
 
   lesOppsett();
   lesArbeidskopiVedStart();

@@ -107,7 +107,7 @@ class TForm1 : public QWidget {
   void apnePanel(int kolonne);
   void lukkPanel();
   void fyllPanel();
-  void nullstillDel(int seksjon, const char* sporsmal, bool tegnOgInfo);
+  void nullstillDel(engine::Nullstilling del, const char* sporsmal, bool tegnOgInfo);
   void nullstillUtgangsrad();
   void kopierUtgang();
   void limInnUtgang();

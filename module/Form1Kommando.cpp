@@ -70,7 +70,7 @@ void TForm1::nullstillHeleSystemet() {
   if (modul().motor.Opptatt) return;
   if (!platform::ui().bekreft("Vill du nollställa systemet?")) return;
   lukkPanel();
-  engine::NullstillSystem(modul().motor, 0);
+  engine::NullstillSystem(modul().motor, engine::Nullstilling::Alt);
   forsteUtgang_ = 1;
   HentRec();
   endring();
@@ -112,7 +112,7 @@ void TForm1::nivaaValgt(Nivaa mal) {
   if (!platform::ui().bekreft(lukkeSporsmal(mal))) return;
   lukkPanel();
   OppdaterRec();
-  for (int seksjon : seksjonerVedLukking(naa, mal)) engine::NullstillSystem(modul().motor, seksjon);
+  for (const engine::Nullstilling del : delerVedLukking(naa, mal)) engine::NullstillSystem(modul().motor, del);
   sys().Nivaa = static_cast<std::uint8_t>(mal);
   forsteUtgang_ = 1;
   VisNivaa();

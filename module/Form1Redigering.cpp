@@ -217,39 +217,39 @@ void TForm1::byggMeny() {
   meny_->setObjectName(QStringLiteral("Kontekstmeny"));
   struct Valg {
     const char* tekst;
-    int seksjon;
+    engine::Nullstilling del;
     const char* sporsmal;
     bool tegnOgInfo;
   };
   static const Valg kValg[] = {
-      {"Nollställ teckenramen", 1, "Vill du nollställa teckenramen?", true},
-      {"Nollställ poängramen", 2, "Vill du nollställa poängramen?", true},
-      {"Nollställ alla reduktioner under tecken 1", 3, "Vill du nollställa alla reduktioner under tecken 1?", false},
-      {"Nollställ alla reduktioner under poäng 1", 5, "Vill du nollställa alla reduktioner under poäng 1?", false},
-      {"Nollställ alla reduktioner under tecken 2", 4, "Vill du nollställa alla reduktioner under tecken 2?", false},
-      {"Nollställ alla reduktioner under poäng 2", 6, "Vill du nollställa alla reduktioner under poäng 2?", false},
-      {"Nollställ alla reduktioner under kategorier", 7, "Vill du nollställa alla reduktioner under kategorier?",
+      {"Nollställ teckenramen", engine::Nullstilling::Tegn, "Vill du nollställa teckenramen?", true},
+      {"Nollställ poängramen", engine::Nullstilling::Poeng, "Vill du nollställa poängramen?", true},
+      {"Nollställ alla reduktioner under tecken 1", engine::Nullstilling::TegnRed1, "Vill du nollställa alla reduktioner under tecken 1?", false},
+      {"Nollställ alla reduktioner under poäng 1", engine::Nullstilling::PoengRed1, "Vill du nollställa alla reduktioner under poäng 1?", false},
+      {"Nollställ alla reduktioner under tecken 2", engine::Nullstilling::TegnRed2, "Vill du nollställa alla reduktioner under tecken 2?", false},
+      {"Nollställ alla reduktioner under poäng 2", engine::Nullstilling::PoengRed2, "Vill du nollställa alla reduktioner under poäng 2?", false},
+      {"Nollställ alla reduktioner under kategorier", engine::Nullstilling::Kategorier, "Vill du nollställa alla reduktioner under kategorier?",
        false},
-      {"Nollställ alla utgångsrader inkl. tillägg utg.rader", 8, "Vill du nollställa alla utgångsrader inkl. tillägg?",
+      {"Nollställ alla utgångsrader inkl. tillägg utg.rader", engine::Nullstilling::Utgangsrader, "Vill du nollställa alla utgångsrader inkl. tillägg?",
        false},
   };
   for (const Valg& v : kValg)
-    meny_->addAction(QString::fromUtf8(v.tekst), this, [this, &v] { nullstillDel(v.seksjon, v.sporsmal, v.tegnOgInfo); });
+    meny_->addAction(QString::fromUtf8(v.tekst), this, [this, &v] { nullstillDel(v.del, v.sporsmal, v.tegnOgInfo); });
   nullstillUtgangValg_ = meny_->addAction(QStringLiteral("Nollställ utgångsrad"), this, &TForm1::nullstillUtgangsrad);
   nullstillUtgangValg_->setVisible(false);
   meny_->addAction(QStringLiteral("Kopiera utgångsrad"), this, &TForm1::kopierUtgang);
   meny_->addAction(QStringLiteral("Klistra in utgångsrad"), this, &TForm1::limInnUtgang);
 }
 
-void TForm1::nullstillDel(int seksjon, const char* sporsmal, bool tegnOgInfo) {
+void TForm1::nullstillDel(engine::Nullstilling del, const char* sporsmal, bool tegnOgInfo) {
   if (!platform::ui().bekreft(sporsmal)) return;
-  engine::NullstillSystem(modul().motor, seksjon);
+  engine::NullstillSystem(modul().motor, del);
   HentRec();
   if (tegnOgInfo) {
     engine::totpris(sys());
     info();
   }
-  if (seksjon == 2) tsGrid11_->viewport()->update();
+  if (del == engine::Nullstilling::Poeng) tsGrid11_->viewport()->update();
   endring();
   OppdaterRec();
 }

@@ -56,13 +56,14 @@ Nivaa nivaaFra(std::uint8_t lagret) {
   return Nivaa::Enkel;
 }
 
-std::vector<int> seksjonerVedLukking(Nivaa fra, Nivaa til) {
+std::vector<engine::Nullstilling> delerVedLukking(Nivaa fra, Nivaa til) {
+  using enum engine::Nullstilling;
   if (til >= fra) return {};
   // Closing AVANCERAD: points frame, sign conditions 2, point conditions 1 and 2, category limits,
   // every condition's category, base rows 1-5 down to signs and hit limits, base rows 6-240.
-  if (til == Nivaa::Medel) return {9, 2, 4, 5, 6, 7};
+  if (til == Nivaa::Medel) return {LavereNivaa, Poeng, TegnRed2, PoengRed1, PoengRed2, Kategorier};
   // Closing MEDEL also takes sign conditions 1 and every base row.
-  return {9, 2, 3, 4, 5, 6, 7, 8};
+  return {LavereNivaa, Poeng, TegnRed1, TegnRed2, PoengRed1, PoengRed2, Kategorier, Utgangsrader};
 }
 
 std::string_view lukkeSporsmal(Nivaa til) {

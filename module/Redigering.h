@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Betingelser.h"
+#include "engine/Modell.h"
 
 namespace kovanta {
 
@@ -53,9 +54,9 @@ constexpr const char* kPanelTekster[kPanelRader] = {
 enum class Nivaa : std::uint8_t { Enkel = 1, Medel = 2, Avancerad = 3 };
 Nivaa nivaaFra(std::uint8_t lagret);
 
-// The reset sections (NullstillSystem) of leaving level `fra` for the lower level `til`, in the
-// order they run; empty when nothing is closed.
-std::vector<int> seksjonerVedLukking(Nivaa fra, Nivaa til);
+// The resets of leaving level `fra` for the lower level `til`, in the order they run; empty when
+// nothing is closed.
+std::vector<engine::Nullstilling> delerVedLukking(Nivaa fra, Nivaa til);
 // The question asked before closing down to `til`.
 std::string_view lukkeSporsmal(Nivaa til);
 

@@ -33,10 +33,10 @@ ssize_t lesOpptil(int fd, char* buf, std::size_t antall) {
 
 Resultat aapne(engine::Motor& motor, const std::filesystem::path& sti, bool eraomregning) {
   const std::int32_t forrigeOmgang = motor.sys.Omgang;
-  engine::NullstillSystem(motor, 0);
+  engine::NullstillSystem(motor, engine::Nullstilling::Alt);
   const Resultat r = LesSystemfil(sti, motor.sys);
   if (!r) {
-    engine::NullstillSystem(motor, 0);
+    engine::NullstillSystem(motor, engine::Nullstilling::Alt);
     return r;
   }
   if (eraomregning && motor.sys.Uke < kUkeNyEra) {

@@ -17,7 +17,7 @@ class ComputeTest : public CliTest {
  protected:
   void SetUp() override {
     CliTest::SetUp();
-    engine::NullstillSystem(motor_, 0);
+    engine::NullstillSystem(motor_, engine::Nullstilling::Alt);
   }
   fs::path skriv(const std::string& navn) {
     const auto fil = mappe_ / navn;

@@ -34,7 +34,7 @@ void ramme(std::uint8_t (&tegn)[engine::kKamper][3], const std::vector<std::stri
 
 engine::SystemRec tomtSystem() {
   engine::Motor motor;
-  engine::NullstillSystem(motor, 0);
+  engine::NullstillSystem(motor, engine::Nullstilling::Alt);
   return motor.sys;
 }
 

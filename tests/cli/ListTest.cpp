@@ -27,7 +27,7 @@ TEST_F(ListTest, SavedSystemsNewestFirstThenTheSummary) {
 
   // Two systems saved the way the save dialog saves them.
   engine::Motor m;
-  engine::NullstillSystem(m, 0);
+  engine::NullstillSystem(m, engine::Nullstilling::Alt);
   m.sys.Omgang = 4972;
   m.sys.Innlevert = 1;
   m.sys.Systemrekker = 96;
@@ -68,7 +68,7 @@ TEST_F(ListTest, ControlCharactersFromTheFileReachTheTerminalEscaped) {
     const auto system = mappe_ / ("system" + std::to_string(&t - tilfeller.data()));
     fs::create_directories(system);
     engine::Motor m;
-    engine::NullstillSystem(m, 0);
+    engine::NullstillSystem(m, engine::Nullstilling::Alt);
     m.sys.Navn.sett(t.navn);
     m.sys.Filnavn.sett("\x1b" + t.navn + ".ST2");
     ASSERT_TRUE(storage::SkrivSystemfil(system / "p0000001.ST2", m.sys, true));

@@ -15,7 +15,7 @@ class PrisTest : public CliTest {
  protected:
   void SetUp() override {
     CliTest::SetUp();
-    engine::NullstillSystem(motor_, 0);
+    engine::NullstillSystem(motor_, engine::Nullstilling::Alt);
   }
   // A frame of `hele` full and `halve` half guards, the rest "1"; the guarantee choice 0..4.
   fs::path system(int hele, int halve, int garantiValg, const std::string& navn = "s.ST2") {

@@ -20,7 +20,7 @@ int antall(const std::string& tekst, const std::string& bit) {
 
 TEST_F(ShowTest, SavedSystemAsOneJsonObject) {
   engine::Motor m;
-  engine::NullstillSystem(m, 0);
+  engine::NullstillSystem(m, engine::Nullstilling::Alt);
   auto& s = m.sys;
   s.Navn.sett(platform::tilCp1252("Säkra \"favoriter\""));
   s.Filnavn.sett(platform::tilCp1252("/hem/Åsa/Kovanta/System/p0000003.ST2"));
@@ -88,7 +88,7 @@ TEST_F(ShowTest, HandMadeFileIsShownAsItStands) {
 
 TEST_F(ShowTest, ControlCharactersOfTheNamesAreEscaped) {
   engine::Motor m;
-  engine::NullstillSystem(m, 0);
+  engine::NullstillSystem(m, engine::Nullstilling::Alt);
   m.sys.Navn.sett(std::string("A\0\x1b[2J\x7f\x81\t\x80", 10));
   m.sys.Filnavn.sett("\x9D\x07.ST2");
   const auto fil = mappe_ / "p0000001.ST2";

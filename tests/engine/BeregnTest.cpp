@@ -42,7 +42,7 @@ class Opptaker : public Kroker {
 class BeregnTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    NullstillSystem(motor_, 0);
+    NullstillSystem(motor_, Nullstilling::Alt);
     motor_.kroker = &kroker_;
   }
   void alleHele(int antall) {

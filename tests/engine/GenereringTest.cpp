@@ -14,7 +14,7 @@ using namespace engine;
 
 class GenereringTest : public ::testing::Test {
  protected:
-  void SetUp() override { NullstillSystem(motor_, 0); }
+  void SetUp() override { NullstillSystem(motor_, Nullstilling::Alt); }
 
   // Marks signs per match from a string of 13 groups like "1", "1X", "1X2".
   void merk(std::initializer_list<const char*> kamper) {

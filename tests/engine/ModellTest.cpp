@@ -37,7 +37,7 @@ TEST(Ukenummer, FollowsIso8601AtYearEnds) {
 
 class ModellTest : public ::testing::Test {
  protected:
-  void SetUp() override { NullstillSystem(motor_, 0); }
+  void SetUp() override { NullstillSystem(motor_, Nullstilling::Alt); }
   Motor motor_;
   SystemRec& s_ = motor_.sys;
 };
@@ -46,7 +46,7 @@ TEST_F(ModellTest, FullResetGivesTheTableValues) {
   std::memset(&s_, 0xAB, sizeof s_);
   s_.SpillFor = 77;
   s_.Nivaa = 2;
-  NullstillSystem(motor_, 0);
+  NullstillSystem(motor_, Nullstilling::Alt);
   EXPECT_EQ(s_.PoengMax, 39);
   EXPECT_EQ(s_.RedProsent, 100);
   EXPECT_EQ(s_.Omgang, 99999);
@@ -83,7 +83,7 @@ TEST_F(ModellTest, SectionNineKeepsSignsAndRightsOfTheFirstFiveBaseRowsOnly) {
   s_.Red[0].Kat = 4;
   s_.Red[53].Kat = 9;
   s_.Tegn[0][1] = 1;
-  NullstillSystem(motor_, 9);
+  NullstillSystem(motor_, Nullstilling::LavereNivaa);
   for (int j = 0; j < 5; ++j) {
     const auto& u = s_.Utgang[j];
     EXPECT_EQ(u.Tegn[0][0], 1);
@@ -108,7 +108,7 @@ TEST_F(ModellTest, SectionNineKeepsSignsAndRightsOfTheFirstFiveBaseRowsOnly) {
 TEST_F(ModellTest, EverySectionClearsTheBaseRowClipboard) {
   motor_.utklipp.MinRatt = 9;
   motor_.utklipp.Tegn[3][2] = 1;
-  NullstillSystem(motor_, 1);
+  NullstillSystem(motor_, Nullstilling::Tegn);
   EXPECT_EQ(motor_.utklipp.MinRatt, 0);
   EXPECT_EQ(motor_.utklipp.MaxRatt, 13);
   EXPECT_EQ(motor_.utklipp.Tegn[3][2], 0);

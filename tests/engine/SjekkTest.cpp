@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "MaalReferanse.h"
+#include "engine/Maal.h"
 #include "engine/Modell.h"
 
 namespace {
@@ -34,10 +36,27 @@ std::vector<std::string> tekster(const Rekkeliste& l) {
 
 using Tekster = std::vector<std::string>;
 
+// A measure of the conditions table: which one, its code (single-code measures) and whether it
+// reads the points row.
+struct Maaling {
+  Maal maal;
+  int kode = 0;
+  bool poeng = false;
+};
+
+// The condition of the table with that measure, evaluated with limits g and category kat.
+void sjekk(Kontekst& k, Rekkeliste& l, std::size_t start, Maaling m, Grenser g, std::uint8_t kat = 0) {
+  const auto b = std::find_if(kBetingelser.begin(), kBetingelser.end(), [m](const Betingelse& x) {
+    return x.maal == m.maal && x.kode == m.kode && x.poeng == m.poeng;
+  });
+  ASSERT_NE(b, kBetingelser.end()) << "no condition measures this";
+  SjekkBetingelse(k, l, start, *b, Reduksjon{g.min, g.max, kat});
+}
+
 class SjekkTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    NullstillSystem(motor_, 0);
+    NullstillSystem(motor_, Nullstilling::Alt);
     motor_.Feilverdi = {0xEE, 0xEE, 0xEE, 0xEE, 0xEE};
   }
 
@@ -47,7 +66,7 @@ class SjekkTest : public ::testing::Test {
 
 TEST_F(SjekkTest, AbsoluteConditionRemovesFailingRowsInOrder) {
   auto l = liste({"1111111XXXXXX", "1111112222222", "XXXXXXXXXXXXX", "111111X111111", "1X21X21X21X21"});
-  SjekkAntall(k_, l, 0, false, 0, 13, 6, 1);  // "Antal 1" 6..13
+  sjekk(k_, l, 0, {Maal::Antall, 1}, {6, 13});  // "Antal 1" 6..13
   EXPECT_EQ(tekster(l), (Tekster{"1111111XXXXXX", "1111112222222", "111111X111111"}));
   // The last failing row had five 1s; bytes 0 and 4 are left alone.
   EXPECT_EQ(motor_.Feilverdi, (std::array<std::uint8_t, 5>{0xEE, 5, 0xEE, 0xEE, 0xEE}));
@@ -57,7 +76,7 @@ TEST_F(SjekkTest, AbsoluteConditionRemovesFailingRowsInOrder) {
 TEST_F(SjekkTest, CategoryConditionCountsAndRemovesNothing) {
   auto l = liste({"1111111XXXXXX", "XXXXXXXXXXXXX", "111111X111111"});
   l[1].Merke = 7;
-  for (int gang = 0; gang < 2; ++gang) SjekkAntall(k_, l, 0, false, 3, 13, 6, 1);
+  for (int gang = 0; gang < 2; ++gang) sjekk(k_, l, 0, {Maal::Antall, 1}, {6, 13}, 3);
   ASSERT_EQ(tekster(l), (Tekster{"1111111XXXXXX", "XXXXXXXXXXXXX", "111111X111111"}));
   const std::array<int, 3> forventet = {2, 0, 2};
   for (std::size_t i = 0; i < l.size(); ++i) {
@@ -70,7 +89,7 @@ TEST_F(SjekkTest, CategoryConditionCountsAndRemovesNothing) {
 TEST_F(SjekkTest, ThreeSignConditionKeepsRowWhenOneSignIsInside) {
   // "Antal 1/X/2" 3..6: 9 1s, 1 X and 3 2s passes through the 2s alone.
   auto l = liste({"1111111112X22", "1111111111111", "1XXXXXXXXXXXX"});
-  SjekkAntallAlle(k_, l, 0, false, 0, 6, 3);
+  sjekk(k_, l, 0, {Maal::AntallAlle}, {3, 6});
   EXPECT_EQ(tekster(l), (Tekster{"1111111112X22"}));
   // The last failing row's three values, codes 1, X, 2 in bytes 1..3.
   EXPECT_EQ(motor_.Feilverdi, (std::array<std::uint8_t, 5>{0xEE, 1, 12, 0, 0xEE}));
@@ -78,16 +97,16 @@ TEST_F(SjekkTest, ThreeSignConditionKeepsRowWhenOneSignIsInside) {
 
 TEST_F(SjekkTest, StartLeavesEarlierRowsAlone) {
   auto l = liste({"XXXXXXXXXXXXX", "XXXXXXXXXXXXX", "1111111111111", "XXXXXXXXXXXXX"});
-  SjekkAntall(k_, l, 2, false, 0, 13, 1, 1);
+  sjekk(k_, l, 2, {Maal::Antall, 1}, {1, 13});
   EXPECT_EQ(tekster(l), (Tekster{"XXXXXXXXXXXXX", "XXXXXXXXXXXXX", "1111111111111"}));
-  SjekkAntall(k_, l, 3, false, 0, 13, 1, 1);  // start at the end: nothing to walk
+  sjekk(k_, l, 3, {Maal::Antall, 1}, {1, 13});  // start at the end: nothing to walk
   EXPECT_EQ(l.size(), 3u);
 }
 
 TEST_F(SjekkTest, CancelStopsAfterTheCurrentRow) {
   auto l = liste({"XXXXXXXXXXXXX", "XXXXXXXXXXXXX", "1111111111111", "XXXXXXXXXXXXX"});
   motor_.Avbryt = true;
-  SjekkAntall(k_, l, 0, false, 0, 13, 1, 1);
+  sjekk(k_, l, 0, {Maal::Antall, 1}, {1, 13});
   // Only the first row was walked; the rest stays, failing or not.
   EXPECT_EQ(tekster(l), (Tekster{"XXXXXXXXXXXXX", "1111111111111", "XXXXXXXXXXXXX"}));
 }
@@ -105,7 +124,7 @@ TEST_F(SjekkTest, CancelInTheMiddleKeepsTheRowsNotReached) {
     n.Merke = static_cast<std::uint16_t>(i);
     l.push_back(n);
   }
-  SjekkAntall(k, l, 0, false, 0, 13, 1, 1);
+  sjekk(k, l, 0, {Maal::Antall, 1}, {1, 13});
   ASSERT_TRUE(avbryt);
   // Of the first 1024 rows the 512 with 1s are left, then rows 1024..2999 untouched and in order.
   ASSERT_EQ(l.size(), 512u + 1976u);
@@ -116,8 +135,8 @@ TEST_F(SjekkTest, CancelInTheMiddleKeepsTheRowsNotReached) {
 TEST_F(SjekkTest, KatAboveNineNeitherRemovesNorCounts) {
   auto l = liste({"XXXXXXXXXXXXX", "1111111111111"});
   const auto for_ = l;
-  SjekkAntall(k_, l, 0, false, 10, 13, 1, 1);
-  SjekkAntall(k_, l, 0, false, 255, 13, 1, 1);
+  sjekk(k_, l, 0, {Maal::Antall, 1}, {1, 13}, 10);
+  sjekk(k_, l, 0, {Maal::Antall, 1}, {1, 13}, 255);
   ASSERT_EQ(l.size(), 2u);
   for (std::size_t i = 0; i < l.size(); ++i) {
     EXPECT_EQ(l[i].rekke, for_[i].rekke);
@@ -128,8 +147,8 @@ TEST_F(SjekkTest, KatAboveNineNeitherRemovesNorCounts) {
 TEST_F(SjekkTest, CategoryCounterStopsAt255) {
   auto l = liste({"1111111111111"});
   l[0].KatTeller[8] = 254;
-  SjekkAntall(k_, l, 0, false, 9, 13, 0, 1);
-  SjekkAntall(k_, l, 0, false, 9, 13, 0, 1);
+  sjekk(k_, l, 0, {Maal::Antall, 1}, {0, 13}, 9);
+  sjekk(k_, l, 0, {Maal::Antall, 1}, {0, 13}, 9);
   EXPECT_EQ(l[0].KatTeller[8], 255);
 }
 
@@ -137,44 +156,37 @@ TEST_F(SjekkTest, CategoryCounterStopsAt255) {
 TEST_F(SjekkTest, EdgeCasesOfSingleConditions) {
   struct Fall {
     const char* navn;
-    void (*sjekk)(Kontekst&, Rekkeliste&, std::uint8_t min, std::uint8_t max);
-    std::uint8_t min, max;
+    Maaling maaling;
+    Grenser grenser;
     Tekster rader, beholdt;
   };
   const Fall fall[] = {
-      {"Ant. 1 rad 0..2", [](Kontekst& k, Rekkeliste& l, std::uint8_t mn, std::uint8_t mx) { SjekkRad(k, l, 0, false, 0, mx, mn, 1); },
-       0, 2,
+      {"Ant. 1 rad 0..2", {Maal::Rad, 1}, {0, 2},
        {"11X11X11X11X1", "X111XXXXXXXXX", "XXXXXXXXXX111", "2222222222222"},
        {"11X11X11X11X1", "2222222222222"}},
-      {"Antal olika Min 1 is Min 0", [](Kontekst& k, Rekkeliste& l, std::uint8_t mn, std::uint8_t mx) { SjekkOlika(k, l, 0, false, 0, mx, mn); },
-       1, 3,
+      {"Antal olika Min 1 is Min 0", {Maal::Olika}, {1, 3},
        {"1111111111111", "1111111XXXXXX", "1X11111111111", "1X2X111111111"},
        {"1111111111111", "1111111XXXXXX", "1X11111111111"}},
-      {"Antal olika Max 0 is Max 1", [](Kontekst& k, Rekkeliste& l, std::uint8_t mn, std::uint8_t mx) { SjekkOlika(k, l, 0, false, 0, mx, mn); },
-       0, 0,
+      {"Antal olika Max 0 is Max 1", {Maal::Olika}, {0, 0},
        {"1111111111111", "1X11111111111", "XXXXXXXXXXXXX"},
        {"1111111111111", "XXXXXXXXXXXXX"}},
-      {"Antal olika 2nd Min 1 is Min 0", [](Kontekst& k, Rekkeliste& l, std::uint8_t mn, std::uint8_t mx) { SjekkOlika2(k, l, 0, false, 0, mx, mn); },
-       1, 2,
+      {"Antal olika 2nd Min 1 is Min 0", {Maal::Olika2}, {1, 2},
        {"1X11111111111", "111111XXXXXX1", "1X2111X211111"},
        {"1X11111111111", "111111XXXXXX1"}},
-      {"Avstånd X Min 1", [](Kontekst& k, Rekkeliste& l, std::uint8_t mn, std::uint8_t mx) { SjekkAvstand(k, l, 0, false, 0, mx, mn, 2); },
-       1, 12,
+      {"Avstånd X Min 1", {Maal::Avstand, 2}, {1, 12},
        {"1111111111111", "X111111111111", "X11111111111X", "XX11111111111"},
        {"X11111111111X", "XX11111111111"}},
-      {"Gruppsplit 4..4 needs the last group of four split", [](Kontekst& k, Rekkeliste& l, std::uint8_t mn, std::uint8_t mx) { SjekkGruppsplit(k, l, 0, false, 0, mx, mn); },
-       4, 4,
+      {"Gruppsplit 4..4 needs the last group of four split", {Maal::Gruppsplit}, {4, 4},
        {"1X21X21X21X21", "1X21X21X21X22", "1X21X21X21XX1"},
        {"1X21X21X21X21"}},
-      {"Ensam 1/X/2 4..4", [](Kontekst& k, Rekkeliste& l, std::uint8_t mn, std::uint8_t mx) { SjekkEnsamAlle(k, l, 0, false, 0, mx, mn); },
-       4, 4,
+      {"Ensam 1/X/2 4..4", {Maal::EnsamAlle}, {4, 4},
        {"1X21X21X21X21", "11XX22111XX22"},
        {"1X21X21X21X21"}},
   };
   for (const auto& f : fall) {
     Rekkeliste l;
     for (const auto& r : f.rader) l.push_back(RekkeNode{rekke(r)});
-    f.sjekk(k_, l, f.min, f.max);
+    sjekk(k_, l, 0, f.maaling, f.grenser);
     EXPECT_EQ(tekster(l), f.beholdt) << f.navn;
   }
 }
@@ -189,21 +201,21 @@ TEST_F(SjekkTest, PointsConditionsSeeThePointsRow) {
   auto l = liste({"1X1X1X1X1X1X1", "X1X1X1X1X1X1X", "2X1X1X1X1X1X1", "11X2221XX1211"});
   // "Gruppsplit p" 1..4: the first group opens with 0 points in every row and so is never split.
   auto kopi = l;
-  SjekkGruppsplit(k_, kopi, 0, true, 0, 4, 4);
+  sjekk(k_, kopi, 0, {Maal::Gruppsplit, 0, true}, {4, 4});
   EXPECT_TRUE(kopi.empty());
   kopi = l;
-  SjekkGruppsplit(k_, kopi, 0, true, 0, 3, 3);
+  sjekk(k_, kopi, 0, {Maal::Gruppsplit, 0, true}, {3, 3});
   EXPECT_EQ(tekster(kopi), (Tekster{"1X1X1X1X1X1X1", "X1X1X1X1X1X1X", "2X1X1X1X1X1X1"}));
   // "Antal 1p rad" 3..13: 2s carry no points and break the runs of 1 point.
   kopi = l;
-  SjekkRad(k_, kopi, 0, true, 0, 13, 3, 1);
+  sjekk(k_, kopi, 0, {Maal::Rad, 1, true}, {3, 13});
   EXPECT_TRUE(kopi.empty());
   kopi = l;
-  SjekkRad(k_, kopi, 0, true, 0, 13, 2, 1);
+  sjekk(k_, kopi, 0, {Maal::Rad, 1, true}, {2, 13});
   EXPECT_EQ(tekster(kopi), (Tekster{"11X2221XX1211"}));  // matches 12, 13
   // Failed value of a points measure is the points-row value.
   kopi = l;
-  SjekkAntall(k_, kopi, 0, true, 0, 13, 6, 2);  // "Antal 2p" 6..13
+  sjekk(k_, kopi, 0, {Maal::Antall, 2, true}, {6, 13});  // "Antal 2p" 6..13
   EXPECT_EQ(tekster(kopi), (Tekster{"1X1X1X1X1X1X1", "X1X1X1X1X1X1X", "2X1X1X1X1X1X1"}));
   EXPECT_EQ(motor_.Feilverdi[1], 3);
 }
@@ -211,12 +223,12 @@ TEST_F(SjekkTest, PointsConditionsSeeThePointsRow) {
 TEST_F(SjekkTest, PointsFrameOfZerosReadsCodeZeroOnly) {
   auto l = liste({"1X21X21X21X21", "1111111111111"});
   auto kopi = l;
-  SjekkAntall(k_, kopi, 0, true, 0, 0, 0, 1);  // "Antal 1p" 0..0 keeps every row
+  sjekk(k_, kopi, 0, {Maal::Antall, 1, true}, {0, 0});  // "Antal 1p" 0..0 keeps every row
   EXPECT_EQ(kopi.size(), 2u);
-  SjekkAntall(k_, kopi, 0, true, 0, 13, 1, 1);  // and 1..13 none
+  sjekk(k_, kopi, 0, {Maal::Antall, 1, true}, {1, 13});  // and 1..13 none
   EXPECT_TRUE(kopi.empty());
   kopi = l;
-  SjekkOlika(k_, kopi, 0, true, 0, 0, 0);  // all 0: no two neighbours differ
+  sjekk(k_, kopi, 0, {Maal::Olika, 0, true}, {0, 0});  // all 0: no two neighbours differ
   EXPECT_EQ(kopi.size(), 2u);
 }
 

@@ -90,7 +90,7 @@ bool referanseUtgang(const SystemRec& sys, const UtgangRec& u, Rekke r, Utgangsf
 class UtgangTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    NullstillSystem(motor_, 0);
+    NullstillSystem(motor_, Nullstilling::Alt);
     nullstillUtgang(u_);
     for (auto& e : feil_) e = {0, 0, 0, 0};
   }

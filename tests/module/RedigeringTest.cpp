@@ -53,10 +53,14 @@ TEST(Redigering, LukkingAvNivaaNollstillerRiktigeDeler) {
   EXPECT_EQ(nivaaFra(0), Nivaa::Enkel);
   EXPECT_EQ(nivaaFra(7), Nivaa::Enkel);
   EXPECT_EQ(nivaaFra(3), Nivaa::Avancerad);
-  EXPECT_TRUE(seksjonerVedLukking(Nivaa::Enkel, Nivaa::Avancerad).empty());
-  EXPECT_EQ(seksjonerVedLukking(Nivaa::Avancerad, Nivaa::Medel), (std::vector<int>{9, 2, 4, 5, 6, 7}));
-  EXPECT_EQ(seksjonerVedLukking(Nivaa::Avancerad, Nivaa::Enkel), (std::vector<int>{9, 2, 3, 4, 5, 6, 7, 8}));
-  EXPECT_EQ(seksjonerVedLukking(Nivaa::Medel, Nivaa::Enkel), seksjonerVedLukking(Nivaa::Avancerad, Nivaa::Enkel));
+  using enum engine::Nullstilling;
+  using Deler = std::vector<engine::Nullstilling>;
+  EXPECT_TRUE(delerVedLukking(Nivaa::Enkel, Nivaa::Avancerad).empty());
+  EXPECT_EQ(delerVedLukking(Nivaa::Avancerad, Nivaa::Medel),
+            (Deler{LavereNivaa, Poeng, TegnRed2, PoengRed1, PoengRed2, Kategorier}));
+  EXPECT_EQ(delerVedLukking(Nivaa::Avancerad, Nivaa::Enkel),
+            (Deler{LavereNivaa, Poeng, TegnRed1, TegnRed2, PoengRed1, PoengRed2, Kategorier, Utgangsrader}));
+  EXPECT_EQ(delerVedLukking(Nivaa::Medel, Nivaa::Enkel), delerVedLukking(Nivaa::Avancerad, Nivaa::Enkel));
 }
 
 }  // namespace

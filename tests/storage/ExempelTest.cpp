@@ -15,7 +15,7 @@ using namespace lagringstest;
 // at most five draws and five away wins, and a base row that must have seven right or more.
 engine::SystemRec exempelSystem() {
   engine::Motor m;
-  engine::NullstillSystem(m, 0);
+  engine::NullstillSystem(m, engine::Nullstilling::Alt);
   engine::SystemRec& s = m.sys;
   const char* tecken[engine::kKamper] = {"1", "1X", "1X2", "2", "1X", "X2", "1", "1X2", "1", "1X2", "12", "X", "1X2"};
   for (int k = 0; k < engine::kKamper; ++k)

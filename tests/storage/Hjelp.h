@@ -35,7 +35,7 @@ inline std::string bilde(const engine::SystemRec& sys) {
 // A reset system, as the module holds it after "new system".
 inline engine::SystemRec tomtSystem() {
   engine::Motor m;
-  engine::NullstillSystem(m, 0);
+  engine::NullstillSystem(m, engine::Nullstilling::Alt);
   return m.sys;
 }
 

@@ -53,7 +53,7 @@ TEST_F(LagringTest, SystemWithoutDescriptionAlwaysGetsANewFile) {
 
 TEST_F(LagringTest, DistributionFileKeepsWeekAndCarriesItsDrawNumber) {
   Motor m;
-  engine::NullstillSystem(m, 0);
+  engine::NullstillSystem(m, engine::Nullstilling::Alt);
   m.sys.Uke = 53;
   m.sys.Omgang = 201807;
   m.sys.Nivaa = 2;
@@ -66,7 +66,7 @@ TEST_F(LagringTest, DistributionFileKeepsWeekAndCarriesItsDrawNumber) {
   EXPECT_EQ(storage::filnavnSti(m.sys), sti);
 
   Motor mottaker;
-  engine::NullstillSystem(mottaker, 0);
+  engine::NullstillSystem(mottaker, engine::Nullstilling::Alt);
   mottaker.sys.Omgang = 5000;
   ASSERT_TRUE(storage::AapneSystemfil(mottaker, storage::DistribusjonsfilForAapning(mappe_ / "mitt")));
   EXPECT_EQ(mottaker.sys.Uke, 53);

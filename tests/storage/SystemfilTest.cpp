@@ -19,7 +19,7 @@ class SystemfilTest : public MappeTest {};
 
 TEST_F(SystemfilTest, EmptySystemRoundTripsByteForByte) {
   Motor m;
-  engine::NullstillSystem(m, 0);
+  engine::NullstillSystem(m, engine::Nullstilling::Alt);
   const std::string iMinnet = bilde(m.sys);
   const auto sti = mappe_ / "tom.ST2";
 
@@ -40,7 +40,7 @@ TEST_F(SystemfilTest, EmptySystemRoundTripsByteForByte) {
 
 TEST_F(SystemfilTest, ListHeadIsWrittenAsZeroAndKeptInMemory) {
   Motor m;
-  engine::NullstillSystem(m, 0);
+  engine::NullstillSystem(m, engine::Nullstilling::Alt);
   m.sys.Rekkeliste = 0xDEADBEEF;
   const auto sti = mappe_ / "hode.ST2";
   ASSERT_TRUE(SkrivSystemfil(sti, m.sys, false));
@@ -71,7 +71,7 @@ TEST_F(SystemfilTest, MarkerSetsUke60OnlyWhenAsked) {
 
 TEST_F(SystemfilTest, SavingKeepsComputedRowsAndOpeningLeavesNone) {
   Motor m;
-  engine::NullstillSystem(m, 0);
+  engine::NullstillSystem(m, engine::Nullstilling::Alt);
   m.sys.Tegn[0][0] = 1;
   m.rekkeliste.resize(3);
   m.rekkeliste[1].rekke = 0x15;
@@ -120,7 +120,7 @@ TEST_F(SystemfilTest, EraConversionOnlyFromTheList) {
     skrivBilde(sti, fil);
 
     Motor m;
-    engine::NullstillSystem(m, 0);
+    engine::NullstillSystem(m, engine::Nullstilling::Alt);
     m.sys.Omgang = kForrige;
     ASSERT_TRUE(t.fraListen ? AapneSparetSystem(m, sti) : AapneSystemfil(m, sti));
     EXPECT_EQ(m.sys.Uke, t.forventetUke);
@@ -143,7 +143,7 @@ TEST_F(SystemfilTest, ShortOrMissingFileIsRefusedAndLeavesAnEmptySystem) {
         std::pair{mappe_, std::make_error_code(std::errc::is_a_directory)}}) {
     SCOPED_TRACE(sti.string());
     Motor m;
-    engine::NullstillSystem(m, 0);
+    engine::NullstillSystem(m, engine::Nullstilling::Alt);
     m.sys.Navn.sett("Det som var");
     m.sys.Tegn[0][2] = 1;
     m.rekkeliste.resize(4);

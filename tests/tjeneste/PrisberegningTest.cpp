@@ -74,7 +74,7 @@ class PrisberegningTest : public ::testing::Test {
   }
   // A fresh system with this sign frame, and a fresh caller.
   void nytt(const Ramme& ramme) {
-    engine::NullstillSystem(motor_, 0);
+    engine::NullstillSystem(motor_, engine::Nullstilling::Alt);
     merk(motor_.sys.Tegn, ramme);
     vert_.emplace(motor_);
   }
