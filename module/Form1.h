@@ -131,35 +131,37 @@ class TForm1 : public QWidget {
   engine::SystemRec& sys();
   engine::UtgangRec& utgang(int nummer);
 
+  // The widgets, each with its layout name (objectName) where the layout gives one.
   Sidefelt* sidefelt_;
   Nivaavelger* nivaavelger_;
-  QComboBox* ComboBox1_;
+  QComboBox* spelValg_;  // ComboBox1: Stryktipset or Europatipset
   std::array<std::array<QLabel*, 3>, 13> kamper_{};
-  Tegngrid* SG1_;
-  Tegngrid* tsGrid11_;
-  std::array<Tegngrid*, 8> sg_{};
+  Tegngrid* tegnramme_;   // SG1
+  Tegngrid* poengramme_;  // tsGrid11
+  std::array<Tegngrid*, 8> utgangskolonner_{};  // the page's base rows, sg3..sg8, sg10, sg11
   std::array<Nummerknapp*, 8> nummer_{};
   std::array<QLabel*, 5> utgOverskrift_{};
-  QToolButton* SpeedButton19_;  // back
-  QToolButton* SpeedButton13_;  // forward
-  Tabell* tsGrid1_;   // min/max row
-  Tabell* tsGrid4_;   // category row
-  QComboBox* TypeRed_;
-  QLabel* garantiEtikett_;  // the text beside the guarantee list
-  QToolButton* SpeedButton5_;
-  QLabel* Label43_;
-  Tabell* tsGrid2_;
-  Tabell* tsGrid3_;
-  Tabell* tsGrid5_;
-  Tabell* tsGrid6_;
-  Tabell* tsGrid10_;
-  Infolinje* Lbl_Infotekst_;
-  QFrame* Panel2_;
+  QToolButton* bladTilbakeKnapp_;  // SpeedButton19
+  QToolButton* bladFramKnapp_;     // SpeedButton13
+  Tabell* minMaxRad_;              // tsGrid1: points sum and hit limits under the sign columns
+  Tabell* kategoriRad_;            // tsGrid4: the shown base rows' categories
+  QComboBox* garantiliste_;        // TypeRed
+  QLabel* garantiEtikett_;         // the text beside the guarantee list
+  QToolButton* infoKnapp_;         // SpeedButton5
+  QLabel* spelstoppEtikett_;       // Label43
+  Tabell* tegnbetingelser1_;       // tsGrid2
+  Tabell* poengbetingelser1_;      // tsGrid3
+  Tabell* tegnbetingelser2_;       // tsGrid5
+  Tabell* poengbetingelser2_;      // tsGrid6
+  Tabell* kategoritabell_;         // tsGrid10
+  Infolinje* infolinje_;           // Lbl_Infotekst
+  // The base-row panel (Panel2) and what it holds of its base row.
+  QFrame* utgangspanel_;
   QLabel* panelTittel_;
-  Tegngrid* sg9_;
-  Tabell* tsGrid7_;
-  Tabell* tsGrid8_;
-  Tabell* tsGrid9_;
+  Tegngrid* panelTegn_;     // sg9
+  Tabell* panelMinMax_;     // tsGrid7
+  Tabell* panelKategori_;   // tsGrid8
+  Tabell* panelTillegg_;    // tsGrid9
   QPushButton* stang_;
   QMenu* meny_;
   QAction* nullstillUtgangValg_;

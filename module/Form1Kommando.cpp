@@ -48,14 +48,14 @@ void TForm1::sidefeltKlikk(Kommando kommando) {
 
 tjeneste::Prisinndata TForm1::prisinndata() const {
   tjeneste::Prisinndata inn;
-  inn.garantiValg = TypeRed_->currentIndex();
+  inn.garantiValg = garantiliste_->currentIndex();
   inn.panel.utgang = panelUtgang_;
   for (int m = 1; m <= engine::kKamper; ++m)
-    for (int s = 1; s <= 3; ++s) inn.panel.merket[m - 1][s - 1] = sg9_->merket(m, s);
+    for (int s = 1; s <= 3; ++s) inn.panel.merket[m - 1][s - 1] = panelTegn_->merket(m, s);
   return inn;
 }
 
-void TForm1::fokusGarantivalg() { TypeRed_->setFocus(); }
+void TForm1::fokusGarantivalg() { garantiliste_->setFocus(); }
 
 void TForm1::visPris(int vinstgaranti) {
   QLineEdit* pris = sidefelt_->ValPris();
@@ -63,7 +63,7 @@ void TForm1::visPris(int vinstgaranti) {
   QFont f = pris->font();
   f.setBold(true);
   pris->setFont(f);
-  Lbl_Infotekst_->setText(QString::fromStdString(prisInfotekst(sys(), vinstgaranti)));
+  infolinje_->setText(QString::fromStdString(prisInfotekst(sys(), vinstgaranti)));
 }
 
 void TForm1::nullstillHeleSystemet() {
@@ -75,7 +75,7 @@ void TForm1::nullstillHeleSystemet() {
   HentRec();
   endring();
   sidefelt_->ValPris()->setText(QStringLiteral("0"));
-  TypeRed_->setCurrentIndex(0);
+  garantiliste_->setCurrentIndex(0);
 }
 
 void TForm1::apneManual() {
@@ -151,12 +151,12 @@ void TForm1::spelValgt(int nytt) {
       HentRec();
       VisNivaa();
     }
-    Label43_->setText(QStringLiteral("Spelstopp: "));
+    spelstoppEtikett_->setText(QStringLiteral("Spelstopp: "));
   } else {
     sys().Spel = static_cast<std::uint8_t>(nytt);
     spel_ = nytt;
   }
-  tsGrid11_->viewport()->update();
+  poengramme_->viewport()->update();
   endring();
   sidefelt_->ValPris()->setText(QStringLiteral("0"));
   // Each game keeps the draw number it was last given; the first time, the system's.

@@ -67,32 +67,32 @@ void merkGrenser(Tabell* t, int minRad, int minKol, int maxRad, int maxKol, int 
 
 void TForm1::HentRec() {
   const engine::SystemRec& s = sys();
-  fyllTegn(SG1_, s.Tegn);
+  fyllTegn(tegnramme_, s.Tegn);
   for (int m = 1; m <= engine::kKamper; ++m)
-    for (int t = 1; t <= 3; ++t) tsGrid11_->settPoeng(m, t, engine::poeng(s, m, t));
-  tsGrid1_->settTall(0, 1, s.PoengMin);
-  tsGrid1_->settTall(1, 1, s.PoengMax);
+    for (int t = 1; t <= 3; ++t) poengramme_->settPoeng(m, t, engine::poeng(s, m, t));
+  minMaxRad_->settTall(0, 1, s.PoengMin);
+  minMaxRad_->settTall(1, 1, s.PoengMax);
   for (int k = 0; k < 8; ++k) {
     const int nummer = forsteUtgang_ + k;
     const engine::UtgangRec& u = s.Utgang[nummer - 1];
-    fyllTegn(sg_[k], u.Tegn);
-    tsGrid1_->settTall(0, k + 2, u.MinRatt);
-    tsGrid1_->settTall(1, k + 2, u.MaxRatt);
-    tsGrid4_->settTekst(0, k + 1, QString::fromStdString(kategoriTekst(u.Kat)));
+    fyllTegn(utgangskolonner_[k], u.Tegn);
+    minMaxRad_->settTall(0, k + 2, u.MinRatt);
+    minMaxRad_->settTall(1, k + 2, u.MaxRatt);
+    kategoriRad_->settTekst(0, k + 1, QString::fromStdString(kategoriTekst(u.Kat)));
     nummer_[k]->settNummer(nummer);
     nummer_[k]->settTillegg(u.TilleggAktiv == 1);
   }
-  fyllBetingelser(tsGrid2_, engine::Gruppe::TegnRed1, s);
-  fyllBetingelser(tsGrid3_, engine::Gruppe::PoengRed1, s);
-  fyllBetingelser(tsGrid5_, engine::Gruppe::TegnRed2, s);
-  fyllBetingelser(tsGrid6_, engine::Gruppe::PoengRed2, s);
+  fyllBetingelser(tegnbetingelser1_, engine::Gruppe::TegnRed1, s);
+  fyllBetingelser(poengbetingelser1_, engine::Gruppe::PoengRed1, s);
+  fyllBetingelser(tegnbetingelser2_, engine::Gruppe::TegnRed2, s);
+  fyllBetingelser(poengbetingelser2_, engine::Gruppe::PoengRed2, s);
   for (int k = 0; k < engine::kKategorier; ++k) {
-    tsGrid10_->settTall(k, 1, s.Kategori[k].Min);
-    tsGrid10_->settTall(k, 2, s.Kategori[k].Max);
-    tsGrid10_->settTall(k, 3, s.Kategori[k].Antall);
+    kategoritabell_->settTall(k, 1, s.Kategori[k].Min);
+    kategoritabell_->settTall(k, 2, s.Kategori[k].Max);
+    kategoritabell_->settTall(k, 3, s.Kategori[k].Antall);
   }
   const auto valg = s.GarantiValg != 0 ? std::optional<int>(s.GarantiValg) : engine::valgForGaranti(s.Garanti);
-  TypeRed_->setCurrentIndex(valg && *valg >= 0 && *valg <= 4 ? *valg : 0);
+  garantiliste_->setCurrentIndex(valg && *valg >= 0 && *valg <= 4 ? *valg : 0);
   if (panelUtgang_ != 0) fyllPanel();
   engine::totpris(sys());
   sjekkreduksjon();
@@ -100,34 +100,34 @@ void TForm1::HentRec() {
 
 void TForm1::OppdaterRec() {
   engine::SystemRec& s = sys();
-  lesTegn(SG1_, s.Tegn);
+  lesTegn(tegnramme_, s.Tegn);
   for (int m = 1; m <= engine::kKamper; ++m)
-    for (int t = 1; t <= 3; ++t) s.Poeng[m - 1][t - 1] = static_cast<std::uint8_t>(tsGrid11_->poeng(m, t));
-  s.PoengMin = byte(tsGrid1_, 0, 1, s.PoengMin);
-  s.PoengMax = byte(tsGrid1_, 1, 1, s.PoengMax);
+    for (int t = 1; t <= 3; ++t) s.Poeng[m - 1][t - 1] = static_cast<std::uint8_t>(poengramme_->poeng(m, t));
+  s.PoengMin = byte(minMaxRad_, 0, 1, s.PoengMin);
+  s.PoengMax = byte(minMaxRad_, 1, 1, s.PoengMax);
   for (int k = 0; k < 8; ++k) {
     engine::UtgangRec& u = utgang(forsteUtgang_ + k);
-    lesTegn(sg_[k], u.Tegn);
-    u.MinRatt = byte(tsGrid1_, 0, k + 2, u.MinRatt);
-    u.MaxRatt = byte(tsGrid1_, 1, k + 2, u.MaxRatt);
-    u.Kat = byte(tsGrid4_, 0, k + 1, u.Kat);
+    lesTegn(utgangskolonner_[k], u.Tegn);
+    u.MinRatt = byte(minMaxRad_, 0, k + 2, u.MinRatt);
+    u.MaxRatt = byte(minMaxRad_, 1, k + 2, u.MaxRatt);
+    u.Kat = byte(kategoriRad_, 0, k + 1, u.Kat);
   }
-  lesBetingelser(tsGrid2_, engine::Gruppe::TegnRed1, s);
-  lesBetingelser(tsGrid3_, engine::Gruppe::PoengRed1, s);
-  lesBetingelser(tsGrid5_, engine::Gruppe::TegnRed2, s);
-  lesBetingelser(tsGrid6_, engine::Gruppe::PoengRed2, s);
+  lesBetingelser(tegnbetingelser1_, engine::Gruppe::TegnRed1, s);
+  lesBetingelser(poengbetingelser1_, engine::Gruppe::PoengRed1, s);
+  lesBetingelser(tegnbetingelser2_, engine::Gruppe::TegnRed2, s);
+  lesBetingelser(poengbetingelser2_, engine::Gruppe::PoengRed2, s);
   for (int k = 0; k < engine::kKategorier; ++k) {
-    s.Kategori[k].Min = byte(tsGrid10_, k, 1, s.Kategori[k].Min);
-    s.Kategori[k].Max = byte(tsGrid10_, k, 2, s.Kategori[k].Max);
+    s.Kategori[k].Min = byte(kategoritabell_, k, 1, s.Kategori[k].Min);
+    s.Kategori[k].Max = byte(kategoritabell_, k, 2, s.Kategori[k].Max);
   }
   engine::OppdaterKategorier(s);
   // The counts and the clamped limits show at once.
   for (int k = 0; k < engine::kKategorier; ++k) {
-    tsGrid10_->settTall(k, 1, s.Kategori[k].Min);
-    tsGrid10_->settTall(k, 2, s.Kategori[k].Max);
-    tsGrid10_->settTall(k, 3, s.Kategori[k].Antall);
+    kategoritabell_->settTall(k, 1, s.Kategori[k].Min);
+    kategoritabell_->settTall(k, 2, s.Kategori[k].Max);
+    kategoritabell_->settTall(k, 3, s.Kategori[k].Antall);
   }
-  s.Garanti = engine::garantiForValg(TypeRed_->currentIndex()).value_or(0);
+  s.Garanti = engine::garantiForValg(garantiliste_->currentIndex()).value_or(0);
   sjekkreduksjon();
 }
 
@@ -141,7 +141,7 @@ void TForm1::endring() {
 }
 
 void TForm1::nullstillInfolinje() {
-  Lbl_Infotekst_->setText(QStringLiteral("Antal rader: %1  >  Systemrader: 0  >  Kuponger: 0  >  Reduktion: 0%  >>  "
+  infolinje_->setText(QStringLiteral("Antal rader: %1  >  Systemrader: 0  >  Kuponger: 0  >  Reduktion: 0%  >>  "
                                          "Vinstgaranti: 0%")
                               .arg(sys().AntallRekker));
 }
@@ -149,8 +149,8 @@ void TForm1::nullstillInfolinje() {
 void TForm1::buttons() { sidefelt_->visBilde(sys().Systemrekker != 0); }
 
 void TForm1::sjekkreduksjon() {
-  const auto grupper = {std::pair{tsGrid2_, engine::Gruppe::TegnRed1}, std::pair{tsGrid3_, engine::Gruppe::PoengRed1},
-                        std::pair{tsGrid5_, engine::Gruppe::TegnRed2}, std::pair{tsGrid6_, engine::Gruppe::PoengRed2}};
+  const auto grupper = {std::pair{tegnbetingelser1_, engine::Gruppe::TegnRed1}, std::pair{poengbetingelser1_, engine::Gruppe::PoengRed1},
+                        std::pair{tegnbetingelser2_, engine::Gruppe::TegnRed2}, std::pair{poengbetingelser2_, engine::Gruppe::PoengRed2}};
   for (const auto& [t, g] : grupper) {
     const bool poeng = g == engine::Gruppe::PoengRed1 || g == engine::Gruppe::PoengRed2;
     const auto rader = engine::gruppe(g);
@@ -158,29 +158,29 @@ void TForm1::sjekkreduksjon() {
       merkGrenser(t, r, 1, r, 2, rader[r].topp, poeng ? stil::poenggrunn() : stil::tegngrunn());
   }
   for (int k = 0; k < engine::kKategorier; ++k)
-    merkGrenser(tsGrid10_, k, 1, k, 2, kKategoriGrenseTopp, stil::tegngrunn());
-  merkGrenser(tsGrid1_, 0, 1, 1, 1, kPoengsumTopp, stil::poenggrunn());
-  for (int k = 2; k < 10; ++k) merkGrenser(tsGrid1_, 0, k, 1, k, kRattTopp, stil::tegngrunn());
+    merkGrenser(kategoritabell_, k, 1, k, 2, kKategoriGrenseTopp, stil::tegngrunn());
+  merkGrenser(minMaxRad_, 0, 1, 1, 1, kPoengsumTopp, stil::poenggrunn());
+  for (int k = 2; k < 10; ++k) merkGrenser(minMaxRad_, 0, k, 1, k, kRattTopp, stil::tegngrunn());
 }
 
 void TForm1::SjekkFargeTillegg() {
-  merkGrenser(tsGrid7_, 0, 1, 1, 1, kRattTopp, stil::tegngrunn());
+  merkGrenser(panelMinMax_, 0, 1, 1, 1, kRattTopp, stil::tegngrunn());
   for (int r = 0; r < kPanelRader; ++r) {
     const bool sum = r == 10;
-    merkGrenser(tsGrid9_, r, 1, r, 2, sum ? kPoengsumTopp : kRattTopp, sum ? stil::poenggrunn() : stil::tegngrunn());
+    merkGrenser(panelTillegg_, r, 1, r, 2, sum ? kPoengsumTopp : kRattTopp, sum ? stil::poenggrunn() : stil::tegngrunn());
   }
 }
 
 void TForm1::fyllPanel() {
   const engine::UtgangRec& u = utgang(panelUtgang_);
   panelTittel_->setText(QStringLiteral("Reduktion utgångsrad %1").arg(panelUtgang_));
-  fyllTegn(sg9_, u.Tegn);
-  tsGrid7_->settTall(0, 1, u.MinRatt);
-  tsGrid7_->settTall(1, 1, u.MaxRatt);
-  tsGrid8_->settTekst(0, 1, QString::fromStdString(kategoriTekst(u.Kat)));
+  fyllTegn(panelTegn_, u.Tegn);
+  panelMinMax_->settTall(0, 1, u.MinRatt);
+  panelMinMax_->settTall(1, 1, u.MaxRatt);
+  panelKategori_->settTekst(0, 1, QString::fromStdString(kategoriTekst(u.Kat)));
   for (int r = 0; r < kPanelRader; ++r) {
-    tsGrid9_->settTall(r, 1, u.Tillegg[kPanelTillegg[r]].Min);
-    tsGrid9_->settTall(r, 2, u.Tillegg[kPanelTillegg[r]].Max);
+    panelTillegg_->settTall(r, 1, u.Tillegg[kPanelTillegg[r]].Min);
+    panelTillegg_->settTall(r, 2, u.Tillegg[kPanelTillegg[r]].Max);
   }
   SjekkFargeTillegg();
 }
@@ -209,32 +209,32 @@ void TForm1::VisNivaa() {
   }
   nivaavelger_->settNivaa(n);
   const bool panel = panelUtgang_ != 0;
-  SpeedButton5_->setVisible(medel || avansert);
-  tsGrid11_->setVisible(avansert);
+  infoKnapp_->setVisible(medel || avansert);
+  poengramme_->setVisible(avansert);
   for (int k = 0; k < 8; ++k) {
     const int x = (avansert ? stil::kUtgangX : stil::kPoengX) + k * stil::kTegnBredde;
-    sg_[k]->move(x, stil::kGridY);
-    sg_[k]->setVisible((avansert && !panel) || (medel && k < 5));
+    utgangskolonner_[k]->move(x, stil::kGridY);
+    utgangskolonner_[k]->setVisible((avansert && !panel) || (medel && k < 5));
     nummer_[k]->setVisible(avansert && !panel);
     if (k < 5) {
       utgOverskrift_[k]->setGeometry(x, 24, stil::kTegnBredde, 13);
       utgOverskrift_[k]->setVisible(medel);
     }
   }
-  SpeedButton19_->setVisible(avansert && !panel);
-  SpeedButton13_->setVisible(avansert && !panel);
-  tsGrid1_->setVisible(medel || avansert);
-  tsGrid1_->visKolonne(1, avansert);
-  for (int k = 7; k < 10; ++k) tsGrid1_->visKolonne(k, avansert);
-  tsGrid4_->setVisible(avansert);
-  tsGrid2_->setVisible(medel || avansert);
-  tsGrid2_->visKolonne(3, avansert);
-  tsGrid2_->move(avansert ? QPoint(106, 292) : QPoint(575, 38));
-  tsGrid3_->move(258, 292);
-  tsGrid5_->move(410, 292);
-  tsGrid6_->move(410, 414);
-  tsGrid10_->move(562, 292);
-  for (QWidget* w : std::initializer_list<QWidget*>{tsGrid3_, tsGrid5_, tsGrid6_, tsGrid10_}) w->setVisible(avansert);
+  bladTilbakeKnapp_->setVisible(avansert && !panel);
+  bladFramKnapp_->setVisible(avansert && !panel);
+  minMaxRad_->setVisible(medel || avansert);
+  minMaxRad_->visKolonne(1, avansert);
+  for (int k = 7; k < 10; ++k) minMaxRad_->visKolonne(k, avansert);
+  kategoriRad_->setVisible(avansert);
+  tegnbetingelser1_->setVisible(medel || avansert);
+  tegnbetingelser1_->visKolonne(3, avansert);
+  tegnbetingelser1_->move(avansert ? QPoint(106, 292) : QPoint(575, 38));
+  poengbetingelser1_->move(258, 292);
+  tegnbetingelser2_->move(410, 292);
+  poengbetingelser2_->move(410, 414);
+  kategoritabell_->move(562, 292);
+  for (QWidget* w : std::initializer_list<QWidget*>{poengbetingelser1_, tegnbetingelser2_, poengbetingelser2_, kategoritabell_}) w->setVisible(avansert);
 }
 
 }  // namespace kovanta

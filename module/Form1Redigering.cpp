@@ -49,16 +49,16 @@ std::vector<std::string> utgangsnumre() {
 }  // namespace
 
 void TForm1::tegnEndret(Tegngrid* grid) {
-  if (grid == sg9_) {
+  if (grid == panelTegn_) {
     // The panel's marks show in its base row's column too, so every copy into the record sees them.
     const int k = panelUtgang_ - forsteUtgang_;
     for (int m = 1; m <= engine::kKamper; ++m)
-      for (int s = 1; s <= 3; ++s) sg_[k]->settMerke(m, s, sg9_->merket(m, s));
+      for (int s = 1; s <= 3; ++s) utgangskolonner_[k]->settMerke(m, s, panelTegn_->merket(m, s));
   }
   info();
   engine::totpris(sys());
   endring();
-  if (grid != SG1_ && grid != tsGrid11_) {
+  if (grid != tegnramme_ && grid != poengramme_) {
     engine::TellUtgang(modul().motor);
     SjekkFargeTillegg();
   }
@@ -77,7 +77,7 @@ bool TForm1::avvis(Tabell* tabell, int rad, int kol, const QString& gammel, bool
 }
 
 void TForm1::tabellEndret(Tabell* tabell, int rad, int kol, const QString& gammel) {
-  const bool kategori = tabell != tsGrid10_ && kol == 3;
+  const bool kategori = tabell != kategoritabell_ && kol == 3;
   if (avvis(tabell, rad, kol, gammel, kategori)) return;
   if (!kategori) {
     const Grenser g = kobleMinMax({tabell->tall(rad, 1, 0), tabell->tall(rad, 2, 0)}, kol == 1);
@@ -89,13 +89,13 @@ void TForm1::tabellEndret(Tabell* tabell, int rad, int kol, const QString& gamme
 }
 
 void TForm1::minMaxEndret(int rad, int kol, const QString& gammel) {
-  if (avvis(tsGrid1_, rad, kol, gammel, false)) return;
-  const Grenser g = kobleMinMax({tsGrid1_->tall(0, kol, 0), tsGrid1_->tall(1, kol, 0)}, rad == 0);
-  tsGrid1_->settTall(0, kol, g.min);
-  tsGrid1_->settTall(1, kol, g.max);
+  if (avvis(minMaxRad_, rad, kol, gammel, false)) return;
+  const Grenser g = kobleMinMax({minMaxRad_->tall(0, kol, 0), minMaxRad_->tall(1, kol, 0)}, rad == 0);
+  minMaxRad_->settTall(0, kol, g.min);
+  minMaxRad_->settTall(1, kol, g.max);
   if (kol >= 2 && forsteUtgang_ + kol - 2 == panelUtgang_) {
-    tsGrid7_->settTall(0, 1, g.min);
-    tsGrid7_->settTall(1, 1, g.max);
+    panelMinMax_->settTall(0, 1, g.min);
+    panelMinMax_->settTall(1, 1, g.max);
     SjekkFargeTillegg();
   }
   OppdaterRec();
@@ -104,28 +104,28 @@ void TForm1::minMaxEndret(int rad, int kol, const QString& gammel) {
 }
 
 void TForm1::kategoriradEndret(int kol, const QString& gammel) {
-  if (avvis(tsGrid4_, 0, kol, gammel, true)) return;
-  if (forsteUtgang_ + kol - 1 == panelUtgang_) tsGrid8_->settTekst(0, 1, tsGrid4_->tekst(0, kol));
+  if (avvis(kategoriRad_, 0, kol, gammel, true)) return;
+  if (forsteUtgang_ + kol - 1 == panelUtgang_) panelKategori_->settTekst(0, 1, kategoriRad_->tekst(0, kol));
   OppdaterRec();
   endring();
   engine::TellUtgang(modul().motor);
 }
 
 void TForm1::panelEndret(Tabell* tabell, int rad, int kol, const QString& gammel) {
-  if (avvis(tabell, rad, kol, gammel, tabell == tsGrid8_)) return;
+  if (avvis(tabell, rad, kol, gammel, tabell == panelKategori_)) return;
   engine::UtgangRec& u = utgang(panelUtgang_);
   const int k = panelUtgang_ - forsteUtgang_;
-  if (tabell == tsGrid8_) {
+  if (tabell == panelKategori_) {
     u.Kat = static_cast<std::uint8_t>(tabell->tall(0, 1, 0));
-    tsGrid4_->settTekst(0, k + 1, tabell->tekst(0, 1));
-  } else if (tabell == tsGrid7_) {
+    kategoriRad_->settTekst(0, k + 1, tabell->tekst(0, 1));
+  } else if (tabell == panelMinMax_) {
     const Grenser g = kobleMinMax({tabell->tall(0, 1, 0), tabell->tall(1, 1, 0)}, rad == 0);
     tabell->settTall(0, 1, g.min);
     tabell->settTall(1, 1, g.max);
     u.MinRatt = static_cast<std::uint8_t>(g.min);
     u.MaxRatt = static_cast<std::uint8_t>(g.max);
-    tsGrid1_->settTall(0, k + 2, g.min);
-    tsGrid1_->settTall(1, k + 2, g.max);
+    minMaxRad_->settTall(0, k + 2, g.min);
+    minMaxRad_->settTall(1, k + 2, g.max);
   } else {
     const Grenser g = kobleMinMax({tabell->tall(rad, 1, 0), tabell->tall(rad, 2, 0)}, kol == 1);
     tabell->settTall(rad, 1, g.min);
@@ -162,8 +162,8 @@ void TForm1::tilForsteSide() {
 void TForm1::apnePanel(int kolonne) {
   panelUtgang_ = forsteUtgang_ + kolonne;
   fyllPanel();
-  Panel2_->show();
-  Panel2_->raise();
+  utgangspanel_->show();
+  utgangspanel_->raise();
   VisNivaa();
 }
 
@@ -174,16 +174,16 @@ void TForm1::lukkPanel() {
   // The panel's marks, limits and category go to the base row and its column.
   for (int m = 1; m <= engine::kKamper; ++m)
     for (int s = 1; s <= 3; ++s) {
-      sg_[k]->settMerke(m, s, sg9_->merket(m, s));
-      utgang(n).Tegn[m - 1][s - 1] = sg9_->merket(m, s) ? 1 : 0;
+      utgangskolonner_[k]->settMerke(m, s, panelTegn_->merket(m, s));
+      utgang(n).Tegn[m - 1][s - 1] = panelTegn_->merket(m, s) ? 1 : 0;
     }
-  tsGrid1_->settTekst(0, k + 2, tsGrid7_->tekst(0, 1));
-  tsGrid1_->settTekst(1, k + 2, tsGrid7_->tekst(1, 1));
-  tsGrid4_->settTekst(0, k + 1, tsGrid8_->tekst(0, 1));
+  minMaxRad_->settTekst(0, k + 2, panelMinMax_->tekst(0, 1));
+  minMaxRad_->settTekst(1, k + 2, panelMinMax_->tekst(1, 1));
+  kategoriRad_->settTekst(0, k + 1, panelKategori_->tekst(0, 1));
   engine::MerkAktive(modul().motor);
   nummer_[k]->settTillegg(utgang(n).TilleggAktiv == 1);
   panelUtgang_ = 0;
-  Panel2_->hide();
+  utgangspanel_->hide();
   VisNivaa();
   HentRec();
 }
@@ -196,10 +196,10 @@ void TForm1::contextMenuEvent(QContextMenuEvent* e) {
   valgtUtgang_ = 0;
   valgtBareTillegg_ = false;
   for (int k = 0; k < 8; ++k)
-    if (over(sg_[k])) valgtUtgang_ = forsteUtgang_ + k;
-  if (over(sg9_) || over(tsGrid9_)) {
+    if (over(utgangskolonner_[k])) valgtUtgang_ = forsteUtgang_ + k;
+  if (over(panelTegn_) || over(panelTillegg_)) {
     valgtUtgang_ = panelUtgang_;
-    valgtBareTillegg_ = over(tsGrid9_);
+    valgtBareTillegg_ = over(panelTillegg_);
   }
   if (valgtUtgang_ != 0) {
     nullstillUtgangValg_->setText(valgtBareTillegg_
@@ -207,7 +207,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* e) {
                                       : QStringLiteral("Nollställ utgångsrad %1").arg(valgtUtgang_));
   }
   nullstillUtgangValg_->setVisible(valgtUtgang_ != 0);
-  TypeRed_->setFocus();
+  garantiliste_->setFocus();
   meny_->popup(e->globalPos());
   e->accept();
 }
@@ -249,7 +249,7 @@ void TForm1::nullstillDel(engine::Nullstilling del, const char* sporsmal, bool t
     engine::totpris(sys());
     info();
   }
-  if (del == engine::Nullstilling::Poeng) tsGrid11_->viewport()->update();
+  if (del == engine::Nullstilling::Poeng) poengramme_->viewport()->update();
   endring();
   OppdaterRec();
 }
