@@ -26,10 +26,10 @@ TAutomat::TAutomat(QWidget* eier, std::int64_t systemrekker, std::int64_t spillF
   setFont(stil::tekstFont(12));
 
   auto* radTekst = new QLabel(QStringLiteral("Antal systemrader:"), this);
-  Label1_ = new QLabel(QString::number(systemrekker), this);
-  Label1_->setObjectName(QStringLiteral("Label1"));
-  Label1_->setFont(stil::tekstFont(12, true));
-  Label1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  systemrekkerEtikett_ = new QLabel(QString::number(systemrekker), this);
+  systemrekkerEtikett_->setObjectName(QStringLiteral("Label1"));
+  systemrekkerEtikett_->setFont(stil::tekstFont(12, true));
+  systemrekkerEtikett_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   auto* spillTekst = new QLabel(QStringLiteral("Spela för antal rader:"), this);
   SpillFor_ = new QLineEdit(QString::number(spillFor), this);
@@ -39,17 +39,17 @@ TAutomat::TAutomat(QWidget* eier, std::int64_t systemrekker, std::int64_t spillF
   SpillFor_->setFixedWidth(90);
   spillTekst->setBuddy(SpillFor_);
 
-  Gauge1_ = new QProgressBar(this);
-  Gauge1_->setObjectName(QStringLiteral("Gauge1"));
-  Gauge1_->setOrientation(Qt::Vertical);
-  Gauge1_->setRange(0, 100);
-  Gauge1_->setValue(0);
-  Gauge1_->setTextVisible(false);
-  Gauge1_->setFixedWidth(18);
+  andelMaaler_ = new QProgressBar(this);
+  andelMaaler_->setObjectName(QStringLiteral("Gauge1"));
+  andelMaaler_->setOrientation(Qt::Vertical);
+  andelMaaler_->setRange(0, 100);
+  andelMaaler_->setValue(0);
+  andelMaaler_->setTextVisible(false);
+  andelMaaler_->setFixedWidth(18);
   auto* prosent = new QLabel(this);
   prosent->setObjectName(QStringLiteral("GaugeProsent"));
   prosent->setAlignment(Qt::AlignCenter);
-  connect(Gauge1_, &QProgressBar::valueChanged, prosent, [prosent](int v) { prosent->setText(QStringLiteral("%1 %").arg(v)); });
+  connect(andelMaaler_, &QProgressBar::valueChanged, prosent, [prosent](int v) { prosent->setText(QStringLiteral("%1 %").arg(v)); });
 
   // The clickable label and the button both confirm.
   bekreft_ = new QLabel(QStringLiteral("<u>Spela för valt antal rader</u>"), this);
@@ -59,11 +59,11 @@ TAutomat::TAutomat(QWidget* eier, std::int64_t systemrekker, std::int64_t spillF
   p.setColor(QPalette::WindowText, QColor(0, 64, 160));
   bekreft_->setPalette(p);
   bekreft_->installEventFilter(this);
-  BitBtn1_ = new QPushButton(QStringLiteral("OK"), this);
-  BitBtn1_->setObjectName(QStringLiteral("BitBtn1"));
+  okKnapp_ = new QPushButton(QStringLiteral("OK"), this);
+  okKnapp_->setObjectName(QStringLiteral("BitBtn1"));
   // Enter belongs to the field (SpillForKeyDown), not to a default button.
-  BitBtn1_->setAutoDefault(false);
-  connect(BitBtn1_, &QPushButton::clicked, this, &TAutomat::BitBtn1Click);
+  okKnapp_->setAutoDefault(false);
+  connect(okKnapp_, &QPushButton::clicked, this, &TAutomat::BitBtn1Click);
   connect(SpillFor_, &QLineEdit::returnPressed, this, &TAutomat::BitBtn1Click);
   connect(SpillFor_, &QLineEdit::textChanged, this, &TAutomat::OppdaterBar);  // SpillForChange
 
@@ -71,13 +71,13 @@ TAutomat::TAutomat(QWidget* eier, std::int64_t systemrekker, std::int64_t spillF
   felt->setHorizontalSpacing(12);
   felt->setVerticalSpacing(10);
   felt->addWidget(radTekst, 0, 0);
-  felt->addWidget(Label1_, 0, 1);
+  felt->addWidget(systemrekkerEtikett_, 0, 1);
   felt->addWidget(spillTekst, 1, 0);
   felt->addWidget(SpillFor_, 1, 1);
   felt->addWidget(bekreft_, 2, 0, 1, 2);
-  felt->addWidget(BitBtn1_, 3, 1);
+  felt->addWidget(okKnapp_, 3, 1);
   auto* maaler = new QVBoxLayout;
-  maaler->addWidget(Gauge1_, 1, Qt::AlignHCenter);
+  maaler->addWidget(andelMaaler_, 1, Qt::AlignHCenter);
   maaler->addWidget(prosent);
   auto* oppsett = new QHBoxLayout(this);
   oppsett->setContentsMargins(14, 12, 12, 12);
@@ -89,7 +89,7 @@ TAutomat::TAutomat(QWidget* eier, std::int64_t systemrekker, std::int64_t spillF
 
 std::int64_t TAutomat::verdi() const { return SpillFor_->text().toLongLong(); }
 
-void TAutomat::OppdaterBar() { Gauge1_->setValue(engine::spillProsent(verdi(), tag_)); }
+void TAutomat::OppdaterBar() { andelMaaler_->setValue(engine::spillProsent(verdi(), tag_)); }
 
 void TAutomat::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);

@@ -19,11 +19,11 @@ class TAutomat : public QDialog {
 
   [[nodiscard]] std::int64_t Tag() const { return tag_; }
 
-  [[nodiscard]] QLabel* Label1() const { return Label1_; }
+  [[nodiscard]] QLabel* systemrekkerEtikett() const { return systemrekkerEtikett_; }
   [[nodiscard]] QLineEdit* SpillFor() const { return SpillFor_; }
-  [[nodiscard]] QProgressBar* Gauge1() const { return Gauge1_; }
+  [[nodiscard]] QProgressBar* andelMaaler() const { return andelMaaler_; }
   [[nodiscard]] QLabel* bekreftEtikett() const { return bekreft_; }
-  [[nodiscard]] QPushButton* BitBtn1() const { return BitBtn1_; }
+  [[nodiscard]] QPushButton* okKnapp() const { return okKnapp_; }
 
   void BitBtn1Click();
 
@@ -40,11 +40,11 @@ class TAutomat : public QDialog {
 
   std::int64_t tag_;
   bool bekreftet_ = false;
-  QLabel* Label1_;
+  QLabel* systemrekkerEtikett_;  // Label1
   QLineEdit* SpillFor_;
-  QProgressBar* Gauge1_;
+  QProgressBar* andelMaaler_;    // Gauge1: the percent of the system rows played
   QLabel* bekreft_;
-  QPushButton* BitBtn1_;
+  QPushButton* okKnapp_;         // BitBtn1
 };
 
 }  // namespace kovanta

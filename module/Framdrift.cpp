@@ -24,25 +24,25 @@ TForm9::TForm9(QWidget* eier, const QString& tittel, std::atomic<bool>& avbryt)
   setWindowModality(Qt::ApplicationModal);
   setFont(stil::tekstFont(12));
 
-  Gauge1_ = new QProgressBar(this);
-  Gauge1_->setObjectName(QStringLiteral("Gauge1"));
-  Gauge1_->setRange(0, 100);
-  Gauge1_->setValue(0);
-  Gauge1_->setTextVisible(true);
-  Gauge1_->setFormat(QStringLiteral("%p %"));
-  Gauge1_->setAlignment(Qt::AlignCenter);
-  Gauge1_->setFixedHeight(22);
+  maaler_ = new QProgressBar(this);
+  maaler_->setObjectName(QStringLiteral("Gauge1"));
+  maaler_->setRange(0, 100);
+  maaler_->setValue(0);
+  maaler_->setTextVisible(true);
+  maaler_->setFormat(QStringLiteral("%p %"));
+  maaler_->setAlignment(Qt::AlignCenter);
+  maaler_->setFixedHeight(22);
 
-  BitBtn1_ = new QPushButton(QStringLiteral("Avbryt"), this);
-  BitBtn1_->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn1_->setFixedWidth(96);
-  connect(BitBtn1_, &QPushButton::clicked, this, &TForm9::BitBtn1Click);
+  avbrytKnapp_ = new QPushButton(QStringLiteral("Avbryt"), this);
+  avbrytKnapp_->setObjectName(QStringLiteral("BitBtn1"));
+  avbrytKnapp_->setFixedWidth(96);
+  connect(avbrytKnapp_, &QPushButton::clicked, this, &TForm9::BitBtn1Click);
 
   auto* oppsett = new QVBoxLayout(this);
   oppsett->setContentsMargins(14, 14, 14, 12);
   oppsett->setSpacing(12);
-  oppsett->addWidget(Gauge1_);
-  oppsett->addWidget(BitBtn1_, 0, Qt::AlignHCenter);
+  oppsett->addWidget(maaler_);
+  oppsett->addWidget(avbrytKnapp_, 0, Qt::AlignHCenter);
   setFixedSize(300, 96);
 }
 
@@ -87,7 +87,7 @@ Framdrift::Framdrift(QWidget* hovedvindu, engine::Motor& motor, const QString& t
   timer_ = new QTimer(hovedvindu);
   timer_->setObjectName(QStringLiteral("Timer1"));
   timer_->setInterval(2000);
-  QObject::connect(timer_, &QTimer::timeout, vindu_, [this] { gauge(vindu_->Gauge1()->value() + 1); });
+  QObject::connect(timer_, &QTimer::timeout, vindu_, [this] { gauge(vindu_->maaler()->value() + 1); });
   timer_->start();
   vindu_->show();
   vindu_->raise();
@@ -102,7 +102,7 @@ Framdrift::~Framdrift() {
 void Framdrift::pump() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void Framdrift::gauge(int prosent) {
-  if (vindu_) vindu_->Gauge1()->setValue(std::clamp(prosent, 0, 100));
+  if (vindu_) vindu_->maaler()->setValue(std::clamp(prosent, 0, 100));
 }
 
 }  // namespace kovanta

@@ -24,8 +24,8 @@ class TForm9 : public QWidget {
  public:
   TForm9(QWidget* eier, const QString& tittel, std::atomic<bool>& avbryt);
 
-  [[nodiscard]] QProgressBar* Gauge1() const { return Gauge1_; }
-  [[nodiscard]] QPushButton* BitBtn1() const { return BitBtn1_; }
+  [[nodiscard]] QProgressBar* maaler() const { return maaler_; }
+  [[nodiscard]] QPushButton* avbrytKnapp() const { return avbrytKnapp_; }
   void BitBtn1Click();
 
  protected:
@@ -35,8 +35,8 @@ class TForm9 : public QWidget {
 
  private:
   std::atomic<bool>& avbryt_;
-  QProgressBar* Gauge1_;
-  QPushButton* BitBtn1_;
+  QProgressBar* maaler_;       // Gauge1
+  QPushButton* avbrytKnapp_;  // BitBtn1
 };
 
 // For the life of the scope the engine's messages show as message boxes, with the normal cursor

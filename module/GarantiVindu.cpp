@@ -92,14 +92,14 @@ TGaranti::TGaranti(QWidget* eier, const QStringList& hjemmelag, const QStringLis
   }
   tabell_->setFixedSize(bredde, tabell_->horizontalHeader()->height() + engine::kKamper * 18 + 2);
 
-  ListBox1_ = new QListWidget(this);
-  ListBox1_->setObjectName(QStringLiteral("ListBox1"));
+  rattliste_ = new QListWidget(this);
+  rattliste_->setObjectName(QStringLiteral("ListBox1"));
   QFont fast = stil::tekstFont(12);
   fast.setFamily(QStringLiteral("Liberation Mono"));
-  ListBox1_->setFont(fast);
-  ListBox1_->setFocusPolicy(Qt::NoFocus);
-  ListBox1_->setSelectionMode(QAbstractItemView::NoSelection);
-  ListBox1_->setFixedSize(170, 7 * 18 + 8);
+  rattliste_->setFont(fast);
+  rattliste_->setFocusPolicy(Qt::NoFocus);
+  rattliste_->setSelectionMode(QAbstractItemView::NoSelection);
+  rattliste_->setFixedSize(170, 7 * 18 + 8);
 
   Premiesjanse_ = new QLabel(QStringLiteral("Premiesjanse"), this);
   Premiesjanse_->setObjectName(QStringLiteral("Premiesjanse"));
@@ -119,7 +119,7 @@ TGaranti::TGaranti(QWidget* eier, const QStringList& hjemmelag, const QStringLis
   venstre->addStretch();
   auto* hoyre = new QVBoxLayout;
   hoyre->addWidget(overskrift(QStringLiteral("Garanti"), this));
-  hoyre->addWidget(ListBox1_);
+  hoyre->addWidget(rattliste_);
   hoyre->addSpacing(6);
   hoyre->addWidget(Premiesjanse_);
   hoyre->addSpacing(6);
@@ -143,14 +143,14 @@ void SpeedButton2Click(TForm1& form) {
     engine::Kontekst k(motor);
     TGaranti vindu(&form, lagnavn(form, 1), lagnavn(form, 2), engine::Tegnfordelingen(k, motor.rekkeliste));
     Timeglass timeglass;
-    vindu.ListBox1()->clear();
+    vindu.rattliste()->clear();
     if (!GarantiBeregnet()) {
       const auto* typeRed = form.findChild<QComboBox*>(QStringLiteral("TypeRed"));
       Framdrift framdrift(&form, motor, QStringLiteral("Bygger garanti..."), timeglass);
       engine::Kontekst gangen(motor);
       engine::BeregnGaranti(motor, gangen, typeRed ? typeRed->currentIndex() : 0);
     }
-    for (const std::string& linje : garantilinjer(motor.GarantiStat)) vindu.ListBox1()->addItem(QString::fromStdString(linje));
+    for (const std::string& linje : garantilinjer(motor.GarantiStat)) vindu.rattliste()->addItem(QString::fromStdString(linje));
     vindu.Premiesjanse()->setText(QString::fromStdString(vinstchans(motor.GarantiStat)));
     timeglass.vis(false);
     if (motor.Avbryt) return;

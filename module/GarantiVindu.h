@@ -25,12 +25,12 @@ class TGaranti : public QDialog {
            const engine::Tegnfordeling& fordeling);
 
   [[nodiscard]] QTableWidget* tabell() const { return tabell_; }
-  [[nodiscard]] QListWidget* ListBox1() const { return ListBox1_; }
+  [[nodiscard]] QListWidget* rattliste() const { return rattliste_; }
   [[nodiscard]] QLabel* Premiesjanse() const { return Premiesjanse_; }
 
  private:
   QTableWidget* tabell_;
-  QListWidget* ListBox1_;
+  QListWidget* rattliste_;  // ListBox1: how many rows give each number of rights
   QLabel* Premiesjanse_;
   QPushButton* stang_;
 };

@@ -272,7 +272,7 @@ TEST(Prisberegning, AvbrytGirIngenSystemraderOgIngenPrisfit) {
   ASSERT_EQ(sys().Systemrekker, 81);
 
   // "Avbryt" pressed as soon as the progress window shows.
-  d.vedFramdrift = [](TForm9& f) { QTest::mouseClick(f.BitBtn1(), Qt::LeftButton); };
+  d.vedFramdrift = [](TForm9& f) { QTest::mouseClick(f.avbrytKnapp(), Qt::LeftButton); };
   v.sidefelt(2);
   EXPECT_EQ(d.viste.size(), 1u);  // no second "Systempris"
   EXPECT_EQ(sys().Systemrekker, 0);
@@ -291,7 +291,7 @@ TEST(Prisberegning, AvbrytIAndrePassGirIngenSystemrader) {
   Dialogskript d;
   merk(v, k81);
   d.vedFramdrift = [&d](TForm9& f) {
-    if (d.framdrift.size() == 2) QTest::mouseClick(f.BitBtn1(), Qt::LeftButton);
+    if (d.framdrift.size() == 2) QTest::mouseClick(f.avbrytKnapp(), Qt::LeftButton);
   };
   d.neste("Automat", spillFor("40"));
   v.sidefelt(2);
@@ -317,7 +317,7 @@ TEST(Prisberegning, AvbrytMidtIEtLangtPassMensVinduetSvarer) {
   bool underBeregning = false;
   QElapsedTimer fraKlikk;
   d.vedFramdrift = [&](TForm9& f) {
-    QTimer::singleShot(400, &f, [&, knapp = f.BitBtn1()] {
+    QTimer::singleShot(400, &f, [&, knapp = f.avbrytKnapp()] {
       underBeregning = modul().motor.Opptatt;
       bilde(*v.vindu(), "hovedvindu_under_beregning");
       fraKlikk.start();
@@ -454,7 +454,7 @@ TEST(Garantivindu, AvbruttBeregningViserIkkeVinduetOgRegnesIgjenNesteGang) {
   d.neste("Automat", spillFor("1"));
   v.sidefelt(2);
   d.vedFramdrift = [](TForm9& f) {
-    if (f.windowTitle() == "Bygger garanti...") QTest::mouseClick(f.BitBtn1(), Qt::LeftButton);
+    if (f.windowTitle() == "Bygger garanti...") QTest::mouseClick(f.avbrytKnapp(), Qt::LeftButton);
   };
   v.sidefelt(4);
   EXPECT_EQ(d.viste, std::vector<QString>{"Automat"});

@@ -40,7 +40,7 @@ TEST(Framdrift, VinduTimerOgKrokerGjelderBareMensArbeidetPagaar) {
     EXPECT_TRUE(vindu->isEnabled());
     EXPECT_EQ(vindu->windowTitle(), "Beräknar");
     EXPECT_EQ(vindu->windowModality(), Qt::ApplicationModal);
-    EXPECT_EQ(vindu->BitBtn1()->text(), "Avbryt");
+    EXPECT_EQ(vindu->avbrytKnapp()->text(), "Avbryt");
 
     auto* timer = hoved->findChild<QTimer*>(QStringLiteral("Timer1"));
     ASSERT_NE(timer, nullptr);
@@ -48,10 +48,10 @@ TEST(Framdrift, VinduTimerOgKrokerGjelderBareMensArbeidetPagaar) {
     EXPECT_EQ(timer->interval(), 2000);
     motor.kroker->gauge(41);
     QMetaObject::invokeMethod(timer, "timeout");
-    EXPECT_EQ(vindu->Gauge1()->value(), 42);
+    EXPECT_EQ(vindu->maaler()->value(), 42);
     motor.kroker->gauge(150);
     QMetaObject::invokeMethod(timer, "timeout");
-    EXPECT_EQ(vindu->Gauge1()->value(), 100);
+    EXPECT_EQ(vindu->maaler()->value(), 100);
 
     // A message shows with the normal cursor, and the hourglass comes back.
     f.melding("OBS", "Garanti");
@@ -65,7 +65,7 @@ TEST(Framdrift, VinduTimerOgKrokerGjelderBareMensArbeidetPagaar) {
     EXPECT_TRUE(motor.Avbryt);
     EXPECT_TRUE(vindu->isVisible());
     motor.Avbryt = false;
-    QTest::mouseClick(vindu->BitBtn1(), Qt::LeftButton);
+    QTest::mouseClick(vindu->avbrytKnapp(), Qt::LeftButton);
     EXPECT_TRUE(motor.Avbryt);
   }
   EXPECT_EQ(motor.kroker, forrige);
