@@ -43,11 +43,11 @@ TForm8::TForm8(std::filesystem::path programmappe, QWidget* forelder)
   auto* rutenett = new QGridLayout;
   rutenett->addWidget(new QLabel(QStringLiteral("<b>Manualer</b>"), this), 0, 0, 1, 4);
   // The heading of the quick guides opens the Trondavik manual, as it always has.
-  auto* label3 = new Klikkfelt(QStringLiteral("Label3"), this);
-  label3->setText(QStringLiteral("<b>Snabbguider</b>"));
-  label3->setCursor(Qt::ArrowCursor);
-  connect(label3, &Klikkfelt::klikket, this, [this] { apne("Trondavik.pdf"); });
-  rutenett->addWidget(label3, 2, 0, 1, 4);
+  auto* snabbguider = new Klikkfelt(QStringLiteral("Label3"), this);
+  snabbguider->setText(QStringLiteral("<b>Snabbguider</b>"));
+  snabbguider->setCursor(Qt::ArrowCursor);
+  connect(snabbguider, &Klikkfelt::klikket, this, [this] { apne("Trondavik.pdf"); });
+  rutenett->addWidget(snabbguider, 2, 0, 1, 4);
 
   const QSize storrelse(96, 124);
   for (std::size_t i = 0; i < std::size(kBilder); ++i) {

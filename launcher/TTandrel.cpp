@@ -113,26 +113,26 @@ void TTandrel::byggStartside() {
     connect(flis, &Klikkfelt::klikket, this, [this, fane] { vertskap_->apneModul(fane); });
   }
 
-  auto* panel1 = new QFrame(masterpanel_);
-  panel1->setObjectName(QStringLiteral("Panel1"));
-  panel1->setGeometry(16, 358, 352, 46);
-  auto* image5 = new Klikkfelt(QStringLiteral("Image5"), panel1);
-  image5->setGeometry(0, 0, 352, 46);
-  image5->setPixmap(bilder::spelinfo(image5->size()));
-  connect(image5, &Klikkfelt::klikket, this, [this] {
+  auto* spelinfoRamme = new QFrame(masterpanel_);
+  spelinfoRamme->setObjectName(QStringLiteral("Panel1"));
+  spelinfoRamme->setGeometry(16, 358, 352, 46);
+  auto* spelinfoKnapp = new Klikkfelt(QStringLiteral("Image5"), spelinfoRamme);
+  spelinfoKnapp->setGeometry(0, 0, 352, 46);
+  spelinfoKnapp->setPixmap(bilder::spelinfo(spelinfoKnapp->size()));
+  connect(spelinfoKnapp, &Klikkfelt::klikket, this, [this] {
     const auto adresse = platform::adresse(platform::IniFil(programmappe_ / filnavn::kWebIni),
                                            platform::webstier::kSpelinfo);
     if (!adresse.empty()) platform::ui().apneAdresse(adresse);
   });
 
-  auto* label22 = new Klikkfelt(QStringLiteral("Label22"), masterpanel_);
-  label22->setGeometry(16, 414, 352, 46);
-  label22->setWordWrap(true);
-  label22->setStyleSheet(QStringLiteral(
+  auto* notering = new Klikkfelt(QStringLiteral("Label22"), masterpanel_);
+  notering->setGeometry(16, 414, 352, 46);
+  notering->setWordWrap(true);
+  notering->setStyleSheet(QStringLiteral(
       "QLabel { background: #fff4d6; border: 1px solid #e0b84a; border-radius: 6px; padding: 4px 8px;"
       " color: #5a4200; font-size: 12px; } QLabel:hover { background: #ffecb8; }"));
-  label22->setText(QStringLiteral("<b>Notera!</b> Viktig information om uppdateringar från Svenska Spel."));
-  connect(label22, &Klikkfelt::klikket, this, [] {
+  notering->setText(QStringLiteral("<b>Notera!</b> Viktig information om uppdateringar från Svenska Spel."));
+  connect(notering, &Klikkfelt::klikket, this, [] {
     platform::ui().melding(tekster::kProgramnavn,
                            "Notera! På grund av ändringar från Svenska Spel behöver du nu klicka på knappen "
                            "\"Uppdatera\" inom varje spelform  för senaste information.");
@@ -164,10 +164,10 @@ void TTandrel::byggStartside() {
     k->setAlignment(Qt::AlignCenter);
     return k;
   };
-  auto* label20 = lenke(QStringLiteral("Label20"), QStringLiteral("Manualer"), 10, 90);
-  label20->setToolTip(QStringLiteral("Du måste ha Acrobat Reader installerad för att kunna använda manualerna.\n") +
+  auto* manualLenke = lenke(QStringLiteral("Label20"), QStringLiteral("Manualer"), 10, 90);
+  manualLenke->setToolTip(QStringLiteral("Du måste ha Acrobat Reader installerad för att kunna använda manualerna.\n") +
                       q(tekster::kReaderHamtas));
-  connect(label20, &Klikkfelt::klikket, this, &TTandrel::visManualer);
+  connect(manualLenke, &Klikkfelt::klikket, this, &TTandrel::visManualer);
   connect(lenke(QStringLiteral("Label8"), QStringLiteral("Inställningar"), 104, 110), &Klikkfelt::klikket, this,
           &TTandrel::visInnstillinger);
   connect(lenke(QStringLiteral("Label28"), QStringLiteral("Support"), 218, 80), &Klikkfelt::klikket, this,
@@ -175,15 +175,15 @@ void TTandrel::byggStartside() {
   connect(lenke(QStringLiteral("Label29"), QStringLiteral("Avsluta"), 302, 80), &Klikkfelt::klikket, this,
           &QWidget::close);
 
-  auto* image30 = new Klikkfelt(QStringLiteral("Image30"), rad);
-  image30->setGeometry(432, 21, 32, 32);
-  image30->setPixmap(bilder::versjonsikon(32));
-  auto* label55 = lenke(QStringLiteral("Label55"), QStringLiteral("Har du den senaste versionen?"), 470, 236);
-  label55->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  connect(image30, &Klikkfelt::klikket, this, [this] { versjonssjekk(true); });
-  connect(label55, &Klikkfelt::klikket, this, [this] { versjonssjekk(true); });
-  versjonslenke_ = label55;
-  versjonsikon_ = image30;
+  auto* versjonsbilde = new Klikkfelt(QStringLiteral("Image30"), rad);
+  versjonsbilde->setGeometry(432, 21, 32, 32);
+  versjonsbilde->setPixmap(bilder::versjonsikon(32));
+  auto* versjonstekst = lenke(QStringLiteral("Label55"), QStringLiteral("Har du den senaste versionen?"), 470, 236);
+  versjonstekst->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  connect(versjonsbilde, &Klikkfelt::klikket, this, [this] { versjonssjekk(true); });
+  connect(versjonstekst, &Klikkfelt::klikket, this, [this] { versjonssjekk(true); });
+  versjonslenke_ = versjonstekst;
+  versjonsikon_ = versjonsbilde;
 }
 
 void TTandrel::settTittel(const QString& tittel) { setWindowTitle(tittel); }
