@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/Cp1252.h"
+#include "platform/Webstier.h"
 
 namespace matchdata {
 namespace {
@@ -41,6 +42,8 @@ std::string_view tegn(std::string_view s, std::size_t fra, std::size_t til) {
   if (fra > s.size()) return {};
   return s.substr(fra - 1, til - fra + 1);
 }
+
+std::string_view spillnavn(int spill) { return spill == 2 ? "europatipset" : "stryktipset"; }
 
 }  // namespace
 
@@ -173,6 +176,14 @@ Trekningsresultat taInnTrekning(Kupongdata& kupong, const Trekningsskann& skann,
 
 int spillForAdresse(std::string_view adresse) { return adresse.find("europa") != std::string_view::npos ? 2 : 1; }
 
+std::string trekningsadresse(const platform::IniFil& webIni, int spill) {
+  return platform::trekningsadresse(webIni, spillnavn(spill));
+}
+
+std::string trekningsadresse(const platform::IniFil& webIni, int spill, std::int32_t trekning) {
+  return platform::trekningsadresse(webIni, spillnavn(spill), trekning);
+}
+
 Trekningsresultat LesTrekning(Kupongdata& kupong, std::int32_t& systemOmgang, const std::string& adresse, bool full,
                               const Henter& hent, const std::function<void()>& feilmelding) {
   const Hentet svar = hent(adresse);
@@ -180,6 +191,16 @@ Trekningsresultat LesTrekning(Kupongdata& kupong, std::int32_t& systemOmgang, co
   if (svar.ok) skann = skannTrekning(platform::tilCp1252(svar.kropp), full);
   if (!svar.ok || skann.feil) feilmelding();
   return taInnTrekning(kupong, skann, spillForAdresse(adresse), full, systemOmgang);
+}
+
+bool oppdaterKupong(Kupongdata& kupong, std::int32_t& systemOmgang, const platform::IniFil& webIni,
+                    const Henter& hent, const std::function<void()>& feilmelding) {
+  for (int spill = 1; spill <= 2; ++spill)
+    if (LesTrekning(kupong, systemOmgang, trekningsadresse(webIni, spill), true, hent, feilmelding) ==
+        Trekningsresultat::Ugyldig)
+      return false;
+  kupong.GammalKupong = false;
+  return true;
 }
 
 }  // namespace matchdata

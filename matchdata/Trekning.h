@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "Kupongdata.h"
+#include "platform/IniFil.h"
 
 namespace matchdata {
 
@@ -52,6 +53,11 @@ bool lesHeltall(std::string_view tekst, std::int32_t& ut);
 // The game of a draw address: 2 when "europa" occurs in it, else 1.
 int spillForAdresse(std::string_view adresse);
 
+// The address of the current draw of game 1 or 2, or of the draw with a number; "" when the
+// draw relay's host is not configured.
+std::string trekningsadresse(const platform::IniFil& webIni, int spill);
+std::string trekningsadresse(const platform::IniFil& webIni, int spill, std::int32_t trekning);
+
 // A fetched reply: whether the request gave a whole reply, and its body as sent (UTF-8).
 struct Hentet {
   bool ok = false;
@@ -64,5 +70,11 @@ using Henter = std::function<Hentet(const std::string& adresse)>;
 // gathered until then is still used.
 Trekningsresultat LesTrekning(Kupongdata& kupong, std::int32_t& systemOmgang, const std::string& adresse, bool full,
                               const Henter& hent, const std::function<void()>& feilmelding);
+
+// The coupon update: the current draws of Stryktipset and then Europatipset, both taken in whole;
+// the match rows then show the current draw. False, with nothing more fetched, when a reply's
+// draw number is not a number.
+bool oppdaterKupong(Kupongdata& kupong, std::int32_t& systemOmgang, const platform::IniFil& webIni,
+                    const Henter& hent, const std::function<void()>& feilmelding);
 
 }  // namespace matchdata

@@ -202,6 +202,7 @@ void apneSparetSystem(TForm1& form, const std::filesystem::path& fil) {
     // A file that cannot be read leaves the empty system.
     if (const storage::Resultat r = storage::AapneSparetSystem(m.motor, fil); !r)
       platform::ui().feil("Systemet kunde inte öppnas: " + r.feiltekst());
+    form.oppdaterKamp(true);
     visApnetSystem(form, q(platform::fraCp1252(m.motor.sys.Navn.bytes())));
   } catch (const std::exception&) {
     platform::ui().feil(kFeilFilformat);

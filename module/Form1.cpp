@@ -21,6 +21,7 @@
 #include "Tegngrid.h"
 #include "engine/Betingelser.h"
 #include "engine/Modell.h"
+#include "platform/Cp1252.h"
 #include "platform/KovantaIni.h"
 #include "platform/Programmappe.h"
 #include "platform/qt/UiTjenester.h"
@@ -52,6 +53,7 @@ void tomMappe(const std::filesystem::path& mappe) {
 TForm1::TForm1(QWidget* vert) : QWidget(vert) {
   Modul& m = modul();
   m.motor.Opptatt = false;
+  m.kupong = {};
   setObjectName(QStringLiteral("Form1"));
   setAttribute(Qt::WA_StyledBackground);
   setAutoFillBackground(true);
@@ -136,6 +138,7 @@ TForm1::TForm1(QWidget* vert) : QWidget(vert) {
 
   lesOppsett();
   lesArbeidskopiVedStart();
+  oppdaterKamp(false);
   omtale_.les(m.modulmappe / "Omtale.$$$");
   setWindowTitle(QStringLiteral("VIR Kovanta   -  Uke %1").arg(engine::Ukenummer()));
 
@@ -148,6 +151,7 @@ TForm1::TForm1(QWidget* vert) : QWidget(vert) {
   sys().Navn.sett("");
   sys().Filnavn.sett("");
   tomMappe(m.programmappe / "Egna rader");
+  installerKamplys();
 }
 
 TForm1::~TForm1() {
@@ -161,13 +165,20 @@ engine::UtgangRec& TForm1::utgang(int nummer) { return sys().Utgang[nummer - 1];
 Nivaa TForm1::nivaa() const { return nivaaFra(modul().motor.sys.Nivaa); }
 
 void TForm1::byggKamper() {
+  // The team labels carry the names of the window's layout; match 10's home label is spelt so.
+  static const char* const kHjemme[13] = {"Label1", "Label2", "Label3", "Label4",  "Label5",  "Label6", "Label7",
+                                          "Label8", "Label9", "label10", "Label11", "Label12", "Label71"};
+  static const char* const kBorte[13] = {"Label13", "Label14", "Label15", "Label16", "Label17", "Label18", "Label19",
+                                         "Label20", "Label21", "Label22", "Label23", "Label24", "Label72"};
   for (int m = 0; m < 13; ++m) {
     const int y = kKampY + m * stil::kRadHoyde;
     const int x[3] = {122, 140, 237};
     const int b[3] = {16, 96, 96};
+    const QString navn[3] = {QStringLiteral("Kamp%1").arg(m + 1), QString::fromLatin1(kHjemme[m]),
+                             QString::fromLatin1(kBorte[m])};
     for (int i = 0; i < 3; ++i) {
       auto* etikett = new QLabel(i == 0 ? QString::number(m + 1) : QStringLiteral("*"), this);
-      etikett->setObjectName(QStringLiteral("Kamp%1_%2").arg(m + 1).arg(i));
+      etikett->setObjectName(navn[i]);
       etikett->setGeometry(x[i], y, b[i], stil::kRadHoyde);
       etikett->setFont(stil::gridFont());
       etikett->setAlignment(i == 0 ? (Qt::AlignRight | Qt::AlignVCenter) : (Qt::AlignLeft | Qt::AlignVCenter));
@@ -178,6 +189,8 @@ void TForm1::byggKamper() {
     }
   }
 }
+
+QLabel* TForm1::kampetikett(int kamp, int side) const { return kamper_[kamp - 1][side]; }
 
 void TForm1::byggTegnRammer() {
   tegnramme_ = new Tegngrid(Tegngrid::Art::Tegn, QStringLiteral("SG1"), this);
@@ -342,7 +355,7 @@ void TForm1::lesOppsett() {
     for (int kamp = 1; kamp <= 13; ++kamp) {
       std::string tid = ini::Status(spel, kamp).les(oppsett);
       if (tid.empty()) break;
-      starttider_[spel][kamp - 1] = std::move(tid);
+      m.kupong.Matchstart[spel][kamp - 1] = platform::tilCp1252(tid);
     }
   m.statmappe = ini::Statmappe().les(oppsett);
   m.systemmappe = ini::Systemmappe().les(oppsett);
@@ -415,12 +428,15 @@ void TForm1::FormDestroy() {
   skrivPosisjoner();
   const platform::IniFil oppsett = platform::kovantaIni();
   ini::Omgang.skriv(oppsett, sys().Omgang);
+  const auto& starttider = modul().kupong.Matchstart;
   for (int spel = 0; spel < 2; ++spel) {
-    if (starttider_[spel][0].empty()) continue;
-    for (int kamp = 1; kamp <= 13; ++kamp) ini::Status(spel, kamp).skriv(oppsett, starttider_[spel][kamp - 1]);
+    if (starttider[spel][0].empty()) continue;
+    for (int kamp = 1; kamp <= 13; ++kamp)
+      ini::Status(spel, kamp).skriv(oppsett, platform::fraCp1252(starttider[spel][kamp - 1]));
   }
   const int spel = spelValg_->currentIndex();
   sys().Spel = static_cast<std::uint8_t>(spel);
+  sys().Omgang = modul().kupong.info.Omgang[spel == 1 ? 1 : 0];
   skrivArbeidskopi(dagtypeForSpel(spel));
   modul().motor.rekkeliste = engine::Rekkeliste();
   delete infoForm_;

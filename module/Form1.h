@@ -61,6 +61,11 @@ class TForm1 : public QWidget {
   void SjekkFargeTillegg();
   // Before a system is opened: the base-row panel closes and the first page of base rows shows.
   void tilForsteSide();
+  // Refills the match rows from the coupon file for the system's game; with `hent` the draw of the
+  // system is fetched first, so an older system shows its own draw's teams.
+  void oppdaterKamp(bool hent);
+  // A label of a match row (1..13): side 0 the number, 1 the home team, 2 the away team.
+  [[nodiscard]] QLabel* kampetikett(int kamp, int side) const;
 
   // The price computation: the guarantee choice and the base-row panel's marks it takes, the focus
   // it puts on the guarantee list, and the price field and info line it leaves.
@@ -114,6 +119,15 @@ class TForm1 : public QWidget {
 
   // Commands.
   void sidefeltKlikk(Kommando kommando);
+  // The update dialog (side-bar area 1).
+  void oppdaterKupong();
+  // The match rows: red bold while the mouse is on a match whose editorial information is the
+  // coupon's; a click opens the match information window.
+  void installerKamplys();
+  bool kampradHendelse(QObject* objekt, QEvent* e);
+  void fargKamp(int kamp, bool uthevet);
+  void lysKamp(int kamp);
+  void visKampinfo(int kamp);
   void nullstillHeleSystemet();
   void apneManual();
   void avslutt();
@@ -176,8 +190,6 @@ class TForm1 : public QWidget {
   int spel_ = 0;               // the game noted when the list was entered
   platform::Dagtype dag_ = platform::Dagtype::Lordag;
   std::int32_t omgang_ = 99999;         // draw number remembered at the last close
-  std::array<std::int32_t, 2> omgangForSpel_{};  // draw number remembered per game, 0 until chosen
-  std::array<std::array<std::string, 13>, 2> starttider_{};
   Omtale omtale_;
 };
 

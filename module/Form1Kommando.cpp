@@ -18,6 +18,7 @@
 #include "Stil.h"
 #include "Tegngrid.h"
 #include "engine/Modell.h"
+#include "platform/Cp1252.h"
 #include "platform/KovantaIni.h"
 #include "platform/Webstier.h"
 #include "platform/qt/UiTjenester.h"
@@ -35,12 +36,12 @@ void TForm1::sidefeltKlikk(Kommando kommando) {
     case Kommando::Garanti: SpeedButton2Click(*this); break;
     case Kommando::RedigerSystem: apneSystemliste(*this); break;
     case Kommando::Lagre: lagreSystem(*this); break;
-    case Kommando::Oppdater:
+    case Kommando::Oppdater: oppdaterKupong(); break;
     case Kommando::Innlevering:
     case Kommando::Statistikk:
     case Kommando::Utskrift:
     case Kommando::Premiekontroll:
-      // Update, hand in, statistics, prints and prize control arrive with their own windows;
+      // Hand in, statistics, prints and prize control arrive with their own windows;
       // until then their areas do nothing.
       break;
   }
@@ -142,6 +143,8 @@ void TForm1::spelValgt(int nytt) {
     skrivArbeidskopi(dag_);
     dag_ = dagtypeForSpel(nytt);
     spel_ = nytt;
+    sys().Spel = static_cast<std::uint8_t>(nytt);
+    oppdaterKamp(false);
     const auto fil = arbeidskopi(m.modulmappe, dag_);
     std::error_code feil;
     if (std::filesystem::exists(fil, feil)) {
@@ -151,17 +154,20 @@ void TForm1::spelValgt(int nytt) {
       HentRec();
       VisNivaa();
     }
-    spelstoppEtikett_->setText(QStringLiteral("Spelstopp: "));
+    spelstoppEtikett_->setText(QStringLiteral("Spelstopp: ") +
+                               QString::fromStdString(platform::fraCp1252(m.kupong.info.Spelstopp[nytt].bytes())));
   } else {
     sys().Spel = static_cast<std::uint8_t>(nytt);
     spel_ = nytt;
+    oppdaterKamp(false);
   }
   poengramme_->viewport()->update();
   endring();
   sidefelt_->ValPris()->setText(QStringLiteral("0"));
-  // Each game keeps the draw number it was last given; the first time, the system's.
-  if (omgangForSpel_[nytt] == 0) omgangForSpel_[nytt] = sys().Omgang;
-  sys().Omgang = omgangForSpel_[nytt];
+  // Each game keeps the draw number the coupon update last read; until then, the system's.
+  std::int32_t& omgang = m.kupong.omgangFor(nytt + 1);
+  if (omgang == 0) omgang = sys().Omgang;
+  sys().Omgang = omgang;
 }
 
 void TForm1::TypeRedChange() {
@@ -181,19 +187,14 @@ void TForm1::visInfo() {
 
 bool TForm1::eventFilter(QObject* objekt, QEvent* e) {
   // The labels of a match turn red and bold while the mouse button is held on one of them.
-  for (auto& kamp : kamper_) {
+  for (std::size_t m = 0; m < kamper_.size(); ++m) {
+    const auto& kamp = kamper_[m];
     if (std::find(kamp.begin(), kamp.end(), objekt) == kamp.end()) continue;
-    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) {
-      const bool trykket = e->type() == QEvent::MouseButtonPress;
-      for (QLabel* l : kamp) {
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, trykket ? QColor(Qt::red) : QColor(Qt::black));
-        l->setPalette(p);
-        l->setFont(stil::gridFont(trykket));
-      }
-    }
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease)
+      fargKamp(static_cast<int>(m) + 1, e->type() == QEvent::MouseButtonPress);
     break;
   }
+  if (kampradHendelse(objekt, e)) return true;
   return QWidget::eventFilter(objekt, e);
 }
 

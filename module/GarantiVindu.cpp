@@ -33,8 +33,7 @@ QLabel* overskrift(const QString& tekst, QWidget* eier) {
 QStringList lagnavn(const TForm1& form, int side) {
   QStringList navn;
   for (int m = 1; m <= engine::kKamper; ++m) {
-    const auto* l = form.findChild<QLabel*>(QStringLiteral("Kamp%1_%2").arg(m).arg(side));
-    navn << (l ? l->text() : QString());
+    navn << form.kampetikett(m, side)->text();
   }
   return navn;
 }

@@ -170,7 +170,8 @@ void lagreSystem(TForm1& form) {
   TLagre dialog(&form, sys, spel);
   const int resultat = kjorDialog(dialog);
   if (resultat == TLagre::kLagre) dialog.taInn(sys);
-  // The draw number stays the system's own until the coupon information supplies the round's.
+  // The system belongs to the coupon's draw of its game.
+  sys.Omgang = m.kupong.info.Omgang[sys.Spel == 1 ? 1 : 0];
   sys.Spel = static_cast<std::uint8_t>(spel);
   if (resultat == TLagre::kLagre) {
     // A stored path outside the system folder (a distribution file's, or one written on another

@@ -1,10 +1,11 @@
 #pragma once
 // The module-wide state of the loaded pools module: the engine with the one system, the folders,
-// the main window. Hosts use the two exports (Eksport.h); this header is the module's own and the
+// the coupon information, the main window. Hosts use the two exports (Eksport.h); this header is the module's own and the
 // way its tests reach inside.
 #include <filesystem>
 
 #include "engine/Motor.h"
+#include "matchdata/Kupongdata.h"
 
 namespace platform {
 class UiTjenester;
@@ -20,6 +21,7 @@ struct Modul {
   std::filesystem::path modulmappe;    // program folder + Kovanta
   std::filesystem::path systemmappe;   // saved systems
   std::filesystem::path statmappe;     // statistics tables
+  matchdata::Kupongdata kupong;        // the round's coupon information
 };
 
 Modul& modul();

@@ -195,8 +195,8 @@ TEST(Kommando, InformasjonsvinduetUtenPosisjonApnesMidtOverHovedvinduet) {
 
 TEST(Kommando, KampradenBlirRodOgFetMensKnappenHoldes) {
   Vert v;
-  auto* hjemme = v.finn<QLabel>("Kamp4_1");
-  auto* borte = v.finn<QLabel>("Kamp4_2");
+  auto* hjemme = v.finn<QLabel>("Label4");
+  auto* borte = v.finn<QLabel>("Label16");
   QTest::mousePress(hjemme, Qt::LeftButton);
   EXPECT_TRUE(borte->font().bold());
   EXPECT_EQ(borte->palette().color(QPalette::WindowText), QColor(Qt::red));

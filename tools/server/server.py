@@ -16,6 +16,10 @@ Paths are matched without regard to case, as on the maker's server. A request in
 For the HTTP client's own tests, GET /_prov/... answers in ways the real server should not (see
 prov below): a slow or oversized body, a status without a body, a redirect.
 
+For tests of a slow or failing service, an overlay may hold beside a reply file <name> the files
+<name>.pause (seconds to wait before answering) and <name>.status (a status to answer with, and
+no body, instead of the file); they count for a file of the server's own as well.
+
 The recorded requests are appended as JSON lines to --logg (when given) and can be read back
 with GET /_standin/foresporsler (a JSON list) and cleared with POST /_standin/nullstill.
 
@@ -192,8 +196,24 @@ class Behandler(BaseHTTPRequestHandler):
     def _ikke_funnet(self):
         self._svar(404, b"<html><body>404 Not Found</body></html>", "text/html; charset=utf-8")
 
+    def _styrt(self, røtter, relativ):
+        """Waits and answers as <relativ>.pause and .status say; True when the status was sent."""
+        pause = finn_fil(røtter, relativ + ".pause")
+        if pause is not None:
+            with open(pause, encoding="ascii") as f:
+                time.sleep(float(f.read().strip() or 0))
+        status = finn_fil(røtter, relativ + ".status")
+        if status is None:
+            return False
+        with open(status, encoding="ascii") as f:
+            self._svar(int(f.read().strip()), b"", "text/plain")
+        return True
+
     def _fil(self, undermappe, relativ, innholdstype=None):
-        fil = finn_fil([os.path.join(r, undermappe) for r in self.server.røtter], relativ)
+        røtter = [os.path.join(r, undermappe) for r in self.server.røtter]
+        if self._styrt(røtter, relativ):
+            return
+        fil = finn_fil(røtter, relativ)
         if fil is None:
             self._ikke_funnet()
             return

@@ -9,6 +9,7 @@ import os
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 HER = os.path.dirname(os.path.abspath(__file__))
@@ -35,6 +36,9 @@ class Server(unittest.TestCase):
         skriv(os.path.join(r, "filer/rekkoravia/Salgkunde/Version.txt"), "[Version]\r\nKovanta=0009000000000000\r\n")
         skriv(os.path.join(r, "filer/rekkoravia/Salgkunde/Version.txt.sig"), SIGNATUR)
         skriv(os.path.join(r, "hemlig.txt"), "not served")
+        # A file of the server's own made to fail, and a slow one.
+        skriv(os.path.join(r, "filer/sverige/rekkoravia/stpfull.cdx.status"), "503")
+        skriv(os.path.join(r, "svar/apisverige/europatipset_draws.json.pause"), "0.5")
         cls.prosess = subprocess.Popen(
             [sys.executable, os.path.join(HER, "server.py"), "--port", "0", "--rot", r,
              "--logg", os.path.join(r, "logg.jsonl")],
@@ -92,6 +96,15 @@ class Server(unittest.TestCase):
         self.assertEqual(json.loads(self.spør("GET", sti + "stryktipset/draws/4633/forecast")[1]),
                          {"forecast": 4633})
         self.assertEqual(self.spør("GET", sti + "europatipset/draws/1/forecast")[0], 404)
+
+    def test_an_overlay_can_make_a_reply_fail_or_wait(self):
+        self.assertEqual(self.spør("GET", "/sverige/rekkoravia/stpfull.cdx")[:2], (503, b""))
+        self.assertEqual(self.spør("GET", "/sverige/rekkoravia/stpfull.dbf")[0], 200)
+        start = time.monotonic()
+        status, data, _ = self.spør("GET", "/Redirect/php/apisverige.php?apiget=europatipset/draws")
+        self.assertGreaterEqual(time.monotonic() - start, 0.5)
+        self.assertEqual(status, 200)
+        self.assertIn(b'"drawNumber":1897', data)
 
     def test_posts_are_answered_and_recorded_with_their_body(self):
         status, data, _ = self.spør("POST", "/redirect4/default.aspx?S=2", "rader=1X2".encode(),

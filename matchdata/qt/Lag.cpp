@@ -1,0 +1,205 @@
+#include "Lag.h"
+
+#include <QCollator>
+#include <QComboBox>
+#include <QCompleter>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+#include "matchdata/Lagliste.h"
+#include "platform/Cp1252.h"
+#include "platform/KovantaIni.h"
+#include "platform/qt/UiTjenester.h"
+
+namespace matchdata {
+namespace {
+
+QString fraFil(const std::string& cp1252) { return QString::fromStdString(platform::fraCp1252(cp1252)); }
+
+// A team cell: a drop-down list of the names, six at a time, that completes as the player types.
+// With "Auto" only a name of the list is taken.
+class Lagvelger : public QStyledItemDelegate {
+ public:
+  explicit Lagvelger(TLag* lag) : QStyledItemDelegate(lag), lag_(lag) {}
+
+  QWidget* createEditor(QWidget* forelder, const QStyleOptionViewItem&, const QModelIndex&) const override {
+    auto* liste = new QComboBox(forelder);
+    liste->setObjectName(QStringLiteral("Lagliste"));
+    liste->setEditable(true);
+    liste->setInsertPolicy(QComboBox::NoInsert);
+    liste->setMaxVisibleItems(6);
+    liste->addItems(lag_->tLagoppsett());
+    liste->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    liste->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    return liste;
+  }
+
+  void setEditorData(QWidget* editor, const QModelIndex& indeks) const override {
+    static_cast<QComboBox*>(editor)->setEditText(indeks.data().toString());
+  }
+
+  void setModelData(QWidget* editor, QAbstractItemModel* modell, const QModelIndex& indeks) const override {
+    QString tekst = static_cast<QComboBox*>(editor)->currentText();
+    if (lag_->baraFraListe()) {
+      const auto treff = std::find_if(lag_->tLagoppsett().begin(), lag_->tLagoppsett().end(),
+                                      [&](const QString& n) { return n.compare(tekst, Qt::CaseInsensitive) == 0; });
+      if (treff == lag_->tLagoppsett().end()) return;
+      tekst = *treff;
+    }
+    modell->setData(indeks, tekst);
+  }
+
+ private:
+  TLag* lag_;
+};
+
+}  // namespace
+
+TLag::TLag(QWidget* eier, std::filesystem::path statmappe, const Lagnavn& lag)
+    : QDialog(eier, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint),
+      mappe_(std::move(statmappe)) {
+  setObjectName(QStringLiteral("Lag"));
+  setWindowTitle(QStringLiteral("Uppdatera laginformation"));
+
+  tsGrid1_ = new QTableWidget(kKamper, 3, this);
+  tsGrid1_->setObjectName(QStringLiteral("tsGrid1"));
+  tsGrid1_->setHorizontalHeaderLabels({QStringLiteral("M."), QStringLiteral("Hemmalag"), QStringLiteral("Bortalag")});
+  tsGrid1_->verticalHeader()->hide();
+  tsGrid1_->verticalHeader()->setDefaultSectionSize(20);
+  tsGrid1_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  tsGrid1_->setColumnWidth(0, 28);
+  tsGrid1_->setColumnWidth(1, 110);
+  tsGrid1_->setColumnWidth(2, 110);
+  tsGrid1_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+  tsGrid1_->setItemDelegateForColumn(1, new Lagvelger(this));
+  tsGrid1_->setItemDelegateForColumn(2, new Lagvelger(this));
+  for (int r = 0; r < kKamper; ++r) {
+    auto* nummer = new QTableWidgetItem(QString::number(r + 1));
+    nummer->setFlags(Qt::ItemIsEnabled);
+    nummer->setTextAlignment(Qt::AlignCenter);
+    nummer->setBackground(palette().button());
+    tsGrid1_->setItem(r, 0, nummer);
+    for (int s = 0; s < 2; ++s) tsGrid1_->setItem(r, s + 1, new QTableWidgetItem(lag[static_cast<std::size_t>(r)][static_cast<std::size_t>(s)]));
+  }
+  tsGrid1_->setFixedSize(28 + 2 * 110 + 2 * tsGrid1_->frameWidth(),
+                         tsGrid1_->horizontalHeader()->sizeHint().height() + kKamper * 20 + 2 * tsGrid1_->frameWidth());
+  tsGrid1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  tsGrid1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  tsGrid1_->installEventFilter(this);
+
+  auto* RadioGroup1 = new QGroupBox(QStringLiteral("Välj nationalitet"), this);
+  RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+  auto* soyler = new QHBoxLayout(RadioGroup1);
+  for (std::size_t i = 0; i < sort_.size(); ++i) {
+    sort_[i] = new QRadioButton(QString::fromUtf8(kLagsorter[i].valg.data(), static_cast<qsizetype>(kLagsorter[i].valg.size())),
+                                RadioGroup1);
+    soyler->addWidget(sort_[i]);
+    connect(sort_[i], &QRadioButton::clicked, this, [this] {
+      HentLag();
+      tsGrid1_->setFocus();
+    });
+  }
+  sort_[0]->setChecked(true);
+
+  auto* RadioGroup2 = new QGroupBox(QStringLiteral("Redigera"), this);
+  RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
+  auto* redigering = new QHBoxLayout(RadioGroup2);
+  auto_ = new QRadioButton(QStringLiteral("Auto"), RadioGroup2);
+  manuelt_ = new QRadioButton(QStringLiteral("Manuellt"), RadioGroup2);
+  redigering->addWidget(auto_);
+  redigering->addWidget(manuelt_);
+  auto_->setChecked(true);
+  for (QRadioButton* r : {auto_, manuelt_}) connect(r, &QRadioButton::clicked, tsGrid1_, [this] { tsGrid1_->setFocus(); });
+
+  auto* BitBtn3 = new QPushButton(QStringLiteral("Redigera lag..."), this);
+  BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+  BitBtn3->setAutoDefault(false);
+  connect(BitBtn3, &QPushButton::clicked, this, &TLag::redigerLag);
+  auto* BitBtn1 = new QPushButton(QStringLiteral(" OK"), this);
+  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  BitBtn1->setDefault(true);
+  connect(BitBtn1, &QPushButton::clicked, this, &TLag::okClick);
+  auto* BitBtn2 = new QPushButton(QStringLiteral("Avbryt"), this);
+  BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+  BitBtn2->setAutoDefault(false);
+  connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+
+  auto* hoyre = new QVBoxLayout;
+  hoyre->addWidget(RadioGroup1);
+  hoyre->addWidget(RadioGroup2);
+  hoyre->addWidget(BitBtn3);
+  hoyre->addStretch();
+  auto* knapper = new QHBoxLayout;
+  knapper->addStretch();
+  knapper->addWidget(BitBtn1);
+  knapper->addWidget(BitBtn2);
+  hoyre->addLayout(knapper);
+  auto* oppsett = new QHBoxLayout(this);
+  oppsett->addWidget(tsGrid1_);
+  oppsett->addLayout(hoyre);
+  setFixedSize(sizeHint());
+  if (const QScreen* skjerm = eier ? eier->screen() : nullptr)
+    move(skjerm->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+
+  HentLag();
+}
+
+TLag::~TLag() = default;
+
+std::size_t TLag::valgtSort() const {
+  for (std::size_t i = 0; i < sort_.size(); ++i)
+    if (sort_[i]->isChecked()) return i;
+  return 0;
+}
+
+bool TLag::baraFraListe() const { return auto_->isChecked(); }
+
+void TLag::HentLag() {
+  const std::size_t sort = valgtSort();
+  const auto lest = matchdata::HentLag(mappe_, sort);
+  if (!lest) {
+    platform::ui().feil(kLagsorter[sort].melding);
+    return;
+  }
+  navn_.clear();
+  for (const auto& n : *lest) navn_ << fraFil(n);
+}
+
+void TLag::redigerLag() {
+  (void)platform::ui().apneDokument(mappe_ / kLagsorter[valgtSort()].fil);
+  redigerer_ = true;
+}
+
+bool TLag::eventFilter(QObject* objekt, QEvent* e) {
+  // Back from the text editor: the team files are put in order and the list read again.
+  if (objekt == tsGrid1_ && e->type() == QEvent::FocusIn && redigerer_) {
+    QCollator ordning(QLocale(QLocale::Swedish, QLocale::Sweden));
+    ordning.setCaseSensitivity(Qt::CaseInsensitive);
+    sorterLagfiler(mappe_, [&](const std::string& a, const std::string& b) {
+      return ordning.compare(fraFil(a), fraFil(b)) < 0;
+    });
+    HentLag();
+    tsGrid1_->viewport()->update();
+    redigerer_ = false;
+  }
+  return QDialog::eventFilter(objekt, e);
+}
+
+void TLag::okClick() {
+  const platform::IniFil ini = platform::kovantaIni();
+  for (int k = 1; k <= kKamper; ++k) {
+    platform::kovanta::Hjemmelag(platform::Dagtype::Lordag, k).skriv(ini, tsGrid1_->item(k - 1, 1)->text().toStdString());
+    platform::kovanta::Bortelag(platform::Dagtype::Lordag, k).skriv(ini, tsGrid1_->item(k - 1, 2)->text().toStdString());
+  }
+  accept();
+}
+
+}  // namespace matchdata

@@ -1,0 +1,206 @@
+#include "LastNEd.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QVBoxLayout>
+#include <system_error>
+
+#include "Lag.h"
+#include "Nett.h"
+#include "matchdata/KupongInfo.h"
+#include "matchdata/Statistikkfiler.h"
+#include "module/Dialogkjoring.h"
+#include "platform/KovantaIni.h"
+#include "platform/Webstier.h"
+#include "platform/qt/Http.h"
+#include "platform/qt/UiTjenester.h"
+
+namespace matchdata {
+namespace {
+
+constexpr int kBredde = 380;
+constexpr int kHoyde = 146;
+constexpr int kHoydeMedStatus = 170;
+
+}  // namespace
+
+const char* const TLastNEd::kFeilmelding =
+    "Det går inte att uppdatera den senaste statistiken i Kovanta. Kontrollera att du är ansluten till "
+    "Internet.\r\nOm du har installerat en brandvägg, kontrollera att den inte spärrar programmets åtkomst.\r\nOm "
+    "du är ansluten via en Proxyserver, gå till \"Start\"-sidan, klicka på \"Inställningar\" och fyll i "
+    "värdena.\r\nÄr du rätt ansluten och det ändå inte fungerar kan du försöka igen senare.";
+
+TLastNEd::TLastNEd(QWidget* eier, Grunnlag grunnlag)
+    : QDialog(eier, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint),
+      g_(std::move(grunnlag)) {
+  setObjectName(QStringLiteral("LastNEd"));
+  setWindowTitle(QStringLiteral("Uppdatering"));
+
+  auto* RadioGroup1 = new QGroupBox(QStringLiteral("Uppdatera från Svenska Spel eller manuellt"), this);
+  RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+  RadioGroup1->setGeometry(8, 6, kBredde - 16, 66);
+  hentValg_ = new QRadioButton(QStringLiteral("Hämta de senaste kuponglagen och statistik "), RadioGroup1);
+  hentValg_->setObjectName(QStringLiteral("Hent"));
+  manueltValg_ = new QRadioButton(QStringLiteral("Lägg in kuponglagen manuellt"), RadioGroup1);
+  manueltValg_->setObjectName(QStringLiteral("Manuelt"));
+  auto* valg = new QVBoxLayout(RadioGroup1);
+  valg->setContentsMargins(10, 4, 10, 4);
+  valg->setSpacing(2);
+  valg->addWidget(hentValg_);
+  valg->addWidget(manueltValg_);
+  hentValg_->setChecked(true);
+  connect(hentValg_, &QRadioButton::toggled, this, &TLastNEd::visValg);
+
+  CheckBox1_ = new QCheckBox(QStringLiteral("Hämta även matchinformation (längre hämtningstid)"), this);
+  CheckBox1_->setObjectName(QStringLiteral("CheckBox1"));
+  CheckBox1_->setGeometry(18, 78, kBredde - 26, 20);
+  CheckBox1_->setChecked(true);
+
+  BitBtn1_ = new QPushButton(QStringLiteral("OK"), this);
+  BitBtn1_->setObjectName(QStringLiteral("BitBtn1"));
+  BitBtn1_->setDefault(true);
+  BitBtn1_->setGeometry(kBredde - 184, 108, 84, 28);
+  BitBtn2_ = new QPushButton(QStringLiteral("&Avbryt"), this);
+  BitBtn2_->setObjectName(QStringLiteral("BitBtn2"));
+  BitBtn2_->setAutoDefault(false);
+  BitBtn2_->setGeometry(kBredde - 92, 108, 84, 28);
+  connect(BitBtn1_, &QPushButton::clicked, this, &TLastNEd::okClick);
+  connect(BitBtn2_, &QPushButton::clicked, this, &TLastNEd::avbrytClick);
+
+  status_ = new QStatusBar(this);
+  status_->setObjectName(QStringLiteral("StatusBar1"));
+  status_->setSizeGripEnabled(false);
+  status_->setGeometry(0, kHoyde, kBredde, kHoydeMedStatus - kHoyde);
+  status_->hide();
+
+  setFixedSize(kBredde, kHoyde);
+  if (const QScreen* skjerm = eier ? eier->screen() : nullptr)
+    move(skjerm->availableGeometry().center() - QPoint(kBredde / 2, kHoyde / 2));
+}
+
+TLastNEd::~TLastNEd() = default;
+
+void TLastNEd::visValg() { CheckBox1_->setVisible(hentValg_->isChecked()); }
+
+void TLastNEd::okClick() {
+  if (manueltValg_->isChecked()) {
+    TLag lag(this, g_.statmappe, g_.lag);
+    kovanta::kjorDialog(lag);
+    accept();
+    return;
+  }
+  hent();
+}
+
+void TLastNEd::avbrytClick() {
+  if (!laster_) {
+    QDialog::reject();
+    return;
+  }
+  avbrutt_ = true;
+  if (aktiv_) aktiv_->avbryt();
+  BitBtn2_->setText(QStringLiteral("Avsluta"));
+  if (timeglass_) timeglass_->vis(false);
+}
+
+void TLastNEd::reject() { avbrytClick(); }
+
+void TLastNEd::closeEvent(QCloseEvent* e) {
+  if (laster_) {
+    e->ignore();
+    avbrytClick();
+    return;
+  }
+  QDialog::closeEvent(e);
+}
+
+void TLastNEd::feilmeldingUnderLasting(const char* tekst) {
+  if (timeglass_) timeglass_->vis(false);
+  platform::ui().feil(tekst);
+  if (timeglass_ && !avbrutt_) timeglass_->vis(true);
+}
+
+bool TLastNEd::last(const std::string& adresse, const std::filesystem::path& fil, qint64 maksBytes, int fristMs) {
+  platform::Http http(nettoppsett({maksBytes, fristMs}));
+  aktiv_ = &http;
+  const bool ok = http.hentTilFil(QString::fromStdString(adresse), QString::fromStdString(fil.string())).ok();
+  aktiv_ = nullptr;
+  return ok;
+}
+
+bool TLastNEd::hentStatistikk() {
+  const platform::IniFil webIni = platform::webIni();
+  const Statistikkfiler f = statistikkfiler(g_.programmappe / "Stat");
+  std::error_code feil;
+  std::filesystem::create_directories(f.tabell.parent_path(), feil);
+  const auto& [maks, frist] = kStatistikk;
+  if (!last(platform::adresse(webIni, platform::webstier::kStatistikk), f.nyTabell, maks, frist) ||
+      !last(platform::adresse(webIni, platform::webstier::kStatistikkIndeks), f.nyIndeks, maks, frist)) {
+    fjernNedlastet(f);
+    return false;
+  }
+  // A table that arrived whole but cannot take the old one's place leaves the old one in use.
+  (void)erstattStatistikk(f);
+  return true;
+}
+
+void TLastNEd::hent() {
+  BitBtn1_->setEnabled(false);
+  hentValg_->parentWidget()->setEnabled(false);
+  CheckBox1_->setEnabled(false);
+  setFixedSize(kBredde, kHoydeMedStatus);
+  status_->show();
+  status_->showMessage(QStringLiteral("Startar uppkoppling..."));
+  laster_ = true;
+  kovanta::Timeglass timeglass;
+  timeglass_ = &timeglass;
+  status_->showMessage(QStringLiteral("Uppdaterar..."));
+
+  // "&Avbryt" ends the update: nothing more is fetched and the coupon file stays as it was.
+  bool ok;
+  {
+    platform::Http http(nettoppsett(kTrekning));
+    aktiv_ = &http;
+    const Henter trekning = trekningshenter(http);
+    ok = oppdaterKupong(
+        g_.kupong, g_.omgang, platform::webIni(),
+        [&](const std::string& adresse) { return avbrutt_ ? Hentet{} : trekning(adresse); },
+        [this] {
+          if (!avbrutt_) feilmeldingUnderLasting("Fel hos Svenska Spel");
+        });
+    aktiv_ = nullptr;
+  }
+  if (ok && !avbrutt_ && CheckBox1_->isChecked()) {
+    // The match information is an extra: whatever happens here, the file there was stays.
+    const std::filesystem::path fil = statistikkfiler(g_.programmappe / "Stat").kampinfo;
+    std::error_code feil;
+    std::filesystem::create_directories(fil.parent_path(), feil);
+    const auto& [maks, frist] = kKampinfoFil;
+    (void)last(platform::adresse(platform::webIni(), platform::webstier::kKampinfo), fil, maks, frist);
+  }
+  if (ok && !avbrutt_) ok = hentStatistikk();
+  if (avbrutt_) {
+    fjernNedlastet(statistikkfiler(g_.programmappe / "Stat"));
+  } else if (ok) {
+    laster_ = false;
+    LagreKupongInfo(kupongfil(g_.programmappe), g_.kupong.info);
+  } else {
+    feilmeldingUnderLasting(kFeilmelding);
+  }
+
+  timeglass.vis(false);
+  timeglass_ = nullptr;
+  laster_ = false;
+  BitBtn1_->setEnabled(true);
+  hentValg_->parentWidget()->setEnabled(true);
+  CheckBox1_->setEnabled(true);
+  done(avbrutt_ ? QDialog::Rejected : QDialog::Accepted);
+}
+
+}  // namespace matchdata

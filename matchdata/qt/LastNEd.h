@@ -1,0 +1,77 @@
+#pragma once
+// TLastNEd, the update dialog: brings the coupon teams of both games, the statistics table and,
+// when asked, the match information file from the maker's server, or opens the team editor for
+// typing the coupon in by hand. The result is success once "OK" has been pressed, failure after
+// "&Avbryt".
+#include <QDialog>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+
+#include "Lag.h"
+#include "matchdata/Kupongdata.h"
+
+class QCheckBox;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+
+namespace platform {
+class Http;
+}
+
+namespace kovanta {
+class Timeglass;
+}
+
+namespace matchdata {
+
+class TLastNEd : public QDialog {
+  Q_OBJECT
+
+ public:
+  struct Grunnlag {
+    Kupongdata& kupong;
+    std::int32_t& omgang;  // the system's draw number, which the draw replies set
+    std::filesystem::path programmappe;
+    std::filesystem::path statmappe;  // where the team editor keeps its team files
+    Lagnavn lag;
+  };
+
+  // Shown (caption "Fel") when the statistics could not be brought up to date.
+  static const char* const kFeilmelding;
+
+  TLastNEd(QWidget* eier, Grunnlag grunnlag);
+  ~TLastNEd() override;
+
+  // Esc and the window's close button act as "&Avbryt".
+  void reject() override;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void okClick();
+  void avbrytClick();
+  void visValg();
+  // The downloads of "Hämta de senaste kuponglagen och statistik ".
+  void hent();
+  bool hentStatistikk();
+  // One download into a file through a client the dialog can abort.
+  bool last(const std::string& adresse, const std::filesystem::path& fil, qint64 maksBytes, int fristMs);
+  void feilmeldingUnderLasting(const char* tekst);
+
+  Grunnlag g_;
+  QRadioButton* hentValg_;
+  QRadioButton* manueltValg_;
+  QCheckBox* CheckBox1_;
+  QPushButton* BitBtn1_;
+  QPushButton* BitBtn2_;
+  QStatusBar* status_;
+  bool laster_ = false;   // the download flag
+  bool avbrutt_ = false;  // "&Avbryt" was pressed during the downloads
+  platform::Http* aktiv_ = nullptr;
+  kovanta::Timeglass* timeglass_ = nullptr;
+};
+
+}  // namespace matchdata

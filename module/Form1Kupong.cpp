@@ -1,0 +1,160 @@
+// The coupon in the main window: the match rows from the coupon information, the draw fetched
+// for an opened system, the update dialog, and the match rows' highlighting and match
+// information window.
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QToolButton>
+
+#include "Dialogkjoring.h"
+#include "Form1.h"
+#include "Infolinje.h"
+#include "Modul.h"
+#include "Nummerknapp.h"
+#include "Stil.h"
+#include "Tabell.h"
+#include "Tegngrid.h"
+#include "matchdata/Kampinfo.h"
+#include "matchdata/KupongInfo.h"
+#include "matchdata/Trekning.h"
+#include "matchdata/qt/LastNEd.h"
+#include "matchdata/qt/Nett.h"
+#include "matchdata/qt/Redak.h"
+#include "platform/Cp1252.h"
+#include "platform/KovantaIni.h"
+#include "platform/qt/Http.h"
+#include "platform/qt/UiTjenester.h"
+
+namespace kovanta {
+namespace {
+
+QString vis(std::string_view cp1252) { return QString::fromStdString(platform::fraCp1252(cp1252)); }
+
+// Game index of the coupon (1 Stryktipset, 2 Europatipset) for a game of the system.
+int spillFor(int spel) { return spel == 1 ? 2 : 1; }
+
+}  // namespace
+
+void TForm1::oppdaterKamp(bool hent) {
+  Modul& m = modul();
+  const auto lest = matchdata::LesKupongInfo(matchdata::kupongfil(m.programmappe));
+  if (!lest) return;
+  matchdata::Kupongdata& k = m.kupong;
+  k.info = *lest;
+  const int spill = spillFor(sys().Spel);
+  spelValg_->setCurrentIndex(spill - 1);
+  spel_ = spill - 1;
+  dag_ = dagtypeForSpel(spill - 1);
+  k.GammalKupong = false;
+  spelstoppEtikett_->setVisible(true);
+
+  if (hent) {
+    const std::int32_t egen = sys().Omgang;
+    const platform::IniFil webIni = platform::webIni();
+    platform::Http http(matchdata::nettoppsett(matchdata::kTrekning));
+    const auto henter = matchdata::trekningshenter(http);
+    const auto feil = [] { platform::ui().feil("Fel hos Svenska Spel"); };
+    // A draw number that is not a number is the service's fault like any other broken reply.
+    const auto les = [&](const std::string& adresse) {
+      const auto r = matchdata::LesTrekning(k, sys().Omgang, adresse, false, henter, feil);
+      if (r == matchdata::Trekningsresultat::Ugyldig) feil();
+      return r == matchdata::Trekningsresultat::Lest;
+    };
+    // An older system shows its own draw's teams, without a close time.
+    if (!les(matchdata::trekningsadresse(webIni, spill)) || egen < sys().Omgang) {
+      spelstoppEtikett_->setVisible(false);
+      sys().Omgang = egen;
+      (void)les(matchdata::trekningsadresse(webIni, spill, egen));
+      k.GammalKupong = true;
+    }
+  }
+
+  for (int kamp = 1; kamp <= matchdata::kKamper; ++kamp) {
+    const matchdata::Lagpar& lag = k.info.lag(kamp, spill);
+    kampetikett(kamp, 1)->setText(vis(lag.Hemmalag.bytes()));
+    kampetikett(kamp, 2)->setText(vis(lag.Bortalag.bytes()));
+  }
+  spelstoppEtikett_->setText((QStringLiteral("Spelstopp: ") + vis(k.info.Spelstopp[spill - 1].bytes())).left(51));
+}
+
+void TForm1::oppdaterKupong() {
+  Modul& m = modul();
+  if (m.motor.Opptatt) return;
+  const std::int32_t omgang = sys().Omgang;
+  matchdata::Lagnavn lag;
+  for (int kamp = 1; kamp <= matchdata::kKamper; ++kamp)
+    for (int side = 0; side < 2; ++side) lag[kamp - 1][side] = kampetikett(kamp, side + 1)->text();
+  bool lastet;
+  {
+    matchdata::TLastNEd dialog(this, {m.kupong, sys().Omgang, m.programmappe, m.statmappe, lag});
+    lastet = kjorDialog(dialog) == QDialog::Accepted;
+  }
+  sys().Omgang = omgang;
+  if (!lastet) return;
+  oppdaterKamp(false);
+  sys().Omgang = m.kupong.info.Omgang[spelValg_->currentIndex() == 1 ? 1 : 0];
+}
+
+void TForm1::installerKamplys() {
+  // Moving over these returns the match rows to normal text.
+  std::vector<QWidget*> flater{tegnramme_->viewport(), poengramme_->viewport(), panelTegn_->viewport(), utgangspanel_,
+                               kategoritabell_->viewport(), infoKnapp_, infolinje_};
+  for (Tegngrid* g : utgangskolonner_) flater.push_back(g->viewport());
+  for (Nummerknapp* n : nummer_) flater.push_back(n);
+  for (QWidget* w : flater) {
+    w->setMouseTracking(true);
+    w->installEventFilter(this);
+  }
+}
+
+void TForm1::fargKamp(int kamp, bool uthevet) {
+  for (QLabel* l : kamper_[kamp - 1]) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, uthevet ? QColor(Qt::red) : QColor(Qt::black));
+    l->setPalette(p);
+    l->setFont(stil::gridFont(uthevet));
+  }
+}
+
+void TForm1::lysKamp(int kamp) {
+  for (int k = 1; k <= matchdata::kKamper; ++k) fargKamp(k, false);
+  // Only while the editorial information belongs to the coupon's draw.
+  const int spel = spelValg_->currentIndex() == 1 ? 1 : 0;
+  if (kamp != 0 && omtale_.omgang(spel) == modul().kupong.info.Omgang[spel]) fargKamp(kamp, true);
+}
+
+bool TForm1::kampradHendelse(QObject* objekt, QEvent* e) {
+  if (e->type() != QEvent::MouseMove && e->type() != QEvent::MouseButtonRelease) return false;
+  int kamp = 0;
+  for (int k = 1; k <= matchdata::kKamper && kamp == 0; ++k)
+    for (QLabel* l : kamper_[k - 1])
+      if (l == objekt) kamp = k;
+  const auto* mus = static_cast<QMouseEvent*>(e);
+  if (e->type() == QEvent::MouseMove) {
+    // A held button keeps its match marked until it is released.
+    if (mus->buttons() == Qt::NoButton) lysKamp(kamp);
+    return false;
+  }
+  if (kamp != 0 && mus->button() == Qt::LeftButton &&
+      static_cast<QWidget*>(objekt)->rect().contains(mus->position().toPoint()))
+    visKampinfo(kamp);
+  return false;
+}
+
+void TForm1::visKampinfo(int kamp) {
+  Modul& m = modul();
+  if (m.kupong.GammalKupong) return;
+  const int spill = spelValg_->currentIndex() == 1 ? 2 : 1;
+  const auto info = matchdata::lesKampinfo(m.statmappe / "brisova_sve.red", matchdata::kampnokkel(spill, kamp));
+  if (!info) return;
+  const auto i = static_cast<std::size_t>(kamp - 1);
+  matchdata::TRedak vindu(this, *info, platform::tilCp1252(kampetikett(kamp, 1)->text().toStdString()),
+                          platform::tilCp1252(kampetikett(kamp, 2)->text().toStdString()),
+                          {m.kupong.Folket1[i], m.kupong.FolketX[i], m.kupong.Folket2[i]});
+  kjorDialog(vindu);
+}
+
+}  // namespace kovanta

@@ -1,0 +1,249 @@
+// The update dialog and the main window's match rows against the stand-in server: the round it
+// serves, failed and aborted downloads, a draw number that is not a number, and the draw of an
+// opened system.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "Hjelp.h"
+#include "Runde.h"
+#include "matchdata/qt/LastNEd.h"
+#include "module/Aapne.h"
+#include "module/Modul.h"
+#include "storage/Systemfil.h"
+
+namespace matchtest {
+namespace {
+
+using kovanta::test::barn;
+using kovanta::test::sys;
+using kovanta::test::trykk;
+
+const std::string kStryk = "/Redirect/php/apisverige.php?apiget=stryktipset/draws";
+const std::string kEuropa = "/Redirect/php/apisverige.php?apiget=europatipset/draws";
+const std::string kTabell = "/sverige/rekkoravia/stpfull.dbf";
+const std::string kIndeks = "/sverige/rekkoravia/stpfull.cdx";
+
+// Thirteen events "<navn>H<n>-<navn>B<n>" of a draw.
+std::string runde(const std::string& navn, const std::string& trekning) {
+  std::vector<Event> events;
+  for (int i = 1; i <= 13; ++i)
+    events.push_back({std::to_string(i), navn + "H" + std::to_string(i) + "-" + navn + "B" + std::to_string(i)});
+  return lagSvar(events, trekning);
+}
+
+std::vector<std::pair<std::string, std::string>> meldinger(const Runde& r) {
+  std::vector<std::pair<std::string, std::string>> ut;
+  for (const auto& p : r.v.skript.dialoger()) ut.emplace_back(p.tittel, p.tekst);
+  return ut;
+}
+
+const std::pair<std::string, std::string> kFelSvenskaSpel{"Fel", "Fel hos Svenska Spel"};
+const std::pair<std::string, std::string> kStatistikkfeil{"Fel", matchdata::TLastNEd::kFeilmelding};
+
+TEST(Oppdatering, UppdateraShowsTheStandinsRound) {
+  Runde r;
+  const std::int32_t forUppdatering = sys().Omgang;
+  r.oppdater();
+  EXPECT_EQ(r.dialoger.viste, std::vector<QString>{QStringLiteral("LastNEd")});
+  EXPECT_TRUE(meldinger(r).empty());
+  EXPECT_EQ(r.lag(1, 1), "Arsenal");
+  EXPECT_EQ(r.lag(1, 2), "Sheffield U");
+  EXPECT_EQ(r.lag(13, 1), "Sheffield W");
+  EXPECT_EQ(r.lag(13, 2), "Blackburn");
+  EXPECT_EQ(r.v.finn<QLabel>("Label43")->text(), "Spelstopp: 2020-01-18 15:59:00");
+  EXPECT_NE(forUppdatering, 4633);
+  EXPECT_EQ(sys().Omgang, 4633);
+  const auto& k = kovanta::modul().kupong;
+  EXPECT_EQ(k.OmgangStryk, 4633);
+  EXPECT_EQ(k.OmgangEuropa, 1897);
+  EXPECT_FALSE(k.GammalKupong);
+  // The distribution is that of the last reply read, Europatipset's.
+  EXPECT_EQ(k.Folket1[0], "71");
+  EXPECT_EQ(k.Matchstart[1][0], "19.01 15:30");
+
+  EXPECT_EQ(r.foresporsler(), (std::vector<std::string>{kStryk, kEuropa, "/kna99/brisova_sve.red", kTabell, kIndeks}));
+  EXPECT_EQ(lesFil(r.kupongfil()).size(), 1704U);
+  const fs::path stat = r.v.mappe() / "Stat";
+  const fs::path standin = kilde() / "tools" / "server" / "filer";
+  EXPECT_EQ(lesFil(stat / "stpfull.dbf"), lesFil(standin / "sverige" / "rekkoravia" / "stpfull.dbf"));
+  EXPECT_TRUE(fs::exists(stat / "stpfull.cd_"));  // a first download leaves the index so
+  EXPECT_FALSE(fs::exists(stat / "stpfull.cdx"));
+  EXPECT_FALSE(fs::exists(stat / "stpfull.db_"));
+  EXPECT_EQ(lesFil(stat / "brisova_sve.red"), lesFil(standin / "kna99" / "brisova_sve.red"));
+
+  // The other game's teams arrive in Windows-1252 and show as they were sent.
+  r.v.skript.svarNei();
+  auto* spel = r.v.finn<QComboBox>("ComboBox1");
+  spel->setCurrentIndex(1);
+  emit spel->activated(1);
+  EXPECT_EQ(r.lag(1, 1), QString::fromUtf8("Bayern München"));
+  EXPECT_EQ(r.lag(8, 2), "Be?ikta?");
+  EXPECT_EQ(r.lag(10, 2), QString::fromUtf8("Saint-Étienne"));
+  EXPECT_EQ(sys().Omgang, 1897);
+}
+
+TEST(Oppdatering, WithoutTheBoxNoMatchInformationIsFetched) {
+  Runde r;
+  r.oppdater(false);
+  EXPECT_EQ(r.foresporsler(), (std::vector<std::string>{kStryk, kEuropa, kTabell, kIndeks}));
+  EXPECT_FALSE(fs::exists(r.v.mappe() / "Stat" / "brisova_sve.red"));
+}
+
+TEST(Oppdatering, AFailedStatisticsDownloadKeepsTableAndCouponFile) {
+  Runde r;
+  r.oppdater();
+  const std::string kupong = lesFil(r.kupongfil());
+  const std::string tabell = lesFil(r.v.mappe() / "Stat" / "stpfull.dbf");
+
+  // A new round and a new table, but the index fails.
+  r.svar("stryktipset_draws.json", runde("Ny", "4634"));
+  r.fil("sverige/rekkoravia/stpfull.dbf", "ny tabell");
+  r.fil("sverige/rekkoravia/stpfull.cdx.status", "404");
+  r.oppdater();
+  EXPECT_EQ(meldinger(r), (std::vector{kStatistikkfeil}));
+  EXPECT_EQ(lesFil(r.kupongfil()), kupong);
+  EXPECT_EQ(lesFil(r.v.mappe() / "Stat" / "stpfull.dbf"), tabell);
+  EXPECT_FALSE(fs::exists(r.v.mappe() / "Stat" / "stpfull.db_"));
+  // The new teams were dropped again: the rows show what the file holds.
+  EXPECT_EQ(r.lag(1, 1), "Arsenal");
+  EXPECT_EQ(sys().Omgang, 4633);
+}
+
+TEST(Oppdatering, AnUnreachableServiceGivesEveryMessage) {
+  Runde r;
+  skrivKupong(r.kupongfil(), 4712, "Fil");
+  platform::IniFil(r.v.mappe() / "Inifiler" / "WebIni.ini")
+      .skrivTekst("Server", "Data", "http://127.0.0.1:" + std::to_string(testhjelp::ledigPort()));
+  r.oppdater();
+  EXPECT_EQ(meldinger(r), (std::vector{kFelSvenskaSpel, kFelSvenskaSpel, kStatistikkfeil}));
+  EXPECT_EQ(r.lag(1, 1), "FilH1");
+  EXPECT_FALSE(fs::exists(r.v.mappe() / "Stat" / "stpfull.dbf"));
+}
+
+TEST(Oppdatering, ADrawNumberThatIsNotANumberStopsTheUpdate) {
+  Runde r;
+  skrivKupong(r.kupongfil(), 4712, "Fil");
+  const std::string kupong = lesFil(r.kupongfil());
+  r.svar("stryktipset_draws.json", runde("Ny", "\"x\""));
+  r.oppdater();
+  EXPECT_EQ(meldinger(r), (std::vector{kStatistikkfeil}));
+  EXPECT_EQ(r.foresporsler(), std::vector<std::string>{kStryk});
+  EXPECT_EQ(lesFil(r.kupongfil()), kupong);
+  EXPECT_EQ(r.lag(1, 1), "FilH1");
+}
+
+TEST(Oppdatering, AvbrytAbortsTheRunningRequest) {
+  Runde r;
+  r.svar("stryktipset_draws.json.pause", "8");
+  const std::int32_t omgang = sys().Omgang;
+  QString knapp;
+  QElapsedTimer tid;
+  r.dialoger.neste(QStringLiteral("LastNEd"), [&](QDialog& d) {
+    QTimer::singleShot(300, &d, [&d, &knapp] {
+      trykk(d, QStringLiteral("BitBtn2"));
+      knapp = barn<QPushButton>(d, QStringLiteral("BitBtn2"))->text();
+    });
+    tid.start();
+    trykk(d, QStringLiteral("BitBtn1"));
+  });
+  r.v.sidefelt(1);
+  EXPECT_LT(tid.elapsed(), 6000);
+  EXPECT_EQ(knapp, "Avsluta");
+  // Nothing more is fetched, nothing is written or reported, and the result is failure.
+  EXPECT_EQ(r.foresporsler(), std::vector<std::string>{kStryk});
+  EXPECT_TRUE(meldinger(r).empty());
+  EXPECT_FALSE(fs::exists(r.kupongfil()));
+  EXPECT_EQ(r.lag(1, 1), "*");
+  EXPECT_EQ(sys().Omgang, omgang);
+}
+
+TEST(Oppdatering, AvbrytBeforeOkClosesWithoutDownloading) {
+  Runde r;
+  r.dialoger.neste(QStringLiteral("LastNEd"), [](QDialog& d) {
+    EXPECT_EQ(d.windowTitle(), "Uppdatering");
+    EXPECT_FALSE(barn<QStatusBar>(d, QStringLiteral("StatusBar1"))->isVisible());
+    trykk(d, QStringLiteral("BitBtn2"));
+  });
+  r.v.sidefelt(1);
+  EXPECT_TRUE(r.foresporsler().empty());
+  EXPECT_FALSE(fs::exists(r.kupongfil()));
+}
+
+// A system of a draw, opened as a saved system is.
+void apneSystem(Runde& r, std::int32_t omgang) {
+  engine::SystemRec lagret = sys();
+  lagret.Omgang = omgang;
+  const fs::path fil = r.v.mappe() / "Kovanta" / "System" / "s0000001.ST2";
+  ASSERT_TRUE(storage::SkrivSystemfil(fil, lagret, true));  // saved in the era of draw numbers
+  kovanta::apneSparetSystem(*r.v.form(), fil);
+}
+
+TEST(Oppdatering, AnOlderSystemShowsItsOwnDraw) {
+  Runde r;
+  skrivKupong(r.kupongfil(), 4712, "Fil");
+  r.svar("stryktipset_draws.json", runde("Aktuell", "4712"));
+  r.svar("stryktipset_draws_4711_forecast.json", runde("Gammal", "4711"));
+  auto* spelstopp = r.v.finn<QLabel>("Label43");
+
+  apneSystem(r, 4711);
+  EXPECT_TRUE(meldinger(r).empty());
+  EXPECT_EQ(r.lag(1, 1), "GammalH1");
+  EXPECT_EQ(r.lag(13, 2), "GammalB13");
+  EXPECT_TRUE(spelstopp->isHidden());
+  EXPECT_TRUE(kovanta::modul().kupong.GammalKupong);
+  EXPECT_EQ(sys().Omgang, 4711);
+
+  apneSystem(r, 4712);
+  EXPECT_EQ(r.lag(1, 1), "AktuellH1");
+  EXPECT_FALSE(spelstopp->isHidden());
+  EXPECT_EQ(spelstopp->text(), "Spelstopp: 2020-05-16 15:59:00");
+  EXPECT_FALSE(kovanta::modul().kupong.GammalKupong);
+  EXPECT_EQ(sys().Omgang, 4712);
+  EXPECT_EQ(r.foresporsler(), (std::vector<std::string>{kStryk, kStryk + "/4711/forecast", kStryk}));
+}
+
+TEST(Oppdatering, OpeningWhileTheServiceIsUnreachable) {
+  Runde r;
+  skrivKupong(r.kupongfil(), 4712, "Fil");
+  platform::IniFil(r.v.mappe() / "Inifiler" / "WebIni.ini")
+      .skrivTekst("Server", "Data", "http://127.0.0.1:" + std::to_string(testhjelp::ledigPort()));
+  apneSystem(r, 4711);
+  EXPECT_EQ(meldinger(r), (std::vector{kFelSvenskaSpel, kFelSvenskaSpel}));
+  EXPECT_EQ(r.lag(1, 1), "FilH1");
+  EXPECT_TRUE(kovanta::modul().kupong.GammalKupong);
+  EXPECT_EQ(sys().Omgang, 4711);
+}
+
+TEST(Oppdatering, AShortCouponFileChangesNothingAndFetchesNothing) {
+  Runde r;
+  skrivKupong(r.kupongfil(), 4712, "Fil");
+  const std::string hel = lesFil(r.kupongfil());
+  testhjelp::skrivFil(r.kupongfil(), hel.substr(0, 1703));
+  apneSystem(r, 4711);
+  EXPECT_TRUE(r.foresporsler().empty());
+  EXPECT_TRUE(meldinger(r).empty());
+  EXPECT_EQ(r.lag(1, 1), "*");
+  EXPECT_EQ(sys().Omgang, 4711);
+}
+
+TEST(Oppdatering, SavingStampsTheCouponsDrawNumber) {
+  Runde r;
+  r.oppdater();
+  sys().Omgang = 17;
+  r.dialoger.neste(QStringLiteral("Lagre"), [](QDialog& d) { trykk(d, QStringLiteral("Spara")); });
+  r.v.sidefelt(7);
+  std::vector<fs::path> filer;
+  for (const auto& f : fs::directory_iterator(r.v.mappe() / "Kovanta" / "System")) filer.push_back(f.path());
+  ASSERT_EQ(filer.size(), 1U);
+  engine::SystemRec lagret{};
+  ASSERT_TRUE(storage::LesSystemfil(filer[0], lagret));
+  EXPECT_EQ(lagret.Omgang, 4633);
+}
+
+}  // namespace
+}  // namespace matchtest
