@@ -69,81 +69,81 @@ TLag::TLag(QWidget* eier, std::filesystem::path statmappe, const Lagnavn& lag)
   setObjectName(QStringLiteral("Lag"));
   setWindowTitle(QStringLiteral("Uppdatera laginformation"));
 
-  tsGrid1_ = new QTableWidget(kKamper, 3, this);
-  tsGrid1_->setObjectName(QStringLiteral("tsGrid1"));
-  tsGrid1_->setHorizontalHeaderLabels({QStringLiteral("M."), QStringLiteral("Hemmalag"), QStringLiteral("Bortalag")});
-  tsGrid1_->verticalHeader()->hide();
-  tsGrid1_->verticalHeader()->setDefaultSectionSize(20);
-  tsGrid1_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  tsGrid1_->setColumnWidth(0, 28);
-  tsGrid1_->setColumnWidth(1, 110);
-  tsGrid1_->setColumnWidth(2, 110);
-  tsGrid1_->setEditTriggers(QAbstractItemView::AllEditTriggers);
-  tsGrid1_->setItemDelegateForColumn(1, new Lagvelger(this));
-  tsGrid1_->setItemDelegateForColumn(2, new Lagvelger(this));
+  lagtabell_ = new QTableWidget(kKamper, 3, this);
+  lagtabell_->setObjectName(QStringLiteral("tsGrid1"));
+  lagtabell_->setHorizontalHeaderLabels({QStringLiteral("M."), QStringLiteral("Hemmalag"), QStringLiteral("Bortalag")});
+  lagtabell_->verticalHeader()->hide();
+  lagtabell_->verticalHeader()->setDefaultSectionSize(20);
+  lagtabell_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  lagtabell_->setColumnWidth(0, 28);
+  lagtabell_->setColumnWidth(1, 110);
+  lagtabell_->setColumnWidth(2, 110);
+  lagtabell_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+  lagtabell_->setItemDelegateForColumn(1, new Lagvelger(this));
+  lagtabell_->setItemDelegateForColumn(2, new Lagvelger(this));
   for (int r = 0; r < kKamper; ++r) {
     auto* nummer = new QTableWidgetItem(QString::number(r + 1));
     nummer->setFlags(Qt::ItemIsEnabled);
     nummer->setTextAlignment(Qt::AlignCenter);
     nummer->setBackground(palette().button());
-    tsGrid1_->setItem(r, 0, nummer);
-    for (int s = 0; s < 2; ++s) tsGrid1_->setItem(r, s + 1, new QTableWidgetItem(lag[static_cast<std::size_t>(r)][static_cast<std::size_t>(s)]));
+    lagtabell_->setItem(r, 0, nummer);
+    for (int s = 0; s < 2; ++s) lagtabell_->setItem(r, s + 1, new QTableWidgetItem(lag[static_cast<std::size_t>(r)][static_cast<std::size_t>(s)]));
   }
-  tsGrid1_->setFixedSize(28 + 2 * 110 + 2 * tsGrid1_->frameWidth(),
-                         tsGrid1_->horizontalHeader()->sizeHint().height() + kKamper * 20 + 2 * tsGrid1_->frameWidth());
-  tsGrid1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  tsGrid1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  tsGrid1_->installEventFilter(this);
+  lagtabell_->setFixedSize(28 + 2 * 110 + 2 * lagtabell_->frameWidth(),
+                         lagtabell_->horizontalHeader()->sizeHint().height() + kKamper * 20 + 2 * lagtabell_->frameWidth());
+  lagtabell_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lagtabell_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lagtabell_->installEventFilter(this);
 
-  auto* RadioGroup1 = new QGroupBox(QStringLiteral("Välj nationalitet"), this);
-  RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-  auto* soyler = new QHBoxLayout(RadioGroup1);
+  auto* valggruppe = new QGroupBox(QStringLiteral("Välj nationalitet"), this);
+  valggruppe->setObjectName(QStringLiteral("RadioGroup1"));
+  auto* soyler = new QHBoxLayout(valggruppe);
   for (std::size_t i = 0; i < sort_.size(); ++i) {
     sort_[i] = new QRadioButton(QString::fromUtf8(kLagsorter[i].valg.data(), static_cast<qsizetype>(kLagsorter[i].valg.size())),
-                                RadioGroup1);
+                                valggruppe);
     soyler->addWidget(sort_[i]);
     connect(sort_[i], &QRadioButton::clicked, this, [this] {
       HentLag();
-      tsGrid1_->setFocus();
+      lagtabell_->setFocus();
     });
   }
   sort_[0]->setChecked(true);
 
-  auto* RadioGroup2 = new QGroupBox(QStringLiteral("Redigera"), this);
-  RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
-  auto* redigering = new QHBoxLayout(RadioGroup2);
-  auto_ = new QRadioButton(QStringLiteral("Auto"), RadioGroup2);
-  manuelt_ = new QRadioButton(QStringLiteral("Manuellt"), RadioGroup2);
+  auto* redigeringsgruppe = new QGroupBox(QStringLiteral("Redigera"), this);
+  redigeringsgruppe->setObjectName(QStringLiteral("RadioGroup2"));
+  auto* redigering = new QHBoxLayout(redigeringsgruppe);
+  auto_ = new QRadioButton(QStringLiteral("Auto"), redigeringsgruppe);
+  manuelt_ = new QRadioButton(QStringLiteral("Manuellt"), redigeringsgruppe);
   redigering->addWidget(auto_);
   redigering->addWidget(manuelt_);
   auto_->setChecked(true);
-  for (QRadioButton* r : {auto_, manuelt_}) connect(r, &QRadioButton::clicked, tsGrid1_, [this] { tsGrid1_->setFocus(); });
+  for (QRadioButton* r : {auto_, manuelt_}) connect(r, &QRadioButton::clicked, lagtabell_, [this] { lagtabell_->setFocus(); });
 
-  auto* BitBtn3 = new QPushButton(QStringLiteral("Redigera lag..."), this);
-  BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-  BitBtn3->setAutoDefault(false);
-  connect(BitBtn3, &QPushButton::clicked, this, &TLag::redigerLag);
-  auto* BitBtn1 = new QPushButton(QStringLiteral(" OK"), this);
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn1->setDefault(true);
-  connect(BitBtn1, &QPushButton::clicked, this, &TLag::okClick);
-  auto* BitBtn2 = new QPushButton(QStringLiteral("Avbryt"), this);
-  BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-  BitBtn2->setAutoDefault(false);
-  connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+  auto* redigerKnapp = new QPushButton(QStringLiteral("Redigera lag..."), this);
+  redigerKnapp->setObjectName(QStringLiteral("BitBtn3"));
+  redigerKnapp->setAutoDefault(false);
+  connect(redigerKnapp, &QPushButton::clicked, this, &TLag::redigerLag);
+  auto* okKnapp = new QPushButton(QStringLiteral(" OK"), this);
+  okKnapp->setObjectName(QStringLiteral("BitBtn1"));
+  okKnapp->setDefault(true);
+  connect(okKnapp, &QPushButton::clicked, this, &TLag::okClick);
+  auto* avbrytKnapp = new QPushButton(QStringLiteral("Avbryt"), this);
+  avbrytKnapp->setObjectName(QStringLiteral("BitBtn2"));
+  avbrytKnapp->setAutoDefault(false);
+  connect(avbrytKnapp, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* hoyre = new QVBoxLayout;
-  hoyre->addWidget(RadioGroup1);
-  hoyre->addWidget(RadioGroup2);
-  hoyre->addWidget(BitBtn3);
+  hoyre->addWidget(valggruppe);
+  hoyre->addWidget(redigeringsgruppe);
+  hoyre->addWidget(redigerKnapp);
   hoyre->addStretch();
   auto* knapper = new QHBoxLayout;
   knapper->addStretch();
-  knapper->addWidget(BitBtn1);
-  knapper->addWidget(BitBtn2);
+  knapper->addWidget(okKnapp);
+  knapper->addWidget(avbrytKnapp);
   hoyre->addLayout(knapper);
   auto* oppsett = new QHBoxLayout(this);
-  oppsett->addWidget(tsGrid1_);
+  oppsett->addWidget(lagtabell_);
   oppsett->addLayout(hoyre);
   setFixedSize(sizeHint());
   if (const QScreen* skjerm = eier ? eier->screen() : nullptr)
@@ -180,14 +180,14 @@ void TLag::redigerLag() {
 
 bool TLag::eventFilter(QObject* objekt, QEvent* e) {
   // Back from the text editor: the team files are put in order and the list read again.
-  if (objekt == tsGrid1_ && e->type() == QEvent::FocusIn && redigerer_) {
+  if (objekt == lagtabell_ && e->type() == QEvent::FocusIn && redigerer_) {
     QCollator ordning(QLocale(QLocale::Swedish, QLocale::Sweden));
     ordning.setCaseSensitivity(Qt::CaseInsensitive);
     sorterLagfiler(mappe_, [&](const std::string& a, const std::string& b) {
       return ordning.compare(fraFil(a), fraFil(b)) < 0;
     });
     HentLag();
-    tsGrid1_->viewport()->update();
+    lagtabell_->viewport()->update();
     redigerer_ = false;
   }
   return QDialog::eventFilter(objekt, e);
@@ -196,8 +196,8 @@ bool TLag::eventFilter(QObject* objekt, QEvent* e) {
 void TLag::okClick() {
   const platform::IniFil ini = platform::kovantaIni();
   for (int k = 1; k <= kKamper; ++k) {
-    platform::kovanta::Hjemmelag(platform::Dagtype::Lordag, k).skriv(ini, tsGrid1_->item(k - 1, 1)->text().toStdString());
-    platform::kovanta::Bortelag(platform::Dagtype::Lordag, k).skriv(ini, tsGrid1_->item(k - 1, 2)->text().toStdString());
+    platform::kovanta::Hjemmelag(platform::Dagtype::Lordag, k).skriv(ini, lagtabell_->item(k - 1, 1)->text().toStdString());
+    platform::kovanta::Bortelag(platform::Dagtype::Lordag, k).skriv(ini, lagtabell_->item(k - 1, 2)->text().toStdString());
   }
   accept();
 }

@@ -41,7 +41,7 @@ class TLag : public QDialog {
   void okClick();
 
   std::filesystem::path mappe_;
-  QTableWidget* tsGrid1_;
+  QTableWidget* lagtabell_;
   std::array<QRadioButton*, 3> sort_{};
   QRadioButton* auto_;
   QRadioButton* manuelt_;

@@ -42,14 +42,14 @@ TLastNEd::TLastNEd(QWidget* eier, Grunnlag grunnlag)
   setObjectName(QStringLiteral("LastNEd"));
   setWindowTitle(QStringLiteral("Uppdatering"));
 
-  auto* RadioGroup1 = new QGroupBox(QStringLiteral("Uppdatera från Svenska Spel eller manuellt"), this);
-  RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-  RadioGroup1->setGeometry(8, 6, kBredde - 16, 66);
-  hentValg_ = new QRadioButton(QStringLiteral("Hämta de senaste kuponglagen och statistik "), RadioGroup1);
+  auto* valggruppe = new QGroupBox(QStringLiteral("Uppdatera från Svenska Spel eller manuellt"), this);
+  valggruppe->setObjectName(QStringLiteral("RadioGroup1"));
+  valggruppe->setGeometry(8, 6, kBredde - 16, 66);
+  hentValg_ = new QRadioButton(QStringLiteral("Hämta de senaste kuponglagen och statistik "), valggruppe);
   hentValg_->setObjectName(QStringLiteral("Hent"));
-  manueltValg_ = new QRadioButton(QStringLiteral("Lägg in kuponglagen manuellt"), RadioGroup1);
+  manueltValg_ = new QRadioButton(QStringLiteral("Lägg in kuponglagen manuellt"), valggruppe);
   manueltValg_->setObjectName(QStringLiteral("Manuelt"));
-  auto* valg = new QVBoxLayout(RadioGroup1);
+  auto* valg = new QVBoxLayout(valggruppe);
   valg->setContentsMargins(10, 4, 10, 4);
   valg->setSpacing(2);
   valg->addWidget(hentValg_);
@@ -57,27 +57,27 @@ TLastNEd::TLastNEd(QWidget* eier, Grunnlag grunnlag)
   hentValg_->setChecked(true);
   connect(hentValg_, &QRadioButton::toggled, this, &TLastNEd::visValg);
 
-  CheckBox1_ = new QCheckBox(QStringLiteral("Hämta även matchinformation (längre hämtningstid)"), this);
-  CheckBox1_->setObjectName(QStringLiteral("CheckBox1"));
-  CheckBox1_->setGeometry(18, 78, kBredde - 26, 20);
-  CheckBox1_->setChecked(true);
+  kampinfoValg_ = new QCheckBox(QStringLiteral("Hämta även matchinformation (längre hämtningstid)"), this);
+  kampinfoValg_->setObjectName(QStringLiteral("CheckBox1"));
+  kampinfoValg_->setGeometry(18, 78, kBredde - 26, 20);
+  kampinfoValg_->setChecked(true);
 
-  BitBtn1_ = new QPushButton(QStringLiteral("OK"), this);
-  BitBtn1_->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn1_->setDefault(true);
-  BitBtn1_->setGeometry(kBredde - 184, 108, 84, 28);
-  BitBtn2_ = new QPushButton(QStringLiteral("&Avbryt"), this);
-  BitBtn2_->setObjectName(QStringLiteral("BitBtn2"));
-  BitBtn2_->setAutoDefault(false);
-  BitBtn2_->setGeometry(kBredde - 92, 108, 84, 28);
-  connect(BitBtn1_, &QPushButton::clicked, this, &TLastNEd::okClick);
-  connect(BitBtn2_, &QPushButton::clicked, this, &TLastNEd::avbrytClick);
+  okKnapp_ = new QPushButton(QStringLiteral("OK"), this);
+  okKnapp_->setObjectName(QStringLiteral("BitBtn1"));
+  okKnapp_->setDefault(true);
+  okKnapp_->setGeometry(kBredde - 184, 108, 84, 28);
+  avbrytKnapp_ = new QPushButton(QStringLiteral("&Avbryt"), this);
+  avbrytKnapp_->setObjectName(QStringLiteral("BitBtn2"));
+  avbrytKnapp_->setAutoDefault(false);
+  avbrytKnapp_->setGeometry(kBredde - 92, 108, 84, 28);
+  connect(okKnapp_, &QPushButton::clicked, this, &TLastNEd::okClick);
+  connect(avbrytKnapp_, &QPushButton::clicked, this, &TLastNEd::avbrytClick);
 
-  status_ = new QStatusBar(this);
-  status_->setObjectName(QStringLiteral("StatusBar1"));
-  status_->setSizeGripEnabled(false);
-  status_->setGeometry(0, kHoyde, kBredde, kHoydeMedStatus - kHoyde);
-  status_->hide();
+  statuslinje_ = new QStatusBar(this);
+  statuslinje_->setObjectName(QStringLiteral("StatusBar1"));
+  statuslinje_->setSizeGripEnabled(false);
+  statuslinje_->setGeometry(0, kHoyde, kBredde, kHoydeMedStatus - kHoyde);
+  statuslinje_->hide();
 
   setFixedSize(kBredde, kHoyde);
   if (const QScreen* skjerm = eier ? eier->screen() : nullptr)
@@ -86,7 +86,7 @@ TLastNEd::TLastNEd(QWidget* eier, Grunnlag grunnlag)
 
 TLastNEd::~TLastNEd() = default;
 
-void TLastNEd::visValg() { CheckBox1_->setVisible(hentValg_->isChecked()); }
+void TLastNEd::visValg() { kampinfoValg_->setVisible(hentValg_->isChecked()); }
 
 void TLastNEd::okClick() {
   if (manueltValg_->isChecked()) {
@@ -105,7 +105,7 @@ void TLastNEd::avbrytClick() {
   }
   avbrutt_ = true;
   if (aktiv_) aktiv_->avbryt();
-  BitBtn2_->setText(QStringLiteral("Avsluta"));
+  avbrytKnapp_->setText(QStringLiteral("Avsluta"));
   if (timeglass_) timeglass_->vis(false);
 }
 
@@ -151,16 +151,16 @@ bool TLastNEd::hentStatistikk() {
 }
 
 void TLastNEd::hent() {
-  BitBtn1_->setEnabled(false);
+  okKnapp_->setEnabled(false);
   hentValg_->parentWidget()->setEnabled(false);
-  CheckBox1_->setEnabled(false);
+  kampinfoValg_->setEnabled(false);
   setFixedSize(kBredde, kHoydeMedStatus);
-  status_->show();
-  status_->showMessage(QStringLiteral("Startar uppkoppling..."));
+  statuslinje_->show();
+  statuslinje_->showMessage(QStringLiteral("Startar uppkoppling..."));
   laster_ = true;
   kovanta::Timeglass timeglass;
   timeglass_ = &timeglass;
-  status_->showMessage(QStringLiteral("Uppdaterar..."));
+  statuslinje_->showMessage(QStringLiteral("Uppdaterar..."));
 
   // "&Avbryt" ends the update: nothing more is fetched and the coupon file stays as it was.
   bool ok;
@@ -176,7 +176,7 @@ void TLastNEd::hent() {
         });
     aktiv_ = nullptr;
   }
-  if (ok && !avbrutt_ && CheckBox1_->isChecked()) {
+  if (ok && !avbrutt_ && kampinfoValg_->isChecked()) {
     // The match information is an extra: whatever happens here, the file there was stays.
     const std::filesystem::path fil = statistikkfiler(g_.programmappe / "Stat").kampinfo;
     std::error_code feil;
@@ -197,9 +197,9 @@ void TLastNEd::hent() {
   timeglass.vis(false);
   timeglass_ = nullptr;
   laster_ = false;
-  BitBtn1_->setEnabled(true);
+  okKnapp_->setEnabled(true);
   hentValg_->parentWidget()->setEnabled(true);
-  CheckBox1_->setEnabled(true);
+  kampinfoValg_->setEnabled(true);
   done(avbrutt_ ? QDialog::Rejected : QDialog::Accepted);
 }
 

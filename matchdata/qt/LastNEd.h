@@ -64,10 +64,10 @@ class TLastNEd : public QDialog {
   Grunnlag g_;
   QRadioButton* hentValg_;
   QRadioButton* manueltValg_;
-  QCheckBox* CheckBox1_;
-  QPushButton* BitBtn1_;
-  QPushButton* BitBtn2_;
-  QStatusBar* status_;
+  QCheckBox* kampinfoValg_;
+  QPushButton* okKnapp_;
+  QPushButton* avbrytKnapp_;
+  QStatusBar* statuslinje_;
   bool laster_ = false;   // the download flag
   bool avbrutt_ = false;  // "&Avbryt" was pressed during the downloads
   platform::Http* aktiv_ = nullptr;

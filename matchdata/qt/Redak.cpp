@@ -105,13 +105,13 @@ TRedak::TRedak(QWidget* eier, const Kampinfo& info, std::string_view hjemmelag, 
         ->setText(vis(folket[static_cast<std::size_t>(i)]) + QStringLiteral("% "));
   }
 
-  auto* Memo1 = new QPlainTextEdit(this);
-  Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setReadOnly(true);
-  Memo1->setGeometry(132, 40, kBredde - 144, 150);
+  auto* tekstfelt = new QPlainTextEdit(this);
+  tekstfelt->setObjectName(QStringLiteral("Memo1"));
+  tekstfelt->setReadOnly(true);
+  tekstfelt->setGeometry(132, 40, kBredde - 144, 150);
   QString tekst;
   for (const auto& l : info.tekst) tekst += vis(l) + QLatin1Char('\n');
-  Memo1->setPlainText(tekst.trimmed());
+  tekstfelt->setPlainText(tekst.trimmed());
 
   // The league table: fixed-width lines under their headings.
   const QFont fast = QFontDatabase::systemFont(QFontDatabase::FixedFont);
