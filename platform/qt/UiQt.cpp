@@ -22,17 +22,20 @@ QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<q
 
 QString qsti(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 
-QMessageBox::Icon ikonFor(std::string_view tittel) {
-  if (tittel == "Fel") return QMessageBox::Critical;
-  if (tittel == "OBS") return QMessageBox::Warning;
-  if (tittel.starts_with("Bekräfta")) return QMessageBox::Question;
+QMessageBox::Icon qIkon(Ikon ikon) {
+  switch (ikon) {
+    case Ikon::Feil: return QMessageBox::Critical;
+    case Ikon::Advarsel: return QMessageBox::Warning;
+    case Ikon::Sporsmal: return QMessageBox::Question;
+    case Ikon::Informasjon: break;
+  }
   return QMessageBox::Information;
 }
 
 }  // namespace
 
-void UiQt::melding(std::string_view tittel, std::string_view tekst) {
-  QMessageBox boks(ikonFor(tittel), q(tittel), q(tekst), QMessageBox::NoButton, QApplication::activeWindow());
+void UiQt::melding(std::string_view tittel, std::string_view tekst, Ikon ikon) {
+  QMessageBox boks(qIkon(ikon), q(tittel), q(tekst), QMessageBox::NoButton, QApplication::activeWindow());
   boks.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   boks.exec();
 }

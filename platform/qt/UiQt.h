@@ -6,7 +6,8 @@ namespace platform {
 
 class UiQt : public UiTjenester {
  public:
-  void melding(std::string_view tittel, std::string_view tekst) override;
+  using UiTjenester::melding;
+  void melding(std::string_view tittel, std::string_view tekst, Ikon ikon) override;
   bool sporsmal(std::string_view tittel, std::string_view tekst) override;
   std::optional<int> velg(std::string_view tittel, std::string_view ledetekst, const std::vector<std::string>& valg,
                           int forvalgt) override;

@@ -20,50 +20,50 @@ std::vector<UiSkriptet::Post> UiSkriptet::dialoger() const {
   return ut;
 }
 
-void UiSkriptet::melding(std::string_view tittel, std::string_view tekst) {
-  poster.push_back({Art::Melding, std::string(tittel), std::string(tekst), {}, "OK"});
+void UiSkriptet::melding(std::string_view tittel, std::string_view tekst, Ikon ikon) {
+  poster.push_back({Art::Melding, std::string(tittel), std::string(tekst), {}, "OK", ikon});
 }
 
 bool UiSkriptet::sporsmal(std::string_view tittel, std::string_view tekst) {
-  poster.push_back({Art::Sporsmal, std::string(tittel), std::string(tekst), {}, "Ja/Nej"});
+  poster.push_back({Art::Sporsmal, std::string(tittel), std::string(tekst), {}, "Ja/Nej", Ikon::Sporsmal});
   return ta<bool>(false);
 }
 
 std::optional<int> UiSkriptet::velg(std::string_view tittel, std::string_view ledetekst,
                                     const std::vector<std::string>& valg, int /*forvalgt*/) {
-  poster.push_back({Art::Velg, std::string(tittel), std::string(ledetekst), valg, "OK/Avbryt"});
+  poster.push_back({Art::Velg, std::string(tittel), std::string(ledetekst), valg, "OK/Avbryt", {}});
   return ta<std::optional<int>>(std::nullopt);
 }
 
 std::optional<std::filesystem::path> UiSkriptet::apneFil(std::string_view tittel, const std::filesystem::path& mappe,
                                                          std::string_view filter) {
-  poster.push_back({Art::ApneFil, std::string(tittel), mappe.string(), {std::string(filter)}, "OK/Avbryt"});
+  poster.push_back({Art::ApneFil, std::string(tittel), mappe.string(), {std::string(filter)}, "OK/Avbryt", {}});
   return ta<std::optional<std::filesystem::path>>(std::nullopt);
 }
 
 std::optional<std::filesystem::path> UiSkriptet::lagreFil(std::string_view tittel,
                                                           const std::filesystem::path& forslag,
                                                           std::string_view filter) {
-  poster.push_back({Art::LagreFil, std::string(tittel), forslag.string(), {std::string(filter)}, "OK/Avbryt"});
+  poster.push_back({Art::LagreFil, std::string(tittel), forslag.string(), {std::string(filter)}, "OK/Avbryt", {}});
   return ta<std::optional<std::filesystem::path>>(std::nullopt);
 }
 
 bool UiSkriptet::apneAdresse(std::string_view adresse) {
-  poster.push_back({Art::Adresse, {}, std::string(adresse), {}, {}});
+  poster.push_back({Art::Adresse, {}, std::string(adresse), {}, {}, {}});
   return apningLykkes;
 }
 
 bool UiSkriptet::apneDokument(const std::filesystem::path& fil) {
-  poster.push_back({Art::Dokument, {}, fil.string(), {}, {}});
+  poster.push_back({Art::Dokument, {}, fil.string(), {}, {}, {}});
   return apningLykkes;
 }
 
 void UiSkriptet::tilUtklippstavle(std::string_view tekst) {
-  poster.push_back({Art::Utklipp, {}, std::string(tekst), {}, {}});
+  poster.push_back({Art::Utklipp, {}, std::string(tekst), {}, {}, {}});
 }
 
 void UiSkriptet::spillLyd(const std::filesystem::path& fil) {
-  poster.push_back({Art::Lyd, {}, fil.string(), {}, {}});
+  poster.push_back({Art::Lyd, {}, fil.string(), {}, {}, {}});
 }
 
 BrukUi::BrukUi(UiTjenester& tjenester) : forrige_(&ui()) { settUi(&tjenester); }

@@ -17,6 +17,7 @@ class UiSkriptet : public UiTjenester {
     std::string tekst;  // message text, prompt, address, path or clipboard text
     std::vector<std::string> valg;
     std::string knapper;  // "OK", "Ja/Nej", "OK/Avbryt"; empty for requests without buttons
+    std::optional<Ikon> ikon;  // of messages and questions
   };
 
   // Queued answers, taken in order by the next question of their kind.
@@ -41,7 +42,8 @@ class UiSkriptet : public UiTjenester {
     ubesvarte = 0;
   }
 
-  void melding(std::string_view tittel, std::string_view tekst) override;
+  using UiTjenester::melding;
+  void melding(std::string_view tittel, std::string_view tekst, Ikon ikon) override;
   bool sporsmal(std::string_view tittel, std::string_view tekst) override;
   std::optional<int> velg(std::string_view tittel, std::string_view ledetekst, const std::vector<std::string>& valg,
                           int forvalgt) override;

@@ -7,6 +7,13 @@ namespace {
 UiTjenester* installert = nullptr;
 }  // namespace
 
+Ikon meldingsikon(std::string_view tittel) {
+  if (tittel == "Fel") return Ikon::Feil;
+  if (tittel == "OBS") return Ikon::Advarsel;
+  // A message has only OK: even one captioned "Bekräfta" asks nothing.
+  return Ikon::Informasjon;
+}
+
 UiTjenester& ui() {
   if (installert) return *installert;
   static UiQt qt;

@@ -11,12 +11,18 @@
 
 namespace platform {
 
+// The icon of a message box: what kind of message it is.
+enum class Ikon { Informasjon, Advarsel, Feil, Sporsmal };
+
+// The icon of a notice by its caption: "Fel" an error, "OBS" a warning, any other information.
+Ikon meldingsikon(std::string_view tittel);
+
 class UiTjenester {
  public:
   virtual ~UiTjenester() = default;
 
-  // A message with an OK button under the given caption.
-  virtual void melding(std::string_view tittel, std::string_view tekst) = 0;
+  // A message with an OK button under the given caption, with the icon of its kind.
+  virtual void melding(std::string_view tittel, std::string_view tekst, Ikon ikon) = 0;
   // A question with Yes and No; true only for Yes.
   virtual bool sporsmal(std::string_view tittel, std::string_view tekst) = 0;
   // A list of choices with OK and "Avbryt": the chosen index, nothing for "Avbryt".
@@ -34,9 +40,12 @@ class UiTjenester {
   virtual void tilUtklippstavle(std::string_view tekst) = 0;
   virtual void spillLyd(const std::filesystem::path& fil) = 0;
 
+  // A notice under the given caption; its icon follows the caption (meldingsikon).
+  void melding(std::string_view tittel, std::string_view tekst) { melding(tittel, tekst, meldingsikon(tittel)); }
+
   // The system's own captions.
-  void feil(std::string_view tekst) { melding("Fel", tekst); }
-  void obs(std::string_view tekst) { melding("OBS", tekst); }
+  void feil(std::string_view tekst) { melding("Fel", tekst, Ikon::Feil); }
+  void obs(std::string_view tekst) { melding("OBS", tekst, Ikon::Advarsel); }
   bool bekreft(std::string_view tekst) { return sporsmal("Bekräfta", tekst); }
 };
 

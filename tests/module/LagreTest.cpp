@@ -97,6 +97,8 @@ TEST(Lagre, SammeSystemSammeUkeSkriverOverAnnenBeskrivelseGirNesteNummer) {
   ASSERT_EQ(meldinger.size(), 1u);
   EXPECT_EQ(meldinger[0].tittel, "Bekräfta");
   EXPECT_EQ(meldinger[0].tekst, kSparat);
+  // A notice, not a question.
+  EXPECT_EQ(meldinger[0].ikon, platform::Ikon::Informasjon);
   EXPECT_EQ(v.form()->windowTitle(), tittel(forslag()));
 
   // The same description again, after an edit: the same file, with the edit.
@@ -233,6 +235,7 @@ TEST(Lagre, DistribusjonsfilenMittBlirMittGJ4OgBeholderUke) {
   EXPECT_EQ(v.skript.poster[0].valg, std::vector<std::string>{"Distributionsfil Kovanta (*.gj4)"});
   EXPECT_EQ(v.skript.poster[1].tittel, "Bekräfta");
   EXPECT_EQ(v.skript.poster[1].tekst, kSparat);
+  EXPECT_EQ(v.skript.poster[1].ikon, platform::Ikon::Informasjon);
 
   // The same name again: asked before the file is replaced; "Nej" leaves it.
   v.klikk("SG1", 0, 2);
