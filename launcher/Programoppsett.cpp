@@ -39,8 +39,6 @@ QTranslator* lastSvenskQt(QCoreApplication& app) {
 void stillInnProgram(QApplication& app) {
   QApplication::setApplicationName(
       QString::fromUtf8(tekster::kProgramnavn.data(), static_cast<qsizetype>(tekster::kProgramnavn.size())));
-  QApplication::setApplicationDisplayName(
-      QString::fromUtf8(tekster::kProgramnavn.data(), static_cast<qsizetype>(tekster::kProgramnavn.size())));
   lastSvenskQt(app);
 }
 
