@@ -17,6 +17,7 @@
 #include "Nivaavelger.h"
 #include "Nummerknapp.h"
 #include "Stil.h"
+#include "Systemtittel.h"
 #include "Tabell.h"
 #include "Tegngrid.h"
 #include "engine/Betingelser.h"
@@ -82,6 +83,11 @@ TForm1::TForm1(QWidget* vert) : QWidget(vert) {
   spelValg_->setObjectName(QStringLiteral("ComboBox1"));
   spelValg_->addItems({QStringLiteral("Stryktipset"), QStringLiteral("Europatipset")});
   spelValg_->setGeometry(216, 19, 112, 18);
+  systemnavn_ = new QLabel(this);
+  systemnavn_->setObjectName(QStringLiteral("Systemnavn"));
+  systemnavn_->setGeometry(106, 1, 226, 17);
+  systemnavn_->setFont(stil::tekstFont(11, true));
+  systemnavn_->hide();
   spelValg_->setFont(stil::tekstFont(11));
   connect(spelValg_, &QComboBox::activated, this, &TForm1::spelValgt);
 
@@ -386,6 +392,16 @@ void TForm1::showEvent(QShowEvent* e) {
   forsteVisning_ = false;
   nullstillInfolinje();
   VisNivaa();
+}
+
+void TForm1::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() != QEvent::WindowTitleChange) return;
+  const QString navn = navnITittel(windowTitle());
+  systemnavn_->setText(systemnavn_->fontMetrics().elidedText(QStringLiteral("System: %1").arg(navn), Qt::ElideRight,
+                                                             systemnavn_->contentsRect().width()));
+  systemnavn_->setToolTip(navn);
+  systemnavn_->setVisible(!navn.isEmpty());
 }
 
 void TForm1::skrivPosisjoner() {

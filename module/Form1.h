@@ -84,6 +84,9 @@ class TForm1 : public QWidget {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  // A new caption: the system's name in it shows in the window (an embedded window's caption is
+  // not seen).
+  void changeEvent(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
   bool eventFilter(QObject* objekt, QEvent* e) override;
@@ -149,6 +152,7 @@ class TForm1 : public QWidget {
   Sidefelt* sidefelt_;
   Nivaavelger* nivaavelger_;
   QComboBox* spelValg_;  // ComboBox1: Stryktipset or Europatipset
+  QLabel* systemnavn_;   // the name of the saved or opened system, above the game choice
   std::array<std::array<QLabel*, 3>, 13> kamper_{};
   Tegngrid* tegnramme_;   // SG1
   Tegngrid* poengramme_;  // tsGrid11

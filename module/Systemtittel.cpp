@@ -1,5 +1,6 @@
 #include "Systemtittel.h"
 
+#include <QRegularExpression>
 #include <QWidget>
 
 #include "engine/Modell.h"
@@ -11,5 +12,11 @@ QString systemtittel(const QString& navn) {
 }
 
 void settSystemtittel(QWidget& hovedvindu, const QString& navn) { hovedvindu.setWindowTitle(systemtittel(navn)); }
+
+QString navnITittel(const QString& tittel) {
+  static const QRegularExpression kTittel(QStringLiteral("^Kovanta   -  vecka \\d+  \\[(.*)\\]$"));
+  const QRegularExpressionMatch treff = kTittel.match(tittel);
+  return treff.hasMatch() ? treff.captured(1) : QString();
+}
 
 }  // namespace kovanta

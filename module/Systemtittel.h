@@ -9,5 +9,7 @@ namespace kovanta {
 
 QString systemtittel(const QString& navn);
 void settSystemtittel(QWidget& hovedvindu, const QString& navn);
+// The system's name in a caption made by systemtittel; empty for any other caption.
+QString navnITittel(const QString& tittel);
 
 }  // namespace kovanta

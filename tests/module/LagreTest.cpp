@@ -15,6 +15,7 @@
 #include "Vert.h"
 #include "engine/Modell.h"
 #include "module/Aapne.h"
+#include "module/Systemtittel.h"
 #include "platform/Cp1252.h"
 #include "storage/Systemfil.h"
 #include "storage/Varsel.h"
@@ -158,6 +159,50 @@ TEST(Lagre, TomBeskrivelseAvvisesOgDialogenBlirStaaende) {
   EXPECT_EQ(d.viste.size(), 2u);
   EXPECT_TRUE(fs::is_empty(systemmappe(v)));
   EXPECT_EQ(v.skript.dialoger().size(), 1u);
+}
+
+// The caption of the embedded main window is not seen: the system's name shows in the window.
+TEST(Lagre, SystemetsNavnSynesIVinduet) {
+  Vert v;
+  Dialogskript d;
+  auto* navnet = v.finn<QLabel>("Systemnavn");
+  EXPECT_FALSE(navnet->isVisibleTo(v.form()));
+  merk(v, "1 X 2 1X 1 1 1 1 1 1 1 1 1X2");
+  const auto fullt = [&](const QString& navn) {
+    EXPECT_TRUE(navnet->isVisibleTo(v.form()));
+    EXPECT_EQ(navnet->toolTip(), navn);
+    // Never past the label: a name too long for it ends in an ellipsis.
+    EXPECT_LE(navnet->fontMetrics().horizontalAdvance(navnet->text()), navnet->contentsRect().width());
+    return navnet->text() == "System: " + navn;
+  };
+
+  // Saved under a description of the most characters it may have.
+  const QString beskrivelse = QStringLiteral("Ett system med ett mycket lång");
+  d.neste("Lagre", spara(beskrivelse));
+  v.sidefelt(7);
+  EXPECT_EQ(v.form()->windowTitle(), tittel(beskrivelse.toStdString()));
+  EXPECT_TRUE(fullt(beskrivelse)) << navnet->text().toStdString();
+  // It stands in the free strip above the game choice, clear of the level choice.
+  EXPECT_TRUE(v.form()->rect().contains(navnet->geometry()));
+  EXPECT_FALSE(navnet->geometry().intersects(v.finn<QWidget>("Nivaavelger")->geometry()));
+  EXPECT_FALSE(navnet->geometry().intersects(v.finn<QWidget>("ComboBox1")->geometry()));
+  bilde(*v.vindu(), "hovedvindu_systemnavn");
+
+  // A distribution file's name has no such limit.
+  const QString fil = QStringLiteral("Omgång 12 från klubbens gemensamma system, version tre.gj4");
+  settSystemtittel(*v.form(), fil);
+  EXPECT_FALSE(fullt(fil));
+  EXPECT_TRUE(navnet->text().startsWith(QStringLiteral("System: Omgång 12"))) << navnet->text().toStdString();
+  EXPECT_TRUE(navnet->text().endsWith(QChar(0x2026))) << navnet->text().toStdString();
+
+  // Opening the other game's copy gives the caption without a name: the name goes too.
+  v.skript.svarJa();
+  auto* spel = v.finn<QComboBox>("ComboBox1");
+  spel->setFocus();
+  QTest::keyClick(spel, Qt::Key_Down);
+  QApplication::processEvents();
+  EXPECT_FALSE(v.form()->windowTitle().contains(QLatin1Char('[')));
+  EXPECT_FALSE(navnet->isVisibleTo(v.form()));
 }
 
 TEST(Lagre, SystemLagretPaaAvanceradAapnesPaaAvancerad) {
