@@ -1,6 +1,7 @@
 #include "Bilder.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -117,6 +118,19 @@ void tegnSymbol(QPainter& p, Fane fane, QRectF r) {
 
 QRect sidefeltFelt(Fane fane) { return QRect(4, kFaneY.at(static_cast<std::size_t>(fane)), 37, 55); }
 
+QFont faneskrift(bool valgt) {
+  const auto passer = [](int piksler) {
+    const QFontMetrics maal(skrift(piksler, true));
+    for (const Fane f : {Fane::Kovanta, Fane::Trondavik, Fane::Lumetra, Fane::Sarvinel, Fane::Startside})
+      if (maal.horizontalAdvance(QString::fromLatin1(stil(f).navn)) > sidefeltFelt(f).height() - 2 * kFanemarg)
+        return false;
+    return true;
+  };
+  int piksler = 12;
+  while (piksler > 8 && !passer(piksler)) --piksler;
+  return skrift(piksler, valgt);
+}
+
 QPixmap bakgrunn() {
   QPixmap bilde(48, 48);
   QPainter p(&bilde);
@@ -155,7 +169,7 @@ QPixmap sidefelt(Fane aktiv) {
     p.translate(felt.center());
     p.rotate(90);
     p.setPen(Qt::white);
-    p.setFont(skrift(12, valgt));
+    p.setFont(faneskrift(valgt));
     p.drawText(QRectF(-felt.height() / 2, -felt.width() / 2, felt.height(), felt.width()), Qt::AlignCenter,
                QString::fromLatin1(stil(f).navn));
     p.restore();

@@ -1,6 +1,7 @@
 #pragma once
 // The launcher's pictures, drawn with Qt: the tiled background, the side bar's tab strip, the
 // start page's tiles and banners, the version-check icon and the manual covers.
+#include <QFont>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -16,6 +17,11 @@ inline constexpr int kPanelBredde = 748;
 
 // The click area of each side-bar tab, relative to the side bar, in tab order (start page first).
 QRect sidefeltFelt(Fane fane);
+// The free length at each end of a tab's caption, which runs along the tab.
+inline constexpr int kFanemarg = 3;
+// The font of the tabs' captions, bold on the chosen tab: one size for every tab, the largest up
+// to 12 pixels at which each caption fits its tab even in bold.
+QFont faneskrift(bool valgt);
 
 // One tile of the window's background.
 QPixmap bakgrunn();
