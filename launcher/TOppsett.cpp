@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "platform/IniFil.h"
@@ -21,7 +22,9 @@ TOppsett::TOppsett(std::filesystem::path webIni, QWidget* forelder) : QDialog(fo
   proxy_->setObjectName(QStringLiteral("Proxyserver"));
   port_ = new QLineEdit(gruppe);
   port_->setObjectName(QStringLiteral("Port"));
+  // At most five digits: anything else is refused as it is typed.
   port_->setMaxLength(5);
+  port_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), port_));
   port_->setMaximumWidth(70);
   auto* skjema = new QFormLayout(gruppe);
   skjema->addRow(QStringLiteral("Proxyserver:"), proxy_);
