@@ -71,7 +71,7 @@ TEST_F(ModellTest, FullResetGivesTheTableValues) {
   EXPECT_EQ(s_.Utgang[0].Tillegg[10].Max, 13);
 }
 
-TEST_F(ModellTest, SectionNineKeepsSignsAndRightsOfTheFirstFiveBaseRowsOnly) {
+TEST_F(ModellTest, LowerLevelResetKeepsSignsAndRightsOfTheFirstFiveBaseRowsOnly) {
   for (int j = 0; j < kUtganger; ++j) {
     auto& u = s_.Utgang[j];
     u.Tegn[0][0] = 1;
@@ -102,10 +102,10 @@ TEST_F(ModellTest, SectionNineKeepsSignsAndRightsOfTheFirstFiveBaseRowsOnly) {
   }
   EXPECT_EQ(s_.Red[0].Kat, 0);
   EXPECT_EQ(s_.Red[53].Kat, 0);
-  EXPECT_EQ(s_.Tegn[0][1], 1);  // the sign frame is not section 9's
+  EXPECT_EQ(s_.Tegn[0][1], 1);  // the sign frame is not part of it
 }
 
-TEST_F(ModellTest, EverySectionClearsTheBaseRowClipboard) {
+TEST_F(ModellTest, EveryResetClearsTheBaseRowClipboard) {
   motor_.utklipp.MinRatt = 9;
   motor_.utklipp.Tegn[3][2] = 1;
   NullstillSystem(motor_, Nullstilling::Tegn);
