@@ -1,9 +1,21 @@
 #include "Garantiskann.h"
 
+#include <atomic>
+#include <cstdlib>
+#include <string_view>
+
 #include "Avstand8.h"
 
 namespace engine::garantiskann {
 namespace {
+
+std::atomic<bool>& avx2Valgt() {
+  static std::atomic<bool> valgt{[] {
+    const char* uten = std::getenv("KOVANTA_UTEN_AVX2");
+    return harAvx2() && !(uten != nullptr && std::string_view(uten) == "1");
+  }()};
+  return valgt;
+}
 
 std::size_t likeForrigeVanlig(const std::int32_t* merke, std::size_t n, int antall) {
   int k = 0;
@@ -142,21 +154,25 @@ __attribute__((target("avx2,popcnt"))) Resultat kandidaterAvx2(const std::int32_
 
 }  // namespace
 
+bool avx2IBruk() { return avx2Valgt().load(std::memory_order_relaxed); }
+
+void brukAvx2(bool ja) { avx2Valgt().store(ja && harAvx2(), std::memory_order_relaxed); }
+
 std::size_t likeForrige(const std::int32_t* merke, std::size_t n, int antall) {
-  return harAvx2() ? likeForrigeAvx2(merke, n, antall) : likeForrigeVanlig(merke, n, antall);
+  return avx2IBruk() ? likeForrigeAvx2(merke, n, antall) : likeForrigeVanlig(merke, n, antall);
 }
 
 std::pair<std::int32_t, std::size_t> storst(const std::int32_t* merke, std::size_t slutt) {
-  return harAvx2() ? storstAvx2(merke, slutt) : storstVanlig(merke, slutt);
+  return avx2IBruk() ? storstAvx2(merke, slutt) : storstVanlig(merke, slutt);
 }
 
 std::int64_t antallLik(const std::int32_t* merke, std::size_t n, std::int32_t m) {
-  return harAvx2() ? antallLikAvx2(merke, n, m) : antallLikVanlig(merke, n, m);
+  return avx2IBruk() ? antallLikAvx2(merke, n, m) : antallLikVanlig(merke, n, m);
 }
 
 Resultat kandidater(const std::int32_t* merke, const Rekke* rad, std::size_t n, std::int32_t J, bool alleFrie, Rekke x,
                     int dd, std::size_t grense, std::vector<std::uint32_t>& ut) {
-  return harAvx2() ? kandidaterAvx2(merke, rad, n, J, alleFrie, x, dd, grense, ut)
+  return avx2IBruk() ? kandidaterAvx2(merke, rad, n, J, alleFrie, x, dd, grense, ut)
                    : kandidaterVanlig(merke, rad, n, J, alleFrie, x, dd, grense, ut);
 }
 

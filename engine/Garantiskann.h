@@ -1,6 +1,7 @@
 #pragma once
 // The linear passes of Garantireduksjon over its compact arrays (marks and packed rows), with
 // AVX2 kernels where the machine has them. Every pass gives the same answer either way.
+// KOVANTA_UTEN_AVX2=1 in the environment forces the plain passes, as on a machine without AVX2.
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -11,6 +12,11 @@
 namespace engine::garantiskann {
 
 constexpr std::int32_t kFri = 1000;  // marks from here up are free rows: 1000 + degree
+
+// Whether the passes take the AVX2 kernels; brukAvx2(false) forces the plain ones from then on,
+// brukAvx2(true) takes AVX2 again where the machine has it. The tests compare the two.
+bool avx2IBruk();
+void brukAvx2(bool ja);
 
 // The first row a >= 1 at which `antall` free rows have had the same mark as the row before
 // them; n when there are fewer.
