@@ -162,7 +162,7 @@ TEST_F(SystemlisteTest, AtMost999RowsTheNewestKept) {
     SystemRec s = sparet("", 60, 10000 + i);
     s.Innlevert = 1;
     s.Systemrekker = 1;
-    char navn[16];
+    char navn[32];
     std::snprintf(navn, sizeof navn, "p%07d.ST2", i);
     s.Navn.sett(navn);
     skrivBilde(mappe_ / navn, s);
