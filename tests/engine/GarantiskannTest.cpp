@@ -99,8 +99,8 @@ TEST_F(Garantiskann, CandidateScansAgreeAtEveryLengthAndLimit) {
                 u.r = gs::kandidater(m.data(), rad.data(), n, J, alleFrie, x, dd, grense, u.treff);
                 return u;
               });
-              const auto hvor = ::testing::Message() << "n " << n << " J " << J << " alleFrie " << alleFrie
-                                                     << " dd " << dd << " grense " << grense;
+              const auto hvor = ::testing::Message() << "n " << n << " J " << J << " alleFrie " << alleFrie << " dd "
+                                                     << dd << " grense " << grense;
               ASSERT_EQ(a.treff, v.treff) << hvor;
               ASSERT_EQ(a.r.treff, v.r.treff) << hvor;
               // The greatest distance and the last candidate speak only for scans that ran to the end.
