@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The tests of the engine, storage, settings file and command-line tool built with AddressSanitizer
-# and UndefinedBehaviorSanitizer (build-asan/), and the engine pass's tests, whose partitions run
-# on worker threads, with ThreadSanitizer (build-tsan/). Each build holds only the programs it
-# runs. Debug builds at -O1: the engine's tests take too long at -O0 under the sanitizers.
+# The tests without windows (engine, its services, storage, platform, match data and the
+# command-line tool) built with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), and
+# the tests of the engine pass, whose partitions run on worker threads, with ThreadSanitizer
+# (build-tsan/). Each build holds only the programs it runs. Debug builds at -O1: the engine's
+# tests take too long at -O0 under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -10,11 +11,12 @@ jobs="$(nproc)"
 felles=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DKOVANTA_BENCH=OFF)
 
 cmake -S . -B build-asan "${felles[@]}" -DKOVANTA_SANITIZERS=address,undefined
-cmake --build build-asan -j"$jobs" --target engine_tests storage_tests platform_tests cli_tests
-UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs" -L '^(engine|storage|platform|cli)_tests$'
+cmake --build build-asan -j"$jobs" --target engine_tests tjeneste_tests storage_tests platform_tests matchdata_tests \
+  cli_tests
+UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j"$jobs" \
+  -L '^(engine|tjeneste|storage|platform|matchdata|cli)_tests$'
 
 cmake -S . -B build-tsan "${felles[@]}" -DKOVANTA_SANITIZERS=thread
-cmake --build build-tsan -j"$jobs" --target engine_tests
-TSAN_OPTIONS=halt_on_error=1 \
-  ctest --test-dir build-tsan --output-on-failure -j"$jobs" -L '^engine_tests$' -R '^BeregnTest\.'
+cmake --build build-tsan -j"$jobs" --target engine_tests tjeneste_tests
+TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j"$jobs" \
+  -L '^(engine|tjeneste)_tests$' -R '^(BeregnTest|PrisberegningTest)\.'
