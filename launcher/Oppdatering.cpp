@@ -1,6 +1,5 @@
 #include "Oppdatering.h"
 
-#include <QSaveFile>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 
 #include "launcher/Filnavn.h"
 #include "launcher/Tekster.h"
+#include "platform/AtomiskFil.h"
 #include "platform/Webstier.h"
 
 namespace launcher {
@@ -31,8 +31,7 @@ bool verifiser(Henter& henter, std::string_view fil, const QByteArray& data, con
 bool lagreHelt(const fs::path& fil, const QByteArray& data) {
   std::error_code feil;
   fs::create_directories(fil.parent_path(), feil);
-  QSaveFile ut(QString::fromStdString(fil.string()));
-  return ut.open(QIODevice::WriteOnly) && ut.write(data) == data.size() && ut.commit();
+  return !platform::skrivAtomisk(fil, som(data));
 }
 
 // The updater may be run only when it is a regular, executable file of the program folder
