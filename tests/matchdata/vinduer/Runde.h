@@ -1,7 +1,9 @@
 #pragma once
 // The module loaded in a fresh program folder, with the stand-in server on loopback as the maker's
 // server: the test's own replies go into an overlay folder searched before the server's files.
+#include <QCheckBox>
 #include <QLabel>
+#include <QTableWidget>
 #include <QJsonObject>
 #include <string>
 #include <vector>
