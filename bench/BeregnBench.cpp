@@ -24,7 +24,8 @@ void kjor(benchmark::State& state, Motor& motor) {
     benchmark::DoNotOptimize(motor.rekkeliste.data());
   }
   state.counters["Systemrekker"] = motor.sys.Systemrekker;
-  state.counters["rader/s"] = benchmark::Counter(static_cast<double>(motor.sys.AntallRekker) * static_cast<double>(state.iterations()),
+  state.counters["rader/s"] = benchmark::Counter(static_cast<double>(motor.sys.AntallRekker) *
+                                                     static_cast<double>(state.iterations()),
                                                  benchmark::Counter::kIsRate);
 }
 

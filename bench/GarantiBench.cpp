@@ -94,7 +94,11 @@ BENCHMARK(BM_PassHel13Alltid12)->Unit(benchmark::kMillisecond)->MeasureProcessCP
 BENCHMARK(BM_PassHel13Alltid11)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(3);
 BENCHMARK(BM_PassHel13Alltid10)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(3);
 BENCHMARK(BM_PassHel13Xtra)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(3);
-BENCHMARK(BM_PassHel8Halv5Alltid11)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(3);
+BENCHMARK(BM_PassHel8Halv5Alltid11)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(3);
 
 // One 3^9 partition of 3^13 (19683 rows) on one core: the guarantee reduction alone.
 void BM_Partisjon3h9(benchmark::State& state) {
@@ -174,7 +178,8 @@ void BM_ParSkann(benchmark::State& state) {
     i = (i + 7919) % rader.size();
     benchmark::DoNotOptimize(ut.data());
   }
-  state.counters["par/s"] = benchmark::Counter(static_cast<double>(rader.size()) * static_cast<double>(state.iterations()),
+  state.counters["par/s"] = benchmark::Counter(static_cast<double>(rader.size()) *
+                                                   static_cast<double>(state.iterations()),
                                                benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ParSkann);

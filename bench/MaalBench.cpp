@@ -41,7 +41,8 @@ struct Oppsett {
 
 void perRad(benchmark::State& state, std::size_t rader) {
   state.counters["per_rad"] = benchmark::Counter(static_cast<double>(rader),
-                                                 benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+                                                 benchmark::Counter::kIsIterationInvariantRate |
+                                                     benchmark::Counter::kInvert);
 }
 
 // One table condition as a category condition: every row is measured and none removed.
@@ -57,11 +58,27 @@ void Betingelse_(benchmark::State& state) {
 // Antall, AntallAlle, Rad, Rad2, RadAlle, RadAlle2, Olika, Olika2 and their points forms, Avstand,
 // Avstand2, AvstandAlle, AvstandAlle2, Ensam, EnsamAlle, Gruppsplit.
 BENCHMARK(Betingelse_)
-    ->Arg(0)->Arg(3)->Arg(4)->Arg(7)->Arg(8)
-    ->Arg(18)->Arg(21)->Arg(22)
-    ->Arg(9)->Arg(12)->Arg(13)->Arg(16)->Arg(17)
-    ->Arg(23)->Arg(26)
-    ->Arg(27)->Arg(30)->Arg(31)->Arg(35)->Arg(44)->Arg(53)
+    ->Arg(0)
+    ->Arg(3)
+    ->Arg(4)
+    ->Arg(7)
+    ->Arg(8)
+    ->Arg(18)
+    ->Arg(21)
+    ->Arg(22)
+    ->Arg(9)
+    ->Arg(12)
+    ->Arg(13)
+    ->Arg(16)
+    ->Arg(17)
+    ->Arg(23)
+    ->Arg(26)
+    ->Arg(27)
+    ->Arg(30)
+    ->Arg(31)
+    ->Arg(35)
+    ->Arg(44)
+    ->Arg(53)
     ->Unit(benchmark::kMicrosecond);
 
 // An absolute condition that removes about half the rows: measuring plus compaction.

@@ -53,7 +53,9 @@ void utganger(JsonSkriver& j, const SystemRec& sys) {
     j.felt("J", std::int64_t{n + 1});
     j.nokkel("Tegn");
     tegnramme(j, u.Tegn);
-    j.felt("MinRatt", std::int64_t{u.MinRatt}).felt("MaxRatt", std::int64_t{u.MaxRatt}).felt("Kat", std::int64_t{u.Kat});
+    j.felt("MinRatt", std::int64_t{u.MinRatt})
+        .felt("MaxRatt", std::int64_t{u.MaxRatt})
+        .felt("Kat", std::int64_t{u.Kat});
     j.nokkel("Tillegg").startListe();
     for (const auto& t : u.Tillegg) j.tallListe(std::vector<int>{t.Min, t.Max});
     j.sluttListe();

@@ -24,7 +24,7 @@ namespace {
 struct Partisjon {
   Rekkeliste rader;
   std::int64_t etterBetingelser = 0;  // rows left after the conditions
-  std::vector<Rekke> ikkeGarantert;  // rows the guarantee reduction left unguaranteed
+  std::vector<Rekke> ikkeGarantert;   // rows the guarantee reduction left unguaranteed
   std::array<std::uint8_t, 5> feilverdi{};
   std::exception_ptr feil;
   bool ferdig = false;

@@ -4,8 +4,7 @@ namespace engine {
 
 namespace {
 using enum Maal;
-constexpr Gruppe T1 = Gruppe::TegnRed1, T2 = Gruppe::TegnRed2, P1 = Gruppe::PoengRed1,
-                 P2 = Gruppe::PoengRed2;
+constexpr Gruppe T1 = Gruppe::TegnRed1, T2 = Gruppe::TegnRed2, P1 = Gruppe::PoengRed1, P2 = Gruppe::PoengRed2;
 }  // namespace
 
 const std::array<Betingelse, kAntallBetingelser> kBetingelser = {{
@@ -85,24 +84,65 @@ GruppeUtsnitt gruppe(Gruppe g) {
 // Cheap, shrinking conditions first; the result does not depend on the order.
 const std::array<int, kAntallBetingelser> kEvalueringsrekkefolge = {
     // sign counts, runs and alternation of group 1
-    kStartT1 + 0, kStartT1 + 1, kStartT1 + 2, kStartT1 + 3, kStartT1 + 4, kStartT1 + 5,
-    kStartT1 + 6, kStartT1 + 7, kStartT1 + 8,
+    kStartT1 + 0,
+    kStartT1 + 1,
+    kStartT1 + 2,
+    kStartT1 + 3,
+    kStartT1 + 4,
+    kStartT1 + 5,
+    kStartT1 + 6,
+    kStartT1 + 7,
+    kStartT1 + 8,
     // group 2 rows 4, 5, 1, 2, 3
-    kStartT2 + 3, kStartT2 + 4, kStartT2 + 0, kStartT2 + 1, kStartT2 + 2,
+    kStartT2 + 3,
+    kStartT2 + 4,
+    kStartT2 + 0,
+    kStartT2 + 1,
+    kStartT2 + 2,
     // the same for points
-    kStartP1 + 0, kStartP1 + 1, kStartP1 + 2, kStartP1 + 3, kStartP1 + 4, kStartP1 + 5,
-    kStartP1 + 6, kStartP1 + 7, kStartP1 + 8,
-    kStartP2 + 3, kStartP2 + 4, kStartP2 + 0, kStartP2 + 1, kStartP2 + 2,
+    kStartP1 + 0,
+    kStartP1 + 1,
+    kStartP1 + 2,
+    kStartP1 + 3,
+    kStartP1 + 4,
+    kStartP1 + 5,
+    kStartP1 + 6,
+    kStartP1 + 7,
+    kStartP1 + 8,
+    kStartP2 + 3,
+    kStartP2 + 4,
+    kStartP2 + 0,
+    kStartP2 + 1,
+    kStartP2 + 2,
     // distances, isolated signs and group split of group 1
-    kStartT1 + 9, kStartT1 + 10, kStartT1 + 11, kStartT1 + 12, kStartT1 + 13, kStartT1 + 14,
-    kStartT1 + 15, kStartT1 + 16, kStartT1 + 17,
+    kStartT1 + 9,
+    kStartT1 + 10,
+    kStartT1 + 11,
+    kStartT1 + 12,
+    kStartT1 + 13,
+    kStartT1 + 14,
+    kStartT1 + 15,
+    kStartT1 + 16,
+    kStartT1 + 17,
     // points group split, then points distances and isolated points
     kStartP1 + 17,
-    kStartP1 + 9, kStartP1 + 10, kStartP1 + 11, kStartP1 + 12, kStartP1 + 13, kStartP1 + 14,
-    kStartP1 + 15, kStartP1 + 16,
+    kStartP1 + 9,
+    kStartP1 + 10,
+    kStartP1 + 11,
+    kStartP1 + 12,
+    kStartP1 + 13,
+    kStartP1 + 14,
+    kStartP1 + 15,
+    kStartP1 + 16,
     // second-greatest distances
-    kStartT2 + 5, kStartT2 + 6, kStartT2 + 7, kStartT2 + 8,
-    kStartP2 + 5, kStartP2 + 6, kStartP2 + 7, kStartP2 + 8,
+    kStartT2 + 5,
+    kStartT2 + 6,
+    kStartT2 + 7,
+    kStartT2 + 8,
+    kStartP2 + 5,
+    kStartP2 + 6,
+    kStartP2 + 7,
+    kStartP2 + 8,
 };
 
 }  // namespace engine

@@ -8,21 +8,34 @@
 namespace engine {
 
 enum class Maal : std::uint8_t {
-  Antall, AntallAlle, Rad, Rad2, RadAlle, RadAlle2, Olika, Olika2,
-  Avstand, Avstand2, AvstandAlle, AvstandAlle2, Ensam, EnsamAlle, Gruppsplit
+  Antall,
+  AntallAlle,
+  Rad,
+  Rad2,
+  RadAlle,
+  RadAlle2,
+  Olika,
+  Olika2,
+  Avstand,
+  Avstand2,
+  AvstandAlle,
+  AvstandAlle2,
+  Ensam,
+  EnsamAlle,
+  Gruppsplit
 };
 
 enum class Gruppe : std::uint8_t { TegnRed1, TegnRed2, PoengRed1, PoengRed2 };
 
 struct Betingelse {
   Gruppe gruppe;
-  int rad;               // 1-based row of its group's grid
-  const char* tekst;     // the grid caption (UTF-8)
-  int offset;            // file offset of Min
+  int rad;            // 1-based row of its group's grid
+  const char* tekst;  // the grid caption (UTF-8)
+  int offset;         // file offset of Min
   Maal maal;
-  int kode;              // sign or points code 1..3 for single-sign measures, else 0
-  bool poeng;            // measured on the points row
-  std::uint8_t topp;     // top of the full range 0..topp
+  int kode;           // sign or points code 1..3 for single-sign measures, else 0
+  bool poeng;         // measured on the points row
+  std::uint8_t topp;  // top of the full range 0..topp
 
   // Index into SystemRec::Red.
   [[nodiscard]] constexpr int indeks() const { return (offset - 81) / 3; }

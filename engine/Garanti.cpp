@@ -104,10 +104,10 @@ class Dekning {
   // The mark the next centre is sought among: 1000 + the greatest degree of the last count,
   // lowered one by one as the searches come up short.
   std::int32_t kandidatmerke_ = kFri;
-  std::size_t forsteSenter_ = 0;  // the first row with that mark at the count: a sweep's first centre
-  int senternummer_ = 100;        // mark of the last kept centre, 101..999 over and over
+  std::size_t forsteSenter_ = 0;     // the first row with that mark at the count: a sweep's first centre
+  int senternummer_ = 100;           // mark of the last kept centre, 101..999 over and over
   std::int64_t antallDekket_ = 100;  // rows covered so far, counted from 100
-  std::int64_t terskel_ = 0;      // the gauge moves on when antallDekket_ passes it
+  std::int64_t terskel_ = 0;         // the gauge moves on when antallDekket_ passes it
   // How many candidates the last cover left outside it (exact mode) or the last search found: an
   // exact search stops once its hits exceed a tenth of it.
   std::int64_t kandidattall_ = 0;
@@ -182,10 +182,9 @@ void Dekning::kjor() {
   }
 }
 
-// The degree count (free rows back to 1000, then 1000 + degree), here a read of the kept degrees. In a partition above the size
-// limit it stops at the 50th free row whose degree equals the row's before it (approximate mode);
-// the candidate mark and the first centre are the greatest degree among the rows before the stop
-// and its first row.
+// The degree count (free rows back to 1000, then 1000 + degree), here a read of the kept degrees. In a partition above
+// the size limit it stops at the 50th free row whose degree equals the row's before it (approximate mode); the
+// candidate mark and the first centre are the greatest degree among the rows before the stop and its first row.
 void Dekning::tellGrader() {
   const bool stor = systemrekker_ > oppsett_.storGrense;
   stopp_ = stor ? garantiskann::likeForrige(merke_.data(), antall_, kLikeForApproks) : antall_;
@@ -307,14 +306,13 @@ bool Dekning::velgNeste(std::size_t& senter, std::size_t& pos) {
 // stops with the centre at the hit that makes `funnet` exceed a tenth of the candidate count.
 // Scans that cannot stop (no hit at this distance, or the same hits again) are not repeated row
 // by row: their outcome follows from one scan.
-void Dekning::skannEksakt(std::size_t fra, std::size_t& senter, std::size_t& pos, std::int64_t& funnet,
-                          int& avstand) {
+void Dekning::skannEksakt(std::size_t fra, std::size_t& senter, std::size_t& pos, std::int64_t& funnet, int& avstand) {
   const std::int64_t grense = kandidattall_ / 10;
   for (;;) {
     treff_.clear();
     const auto trengs = static_cast<std::size_t>(grense + 1 - funnet);  // hits that stop this scan
-    const auto r = garantiskann::kandidater(merke_.data(), rekker_.data(), antall_, kandidatmerke_, false,
-                                            rekker_[fra], avstand, trengs, treff_);
+    const auto r = garantiskann::kandidater(merke_.data(), rekker_.data(), antall_, kandidatmerke_, false, rekker_[fra],
+                                            avstand, trengs, treff_);
     const auto nye = static_cast<std::int64_t>(r.treff);
     if (r.treff == trengs) {
       senter = treff_.back();
@@ -364,14 +362,9 @@ void garantiIPartisjon(Kontekst& k, Rekkeliste& liste, std::size_t start, std::u
   switch (garanti) {
     case 12:
     case 11:
-    case 10:
-      Garantireduksjon(k, liste, start, garanti, antallSikre, totalSteg);
-      break;
-    case 9:
-      xtraIPartisjon(k, liste, start, totalSteg);
-      break;
-    default:
-      break;
+    case 10: Garantireduksjon(k, liste, start, garanti, antallSikre, totalSteg); break;
+    case 9: xtraIPartisjon(k, liste, start, totalSteg); break;
+    default: break;
   }
 }
 

@@ -25,7 +25,7 @@ std::size_t likeForrigeVanlig(const std::int32_t* merke, std::size_t n, int anta
 }
 
 __attribute__((target("avx2,popcnt"))) std::size_t likeForrigeAvx2(const std::int32_t* merke, std::size_t n,
-                                                                    int antall) {
+                                                                   int antall) {
   int k = 0;
   std::size_t a = 1;
   const __m256i under = _mm256_set1_epi32(kFri - 1);
@@ -58,7 +58,7 @@ std::pair<std::int32_t, std::size_t> storstVanlig(const std::int32_t* merke, std
 }
 
 __attribute__((target("avx2,popcnt"))) std::pair<std::int32_t, std::size_t> storstAvx2(const std::int32_t* merke,
-                                                                                        std::size_t slutt) {
+                                                                                       std::size_t slutt) {
   __m256i maks = _mm256_set1_epi32(kFri);
   std::size_t a = 0;
   for (; a + 8 <= slutt; a += 8)
@@ -92,8 +92,8 @@ __attribute__((target("avx2,popcnt"))) std::int64_t antallLikAvx2(const std::int
   std::int64_t k = 0;
   std::size_t i = 0;
   for (; i + 8 <= n; i += 8)
-    k += __builtin_popcount(static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(
-        _mm256_cmpeq_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(merke + i)), vm)))));
+    k += __builtin_popcount(static_cast<unsigned>(_mm256_movemask_ps(
+        _mm256_castsi256_ps(_mm256_cmpeq_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(merke + i)), vm)))));
   for (; i < n; ++i) k += merke[i] == m;
   return k;
 }
@@ -139,7 +139,8 @@ __attribute__((target("avx2,popcnt"))) Resultat kandidaterAvx2(const std::int32_
     if (kMaske == 0) continue;
     const __m256i d = avstand8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(rad + p)), vx);
     maksD = _mm256_max_epi32(maksD, _mm256_blendv_epi8(ingen, d, kand));
-    auto tMaske = kMaske & static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(d, grenseD))));
+    auto tMaske = kMaske &
+                  static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(d, grenseD))));
     r.sisteTreff = (tMaske >> (31 - __builtin_clz(kMaske)) & 1u) != 0;
     for (; tMaske != 0; tMaske &= tMaske - 1) {
       ut.push_back(static_cast<std::uint32_t>(p + static_cast<std::size_t>(__builtin_ctz(tMaske))));
@@ -173,7 +174,7 @@ std::int64_t antallLik(const std::int32_t* merke, std::size_t n, std::int32_t m)
 Resultat kandidater(const std::int32_t* merke, const Rekke* rad, std::size_t n, std::int32_t J, bool alleFrie, Rekke x,
                     int dd, std::size_t grense, std::vector<std::uint32_t>& ut) {
   return avx2IBruk() ? kandidaterAvx2(merke, rad, n, J, alleFrie, x, dd, grense, ut)
-                   : kandidaterVanlig(merke, rad, n, J, alleFrie, x, dd, grense, ut);
+                     : kandidaterVanlig(merke, rad, n, J, alleFrie, x, dd, grense, ut);
 }
 
 }  // namespace engine::garantiskann

@@ -29,9 +29,9 @@ std::pair<std::int32_t, std::size_t> storst(const std::int32_t* merke, std::size
 std::int64_t antallLik(const std::int32_t* merke, std::size_t n, std::int32_t m);
 
 struct Resultat {
-  std::size_t treff = 0;       // hits found (at most the limit)
-  int maksD = -1;              // greatest distance of a candidate (scans that ran to the end)
-  bool sisteTreff = false;     // the last candidate was a hit (scans that ran to the end)
+  std::size_t treff = 0;    // hits found (at most the limit)
+  int maksD = -1;           // greatest distance of a candidate (scans that ran to the end)
+  bool sisteTreff = false;  // the last candidate was a hit (scans that ran to the end)
 };
 
 // Rows p in [1, n) whose mark equals J or, with alleFrie, is free are candidates; a candidate at

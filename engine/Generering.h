@@ -18,9 +18,9 @@ void GenererRekker(const Tegnramme& tegn, const SystemRec& sys, Rekkeliste& list
 // How a large system is split: the first AntallDelt matches of Ordning are fixed to one sign
 // each, in every combination, position 1 varying slowest.
 struct Partisjonsplan {
-  std::vector<int> Ordning;                     // guarded matches: halves, then fulls, ascending
-  int AntallDelt = 0;                           // k, 0..4
-  std::vector<std::array<int, 4>> Delsystem;    // per partition: the sign (1..3) per split position
+  std::vector<int> Ordning;                   // guarded matches: halves, then fulls, ascending
+  int AntallDelt = 0;                         // k, 0..4
+  std::vector<std::array<int, 4>> Delsystem;  // per partition: the sign (1..3) per split position
   [[nodiscard]] int AntallDeler() const { return Delsystem.empty() ? 1 : static_cast<int>(Delsystem.size()); }
 
   // The frame of partition p (0-based): the split matches narrowed to their single sign.

@@ -28,11 +28,20 @@ std::pair<int, int> antallOgRad(Tar tar) {
 
 std::array<InfoRad, kInfoRader> infoRader(const SystemRec& sys) {
   std::array<InfoRad, kInfoRader> r = {{
-      {"Max. antal 1 ", 0},      {"Max. antal X ", 0},      {"Max. antal 2 ", 0},
-      {"Max. antal 1 rad ", 0},  {"Max. antal X rad ", 0},  {"Max. antal 2 rad ", 0},
-      {"Max. antal 1p ", 0},     {"Max. antal 2p ", 0},     {"Max. antal 3p ", 0},
-      {"Max. antal 1p rad", 0},  {"Max. antal 2p rad", 0},  {"Max. antal 3p rad", 0},
-      {"Min. s:a poäng ", 0},    {"Max. s:a poäng ", 0},
+      {"Max. antal 1 ", 0},
+      {"Max. antal X ", 0},
+      {"Max. antal 2 ", 0},
+      {"Max. antal 1 rad ", 0},
+      {"Max. antal X rad ", 0},
+      {"Max. antal 2 rad ", 0},
+      {"Max. antal 1p ", 0},
+      {"Max. antal 2p ", 0},
+      {"Max. antal 3p ", 0},
+      {"Max. antal 1p rad", 0},
+      {"Max. antal 2p rad", 0},
+      {"Max. antal 3p rad", 0},
+      {"Min. s:a poäng ", 0},
+      {"Max. s:a poäng ", 0},
   }};
   for (int s = 1; s <= 3; ++s) {
     const auto [antall, rad] = antallOgRad([&](int m) { return dekket(sys.Tegn, m, s); });

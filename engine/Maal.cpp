@@ -30,7 +30,9 @@ Bidrag kodebidrag(Kode kode) {
 
 }  // namespace
 
-Kodetabell::Kodetabell() { byggBytetabell(kodebidrag([](int, int s) { return s; }), t_); }
+Kodetabell::Kodetabell() {
+  byggBytetabell(kodebidrag([](int, int s) { return s; }), t_);
+}
 
 Kodetabell::Kodetabell(const SystemRec& sys) {
   byggBytetabell(kodebidrag([&sys](int m, int s) { return s == 0 ? 0 : poeng(sys, m, s); }), t_);

@@ -19,9 +19,7 @@ using Kodemasker = std::uint64_t;
 
 constexpr unsigned kKampmaske = (1u << kKamper) - 1;
 
-constexpr unsigned maske(Kodemasker k, int c) {
-  return static_cast<unsigned>(k >> (16 * (c & 3))) & kKampmaske;
-}
+constexpr unsigned maske(Kodemasker k, int c) { return static_cast<unsigned>(k >> (16 * (c & 3))) & kKampmaske; }
 
 // A table per byte of a packed row: entry [b][v] is the sum of the contributions of the matches
 // that byte b holds, for the codes byte value v gives them. A row is then read with four look-ups.
@@ -88,7 +86,7 @@ inline int olika2(Kodemasker k, const Sekvenstabell& t) { return strekning(t.rad
 // Groups 1-3, 4-6, 7-9 and 10-13; a group is split when no two neighbours in it hold the same code
 // and its first match differs from code 0.
 constexpr int gruppsplit(Kodemasker k) {
-  constexpr unsigned kPar = 0b1110'1101'1011;  // neighbour pairs inside a group
+  constexpr unsigned kPar = 0b1110'1101'1011;     // neighbour pairs inside a group
   constexpr unsigned kForste = 0b0010'0100'1001;  // first match of each group
   const unsigned brudd = (likeNaboer(k) & kPar) | (maske(k, 0) & kForste);
   return ((brudd & 0x003u) == 0) + ((brudd & 0x018u) == 0) + ((brudd & 0x0C0u) == 0) + ((brudd & 0xE00u) == 0);

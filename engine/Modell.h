@@ -12,10 +12,10 @@ namespace engine {
 
 // The parts of the system a reset clears.
 enum class Nullstilling : std::uint8_t {
-  Alt,           // everything, with the record's other fields and the row lists
-  Tegn,          // the sign frame
-  Poeng,         // the points frame and its sum limits
-  TegnRed1,      // a condition group: every condition back to its full range, no category
+  Alt,       // everything, with the record's other fields and the row lists
+  Tegn,      // the sign frame
+  Poeng,     // the points frame and its sum limits
+  TegnRed1,  // a condition group: every condition back to its full range, no category
   TegnRed2,
   PoengRed1,
   PoengRed2,

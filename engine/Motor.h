@@ -103,7 +103,11 @@ class Kontekst {
 
   Kontekst(const SystemRec& s, std::array<std::uint8_t, 5>& feilverdi, Puls p, std::atomic<int>& stegTeller,
            IkkeGarantertFunksjon ikkeGarantertRad, std::function<void(int)> gaugeFunksjon = {})
-      : sys(s), Feilverdi(feilverdi), puls(std::move(p)), steg(stegTeller), ikkeGarantert(std::move(ikkeGarantertRad)),
+      : sys(s),
+        Feilverdi(feilverdi),
+        puls(std::move(p)),
+        steg(stegTeller),
+        ikkeGarantert(std::move(ikkeGarantertRad)),
         gauge(std::move(gaugeFunksjon)) {}
 
   explicit Kontekst(Motor& motor)
@@ -119,7 +123,7 @@ class Kontekst {
   Puls puls;
   std::atomic<int>& steg;
   IkkeGarantertFunksjon ikkeGarantert;  // may be empty: nobody is told
-  std::function<void(int)> gauge;  // empty in worker threads: the window's thread shows progress
+  std::function<void(int)> gauge;       // empty in worker threads: the window's thread shows progress
 
  private:
   std::atomic<int> egneSteg_{0};

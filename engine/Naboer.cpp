@@ -11,7 +11,7 @@ namespace {
 constexpr std::int64_t kStorsteIndeks = std::int64_t{1} << 22;
 
 __attribute__((target("avx2,popcnt"))) void innenforAvx2(const Rekke* rader, std::size_t n, Rekke x, int s,
-                                                        std::vector<std::uint32_t>& ut) {
+                                                         std::vector<std::uint32_t>& ut) {
   const __m256i vx = _mm256_set1_epi32(static_cast<int>(x));
   const __m256i grense = _mm256_set1_epi32(s);
   std::size_t j = 0;
@@ -24,7 +24,8 @@ __attribute__((target("avx2,popcnt"))) void innenforAvx2(const Rekke* rader, std
     }
   }
   for (; j < n; ++j)
-    if (__builtin_popcount(((rader[j] ^ x) | ((rader[j] ^ x) >> 1)) & kLavBit) < s) ut.push_back(static_cast<std::uint32_t>(j));
+    if (__builtin_popcount(((rader[j] ^ x) | ((rader[j] ^ x) >> 1)) & kLavBit) < s)
+      ut.push_back(static_cast<std::uint32_t>(j));
 }
 
 void innenforVanlig(const Rekke* rader, std::size_t n, Rekke x, int s, std::vector<std::uint32_t>& ut) {
@@ -67,8 +68,8 @@ std::int64_t Radkoder::kode(Rekke r) const {
 // neste[t] is where the changes of the matches after change t's begin. The sums of one, two and
 // three changes from different matches are then plain runs of additions.
 __attribute__((target_clones("arch=x86-64-v3", "default"))) std::size_t Radkoder::innen(Rekke r, std::int32_t egen,
-                                                                                         int radius,
-                                                                                         std::int32_t* ut) const {
+                                                                                        int radius,
+                                                                                        std::int32_t* ut) const {
   std::int32_t endring[3 * kKamper];
   std::size_t neste[3 * kKamper];
   std::size_t antall = 0;
@@ -115,7 +116,7 @@ std::size_t Radkoder::storstInnen(int radius) const {
 Naboer::Naboer(const Rekke* rader, std::size_t n, int s, Metode metode)
     : rader_(rader), antall_(n), grense_(s), koder_(rader, n) {
   const bool indeks = metode == Metode::Indeks ? koder_.storrelse() <= INT32_MAX
-                                              : metode == Metode::Auto && koder_.storrelse() <= kStorsteIndeks;
+                                               : metode == Metode::Auto && koder_.storrelse() <= kStorsteIndeks;
   if (!indeks) return;
   forste_.assign(static_cast<std::size_t>(koder_.storrelse()), -1);
   neste_.assign(n, -1);
@@ -135,7 +136,8 @@ Naboer::Naboer(const Rekke* rader, std::size_t n, int s, Metode metode)
 void Naboer::aktiverAlle() {
   if (forste_.empty()) return;
   aktiv_.assign(static_cast<std::size_t>(koder_.storrelse() + 63) / 64, 0);
-  for (const std::int64_t k : kode_) aktiv_[static_cast<std::size_t>(k) >> 6] |= std::uint64_t{1} << (static_cast<std::size_t>(k) & 63u);
+  for (const std::int64_t k : kode_)
+    aktiv_[static_cast<std::size_t>(k) >> 6] |= std::uint64_t{1} << (static_cast<std::size_t>(k) & 63u);
 }
 
 std::size_t Naboer::antallAktive(std::size_t i) const {
@@ -144,8 +146,7 @@ std::size_t Naboer::antallAktive(std::size_t i) const {
     forHver(i, [&](std::size_t) { ++n; });
     return n;
   }
-  const std::size_t antall =
-      koder_.innen(rader_[i], static_cast<std::int32_t>(kode_[i]), grense_ - 1, naere_.data());
+  const std::size_t antall = koder_.innen(rader_[i], static_cast<std::int32_t>(kode_[i]), grense_ - 1, naere_.data());
   const std::uint64_t* aktiv = aktiv_.data();
   std::size_t n = 0;
   for (std::size_t a = 0; a < antall; ++a) {

@@ -37,10 +37,10 @@ class Radkoder {
   [[nodiscard]] std::size_t storstInnen(int radius) const;
 
  private:
-  int antall_ = 0;                                   // varying matches
-  std::array<int, kKamper> skift_{};         // bit position of each varying match
+  int antall_ = 0;                                            // varying matches
+  std::array<int, kKamper> skift_{};                          // bit position of each varying match
   std::array<std::array<std::int64_t, 4>, kKamper> verdi_{};  // digit * weight per code
-  std::array<std::uint8_t, kKamper> koder_{};  // bit c set: the list shows code c
+  std::array<std::uint8_t, kKamper> koder_{};                 // bit c set: the list shows code c
   std::int64_t storrelse_ = 1;
 };
 
@@ -76,10 +76,10 @@ class Naboer {
   std::size_t antall_;
   int grense_;  // rows within reach differ in fewer matches than this
   Radkoder koder_;
-  std::vector<std::int64_t> kode_;      // code of each row
-  std::vector<std::int32_t> forste_;    // first row with a code, -1 none (empty: no index)
-  std::vector<std::int32_t> neste_;     // next row with the same code
-  std::vector<std::uint64_t> aktiv_;    // per code: an active row has it
+  std::vector<std::int64_t> kode_;    // code of each row
+  std::vector<std::int32_t> forste_;  // first row with a code, -1 none (empty: no index)
+  std::vector<std::int32_t> neste_;   // next row with the same code
+  std::vector<std::uint64_t> aktiv_;  // per code: an active row has it
   bool dubletter_ = false;
   mutable std::vector<std::uint32_t> funn_;
   mutable std::vector<std::int32_t> naere_;  // room for the codes of one row's neighbourhood
@@ -131,8 +131,7 @@ bool Radkoder::besok(Rekke r, std::int64_t egen, int avstand, F&& f) const {
             }
         }
       return false;
-    default:
-      return false;
+    default: return false;
   }
 }
 

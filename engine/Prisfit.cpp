@@ -28,7 +28,8 @@ int redProsent(std::int64_t spillFor, std::int64_t systemrekker) {
 
 int spillProsent(std::int64_t verdi, std::int64_t systemrekker) {
   if (systemrekker <= 0) return 0;
-  return static_cast<int>(std::min<std::int64_t>(100, rundHalvTilPar(std::max<std::int64_t>(verdi, 0) * 100, systemrekker)));
+  return static_cast<int>(std::min<std::int64_t>(100,
+                                                 rundHalvTilPar(std::max<std::int64_t>(verdi, 0) * 100, systemrekker)));
 }
 
 void settPris(SystemRec& sys, std::int64_t spillFor, int garantiValg) {

@@ -12,7 +12,8 @@ namespace {
 // One condition over the list: maal(kodemasker) gives the value(s) of a row from its code masks,
 // read from the row itself or, in points mode, from its points row.
 template <class Maler>
-void sjekk(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, std::uint8_t kat, Grenser g, Maler maal) {
+void sjekk(Kontekst& k, Rekkeliste& liste, std::size_t start, bool poengmodus, std::uint8_t kat, Grenser g,
+           Maler maal) {
   std::optional<Kodetabell> poengkoder;
   if (poengmodus) poengkoder.emplace(k.sys);
   const Kodetabell& koder = poengmodus ? *poengkoder : Kodetabell::tegn();

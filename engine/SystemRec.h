@@ -37,9 +37,7 @@ struct Streng {
   char tegn[N];
 
   // The stored bytes; a damaged length byte is cut to the room there is.
-  [[nodiscard]] std::string_view bytes() const {
-    return {tegn, lengde <= N ? lengde : N};
-  }
+  [[nodiscard]] std::string_view bytes() const { return {tegn, lengde <= N ? lengde : N}; }
   void sett(std::string_view cp1252) {
     const std::size_t n = cp1252.size() < N ? cp1252.size() : N;
     lengde = static_cast<std::uint8_t>(n);
@@ -65,7 +63,7 @@ struct SystemRec {
   std::uint8_t PoengMin;
   std::uint8_t PoengMax;
   std::uint8_t PoengKat;
-  Reduksjon Red[kAntallBetingelser];     // the 54 conditions in file order; see Betingelser.h
+  Reduksjon Red[kAntallBetingelser];  // the 54 conditions in file order; see Betingelser.h
   KategoriRec Kategori[kKategorier];
   std::uint8_t RedProsent;
   std::uint8_t Garanti;
@@ -91,8 +89,8 @@ struct SystemRec {
   std::int32_t Kuponger;
   std::uint8_t SpillAlle;
   std::uint8_t reservert465[3];
-  UtgangRec Utgang[kUtganger];     // base row J (1..240) is Utgang[J - 1]
-  std::uint32_t Rekkeliste;        // list head of the original program; always 0 in a file
+  UtgangRec Utgang[kUtganger];  // base row J (1..240) is Utgang[J - 1]
+  std::uint32_t Rekkeliste;     // list head of the original program; always 0 in a file
   std::uint8_t Nivaa;
   std::uint8_t reservert21593[3];
 };

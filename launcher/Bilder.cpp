@@ -73,9 +73,7 @@ void tegnSymbol(QPainter& p, Fane fane, QRectF r) {
   const qreal k = std::min(r.width(), r.height()) / 2;
   p.setRenderHint(QPainter::Antialiasing);
   switch (fane) {
-    case Fane::Kovanta:
-      tegnBall(p, s, k * 0.9);
-      break;
+    case Fane::Kovanta: tegnBall(p, s, k * 0.9); break;
     case Fane::Trondavik: {  // a score board "2-1"
       p.setPen(Qt::NoPen);
       p.setBrush(QColor(255, 255, 255, 230));
@@ -109,8 +107,7 @@ void tegnSymbol(QPainter& p, Fane fane, QRectF r) {
       }
       break;
     }
-    case Fane::Startside:
-      break;
+    case Fane::Startside: break;
   }
 }
 

@@ -154,25 +154,17 @@ Oppdateringsresultat oppdater(const Oppdateringsflagg& flagg, const fs::path& pr
 std::string_view melding(const Oppdateringsresultat& resultat) {
   switch (resultat.utfall) {
     case Oppdateringsutfall::Startet:
-    case Oppdateringsutfall::Avbrutt:
-      return {};
-    case Oppdateringsutfall::Uverifisert:
-      return tekster::kOppdateringUverifisert;
-    case Oppdateringsutfall::IkkeStartet:
-      return tekster::kUpdavexStartetIkke;
-    case Oppdateringsutfall::Avvist:
-      break;
+    case Oppdateringsutfall::Avbrutt: return {};
+    case Oppdateringsutfall::Uverifisert: return tekster::kOppdateringUverifisert;
+    case Oppdateringsutfall::IkkeStartet: return tekster::kUpdavexStartetIkke;
+    case Oppdateringsutfall::Avvist: break;
   }
   switch (resultat.arkiv) {
-    case Arkivfeil::ForStor:
-      return tekster::kOppdateringForStor;
-    case Arkivfeil::Ulovlig:
-      return tekster::kOppdateringUlovlig;
-    case Arkivfeil::Skrivefeil:
-      return tekster::kOppdateringSkrivefeil;
+    case Arkivfeil::ForStor: return tekster::kOppdateringForStor;
+    case Arkivfeil::Ulovlig: return tekster::kOppdateringUlovlig;
+    case Arkivfeil::Skrivefeil: return tekster::kOppdateringSkrivefeil;
     case Arkivfeil::Skadet:
-    case Arkivfeil::Ingen:
-      break;
+    case Arkivfeil::Ingen: break;
   }
   return tekster::kOppdateringSkadet;
 }

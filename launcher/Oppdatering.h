@@ -65,10 +65,10 @@ Sjekkresultat sjekkVersjoner(const std::filesystem::path& programmappe, const Of
 std::string fremdriftstekst(qint64 mottatt, qint64 totalt);
 
 enum class Oppdateringsutfall {
-  Startet,     // the updater was started
-  Avbrutt,     // the player broke the download off
+  Startet,      // the updater was started
+  Avbrutt,      // the player broke the download off
   Uverifisert,  // the archive's signature is missing or wrong
-  Avvist,      // the archive was refused (see `arkiv`)
+  Avvist,       // the archive was refused (see `arkiv`)
   IkkeStartet,  // the updater could not be started
 };
 

@@ -37,8 +37,8 @@ QTranslator* lastSvenskQt(QCoreApplication& app) {
 }
 
 void stillInnProgram(QApplication& app) {
-  QApplication::setApplicationName(
-      QString::fromUtf8(tekster::kProgramnavn.data(), static_cast<qsizetype>(tekster::kProgramnavn.size())));
+  QApplication::setApplicationName(QString::fromUtf8(tekster::kProgramnavn.data(),
+                                                     static_cast<qsizetype>(tekster::kProgramnavn.size())));
   lastSvenskQt(app);
 }
 

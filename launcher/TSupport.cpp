@@ -45,13 +45,13 @@ TSupport::TSupport(std::filesystem::path programmappe, QWidget* forelder)
   };
   connect(post(QStringLiteral("Manualer"), QStringLiteral("Här hittar du manualer till alla programmen")),
           &Klikkfelt::klikket, this, [this] { done(kManualer); });
-  connect(post(QStringLiteral("Epost"), QStringLiteral("Sänd oss e-post med dina frågor")), &Klikkfelt::klikket,
-          this, &TSupport::skrivEpost);
+  connect(post(QStringLiteral("Epost"), QStringLiteral("Sänd oss e-post med dina frågor")), &Klikkfelt::klikket, this,
+          &TSupport::skrivEpost);
   const QString telefon = QString::fromStdString(webIni.lesTekst("Support", "Telefon", kStandardTelefon));
   connect(post(QStringLiteral("Telefon"), QStringLiteral("Telefonsupport: ") + telefon), &Klikkfelt::klikket, this,
           &TSupport::skrivEpost);
-  connect(post(QStringLiteral("Hjalpsida"), QStringLiteral("Se vår hjälpsida vid frågor")), &Klikkfelt::klikket,
-          this, [this] {
+  connect(post(QStringLiteral("Hjalpsida"), QStringLiteral("Se vår hjälpsida vid frågor")), &Klikkfelt::klikket, this,
+          [this] {
             const auto adresse = platform::adresse(platform::IniFil(programmappe_ / filnavn::kWebIni),
                                                    platform::webstier::kHjelpeside);
             if (!adresse.empty()) platform::ui().apneAdresse(adresse);

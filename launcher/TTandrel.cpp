@@ -34,7 +34,7 @@ constexpr qint64 kNyhetMaksBytes = qint64{2} << 20;
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 constexpr std::array<const char*, 5> kSidebildenavn{"i_Startsidebokmerke", "i_KovantiBokmerke", "i_TrondavikBokmerke",
-                                                     "i_Oddsbokmerke", "I_LottoBokmerke"};
+                                                    "i_Oddsbokmerke", "I_LottoBokmerke"};
 
 const char* kLenkestil =
     "QLabel { color: #0b3d6b; font-size: 13px; font-weight: bold; }"
@@ -128,9 +128,9 @@ void TTandrel::byggStartside() {
   auto* notering = new Klikkfelt(QStringLiteral("Label22"), masterpanel_);
   notering->setGeometry(16, 414, 352, 46);
   notering->setWordWrap(true);
-  notering->setStyleSheet(QStringLiteral(
-      "QLabel { background: #fff4d6; border: 1px solid #e0b84a; border-radius: 6px; padding: 4px 8px;"
-      " color: #5a4200; font-size: 12px; } QLabel:hover { background: #ffecb8; }"));
+  notering->setStyleSheet(
+      QStringLiteral("QLabel { background: #fff4d6; border: 1px solid #e0b84a; border-radius: 6px; padding: 4px 8px;"
+                     " color: #5a4200; font-size: 12px; } QLabel:hover { background: #ffecb8; }"));
   notering->setText(QStringLiteral("<b>Notera!</b> Viktig information om uppdateringar från Svenska Spel."));
   connect(notering, &Klikkfelt::klikket, this, [] {
     platform::ui().melding(tekster::kProgramnavn,
@@ -166,7 +166,7 @@ void TTandrel::byggStartside() {
   };
   auto* manualLenke = lenke(QStringLiteral("Label20"), QStringLiteral("Manualer"), 10, 90);
   manualLenke->setToolTip(QStringLiteral("Du måste ha Acrobat Reader installerad för att kunna använda manualerna.\n") +
-                      q(tekster::kReaderHamtas));
+                          q(tekster::kReaderHamtas));
   connect(manualLenke, &Klikkfelt::klikket, this, &TTandrel::visManualer);
   connect(lenke(QStringLiteral("Label8"), QStringLiteral("Inställningar"), 104, 110), &Klikkfelt::klikket, this,
           &TTandrel::visInnstillinger);

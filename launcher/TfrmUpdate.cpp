@@ -66,10 +66,10 @@ void TfrmUpdate::uppdatera() {
   stang_->setEnabled(false);
   Henter henter(programmappe_);
   henter_ = &henter;
-  const auto resultat =
-      oppdater(flagg_, programmappe_, starter_, nokkel_, henter, [this](qint64 mottatt, qint64 totalt) {
-        status_->showMessage(QString::fromStdString(fremdriftstekst(mottatt, totalt)));
-      });
+  const auto resultat = oppdater(flagg_, programmappe_, starter_, nokkel_, henter,
+                                 [this](qint64 mottatt, qint64 totalt) {
+                                   status_->showMessage(QString::fromStdString(fremdriftstekst(mottatt, totalt)));
+                                 });
   henter_ = nullptr;
   startet_ = resultat.utfall == Oppdateringsutfall::Startet;
   if (startet_) {

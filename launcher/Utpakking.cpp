@@ -75,8 +75,8 @@ Arkivsjekk gaGjennom(zip_t* zip) {
     zip_uint32_t attributter = 0;
     if (zip_file_get_external_attributes(zip, i, 0, &system, &attributter) != 0)
       return avvis<Arkivsjekk>(Arkivfeil::Skadet, "posten kan inte läsas: " + n);
-    fs::perms rettigheter =
-        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+    fs::perms rettigheter = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                            fs::perms::others_read;
     if (system == ZIP_OPSYS_UNIX) {
       const auto modus = static_cast<mode_t>(attributter >> 16);
       const mode_t type = modus & S_IFMT;
@@ -214,7 +214,8 @@ Utpakking flyttInn(const fs::path& rot, const Mellomlager& lager, const std::vec
       if (f->hadde) fs::rename(f->gammel, f->mal, ignorert);
     }
     for (auto m = nyeMapper.rbegin(); m != nyeMapper.rend(); ++m) fs::remove(*m, ignorert);
-    return avvis<Utpakking>(Arkivfeil::Skrivefeil, "kan inte flyttas på plats: " + sti.string() + ": " + feil.message());
+    return avvis<Utpakking>(Arkivfeil::Skrivefeil,
+                            "kan inte flyttas på plats: " + sti.string() + ": " + feil.message());
   };
 
   Utpakking resultat;

@@ -16,15 +16,15 @@ namespace launcher {
 
 // What an updater archive may hold: the updater and a few files beside it.
 inline constexpr std::uint64_t kMaksUtpakket = std::uint64_t{64} << 20;  // bytes of all files together
-inline constexpr std::uint64_t kMaksPoster = 1000;                      // entries, folders included
+inline constexpr std::uint64_t kMaksPoster = 1000;                       // entries, folders included
 // Bytes out per compressed byte, for each file; it bounds the whole archive's ratio too.
 inline constexpr std::uint64_t kMaksForhold = 200;
 
 enum class Arkivfeil {
   Ingen,
-  Skadet,     // not a readable archive, or an entry fails its checksum or its directory's size
-  ForStor,    // over one of the limits above
-  Ulovlig,    // a path outside the folder, a link or device, a path that is a file and a folder
+  Skadet,      // not a readable archive, or an entry fails its checksum or its directory's size
+  ForStor,     // over one of the limits above
+  Ulovlig,     // a path outside the folder, a link or device, a path that is a file and a folder
   Skrivefeil,  // the program folder could not be written
 };
 

@@ -35,7 +35,7 @@ struct Manualpost {
   std::string_view listenavn;
 };
 
-extern const std::vector<Programpost> kProgrammer;  // in flag order
+extern const std::vector<Programpost> kProgrammer;   // in flag order
 extern const std::vector<Manualpost> kManualposter;  // in flag order
 
 // Compares the version list with the local files in the program folder and with the installed

@@ -8,9 +8,7 @@
 namespace launcher {
 namespace {
 
-QString versjon(const std::filesystem::path& fil) {
-  return QString::fromStdString(platform::versjonstekst(fil));
-}
+QString versjon(const std::filesystem::path& fil) { return QString::fromStdString(platform::versjonstekst(fil)); }
 
 }  // namespace
 
@@ -34,8 +32,9 @@ QString Vertskap::launcherTittel() const {
 
 QString Vertskap::modulTittel(Fane fane) const {
   const Modul& m = modul(fane);
-  return QStringLiteral("Rekkoravia i Dezovud - ") + QString::fromUtf8(m.navn.data(), static_cast<qsizetype>(m.navn.size())) +
-         QStringLiteral("   (Version ") + versjon(programmappe_ / m.bibliotek) + QStringLiteral(")");
+  return QStringLiteral("Rekkoravia i Dezovud - ") +
+         QString::fromUtf8(m.navn.data(), static_cast<qsizetype>(m.navn.size())) + QStringLiteral("   (Version ") +
+         versjon(programmappe_ / m.bibliotek) + QStringLiteral(")");
 }
 
 void Vertskap::start() {

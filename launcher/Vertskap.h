@@ -32,8 +32,7 @@ class Vertskap : public QObject {
   static constexpr int kSperreMs = 1000;
   static constexpr int kStoppintervallMs = 100;
 
-  Vertskap(Visning& visning, Modulkoblinger moduler, std::filesystem::path programmappe,
-           QObject* forelder = nullptr);
+  Vertskap(Visning& visning, Modulkoblinger moduler, std::filesystem::path programmappe, QObject* forelder = nullptr);
 
   // Creation: makes Inifiler, resets every module's "Beregner"/"Pris" and starts the watch.
   void start();

@@ -20,14 +20,14 @@ struct Resultatliste {
 
 // One block of the file (Windows-1252 lines).
 struct Kampinfo {
-  std::string tittel;                // -A-
-  std::vector<std::string> tekst;    // -B-
-  Resultatliste<3> hjemmeHjemme;     // -D-: the home team's last home matches
-  Resultatliste<6> hjemmeSiste;      // -E-: the home team's last matches
-  std::array<std::string, 2> tabell; // -F-: the two league-table lines
-  Resultatliste<3> borteBorte;       // -G-: the away team's last away matches
-  Resultatliste<6> borteSiste;       // -H-: the away team's last matches
-  std::string topplinje;             // -I-
+  std::string tittel;                 // -A-
+  std::vector<std::string> tekst;     // -B-
+  Resultatliste<3> hjemmeHjemme;      // -D-: the home team's last home matches
+  Resultatliste<6> hjemmeSiste;       // -E-: the home team's last matches
+  std::array<std::string, 2> tabell;  // -F-: the two league-table lines
+  Resultatliste<3> borteBorte;        // -G-: the away team's last away matches
+  Resultatliste<6> borteSiste;        // -H-: the away team's last matches
+  std::string topplinje;              // -I-
 };
 
 // The key line of a match: "#", "S" or "E" by game (1 Stryktipset, 2 Europatipset), the match

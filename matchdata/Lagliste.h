@@ -12,7 +12,7 @@
 namespace matchdata {
 
 struct Lagsort {
-  std::string_view valg;      // the choice in "Välj nationalitet"
+  std::string_view valg;  // the choice in "Välj nationalitet"
   std::string_view fil;
   std::string_view standard;  // the line a new file gets
   std::string_view melding;   // shown (caption "Fel") when the file cannot be read

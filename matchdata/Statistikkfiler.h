@@ -6,9 +6,9 @@
 namespace matchdata {
 
 struct Statistikkfiler {
-  std::filesystem::path tabell, indeks;            // stpfull.dbf, stpfull.cdx
-  std::filesystem::path nyTabell, nyIndeks;        // stpfull.db_, stpfull.cd_
-  std::filesystem::path kampinfo;                  // brisova_sve.red
+  std::filesystem::path tabell, indeks;      // stpfull.dbf, stpfull.cdx
+  std::filesystem::path nyTabell, nyIndeks;  // stpfull.db_, stpfull.cd_
+  std::filesystem::path kampinfo;            // brisova_sve.red
 };
 
 // The files in the statistics folder the update dialog writes (program folder + Stat).

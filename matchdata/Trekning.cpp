@@ -14,7 +14,7 @@ enum class Nokkel { Hendelse, Beskrivelse, Hjemme, Uavgjort, Borte, Start, Trekn
 struct Regel {
   Nokkel nokkel;
   std::string_view tekst;
-  std::size_t vindu;     // characters after the key
+  std::size_t vindu;       // characters after the key
   std::string_view stopp;  // the value ends before it; without it in the window the value is empty
 };
 
@@ -112,9 +112,7 @@ Trekningsskann skannTrekning(std::string_view tekst, bool full) {
         case Nokkel::Start:
           if (h) h->start = v;
           break;
-        case Nokkel::Trekning:
-          ut.trekning = v;
-          break;
+        case Nokkel::Trekning: ut.trekning = v; break;
         case Nokkel::Stengetid:
           if (full) ut.stengetid = v;
           break;
@@ -193,8 +191,8 @@ Trekningsresultat LesTrekning(Kupongdata& kupong, std::int32_t& systemOmgang, co
   return taInnTrekning(kupong, skann, spillForAdresse(adresse), full, systemOmgang);
 }
 
-bool oppdaterKupong(Kupongdata& kupong, std::int32_t& systemOmgang, const platform::IniFil& webIni,
-                    const Henter& hent, const std::function<void()>& feilmelding) {
+bool oppdaterKupong(Kupongdata& kupong, std::int32_t& systemOmgang, const platform::IniFil& webIni, const Henter& hent,
+                    const std::function<void()>& feilmelding) {
   for (int spill = 1; spill <= 2; ++spill)
     if (LesTrekning(kupong, systemOmgang, trekningsadresse(webIni, spill), true, hent, feilmelding) ==
         Trekningsresultat::Ugyldig)

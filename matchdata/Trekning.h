@@ -74,7 +74,7 @@ Trekningsresultat LesTrekning(Kupongdata& kupong, std::int32_t& systemOmgang, co
 // The coupon update: the current draws of Stryktipset and then Europatipset, both taken in whole;
 // the match rows then show the current draw. False, with nothing more fetched, when a reply's
 // draw number is not a number.
-bool oppdaterKupong(Kupongdata& kupong, std::int32_t& systemOmgang, const platform::IniFil& webIni,
-                    const Henter& hent, const std::function<void()>& feilmelding);
+bool oppdaterKupong(Kupongdata& kupong, std::int32_t& systemOmgang, const platform::IniFil& webIni, const Henter& hent,
+                    const std::function<void()>& feilmelding);
 
 }  // namespace matchdata

@@ -54,7 +54,8 @@ TOpen::TOpen(QWidget* eier, std::filesystem::path systemmappe)
   tabell_ = new QTableWidget(0, static_cast<int>(storage::kKolonner), this);
   tabell_->setObjectName(QStringLiteral("Tabell"));
   QStringList overskrifter;
-  for (const auto o : storage::kKolonneoverskrifter) overskrifter << QString::fromUtf8(o.data(), static_cast<qsizetype>(o.size()));
+  for (const auto o : storage::kKolonneoverskrifter)
+    overskrifter << QString::fromUtf8(o.data(), static_cast<qsizetype>(o.size()));
   tabell_->setHorizontalHeaderLabels(overskrifter);
   tabell_->verticalHeader()->hide();
   tabell_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -146,8 +147,8 @@ void TOpen::velgRad(int rad) {
   const bool finnes = rad >= 0 && rad < tabell_->rowCount();
   valgt_ = finnes ? rad : -1;
   // A row without description stands for no system the buttons could act on.
-  const bool medBeskrivelse =
-      finnes && !tabell_->item(rad, static_cast<int>(storage::kKolBeskrivning))->text().isEmpty();
+  const bool medBeskrivelse = finnes &&
+                              !tabell_->item(rad, static_cast<int>(storage::kKolBeskrivning))->text().isEmpty();
   for (QPushButton* k : {taBort_, vinst_, apne_}) k->setEnabled(medBeskrivelse);
 }
 

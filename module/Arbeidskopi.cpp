@@ -37,7 +37,8 @@ void Omtale::skriv(const std::filesystem::path& fil) const {
 
 std::int32_t Omtale::omgang(int spel) const {
   const std::size_t start = (spel == 1 ? kBlokk : 0) + 24;
-  const std::uint32_t v = static_cast<std::uint32_t>(data_[start]) | (static_cast<std::uint32_t>(data_[start + 1]) << 8) |
+  const std::uint32_t v = static_cast<std::uint32_t>(data_[start]) |
+                          (static_cast<std::uint32_t>(data_[start + 1]) << 8) |
                           (static_cast<std::uint32_t>(data_[start + 2]) << 16) |
                           (static_cast<std::uint32_t>(data_[start + 3]) << 24);
   return static_cast<std::int32_t>(v);

@@ -49,7 +49,8 @@ TAutomat::TAutomat(QWidget* eier, std::int64_t systemrekker, std::int64_t spillF
   auto* prosent = new QLabel(this);
   prosent->setObjectName(QStringLiteral("GaugeProsent"));
   prosent->setAlignment(Qt::AlignCenter);
-  connect(andelMaaler_, &QProgressBar::valueChanged, prosent, [prosent](int v) { prosent->setText(QStringLiteral("%1 %").arg(v)); });
+  connect(andelMaaler_, &QProgressBar::valueChanged, prosent,
+          [prosent](int v) { prosent->setText(QStringLiteral("%1 %").arg(v)); });
 
   // The clickable label and the button both confirm.
   bekreft_ = new QLabel(QStringLiteral("<u>Spela för valt antal rader</u>"), this);

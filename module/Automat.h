@@ -42,9 +42,9 @@ class TAutomat : public QDialog {
   bool bekreftet_ = false;
   QLabel* systemrekkerEtikett_;  // Label1
   QLineEdit* SpillFor_;
-  QProgressBar* andelMaaler_;    // Gauge1: the percent of the system rows played
+  QProgressBar* andelMaaler_;  // Gauge1: the percent of the system rows played
   QLabel* bekreft_;
-  QPushButton* okKnapp_;         // BitBtn1
+  QPushButton* okKnapp_;  // BitBtn1
 };
 
 }  // namespace kovanta

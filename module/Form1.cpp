@@ -5,8 +5,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QPalette>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QToolButton>
 #include <system_error>
@@ -101,8 +101,8 @@ TForm1::TForm1(QWidget* vert) : QWidget(vert) {
   garantiliste_ = new QComboBox(this);
   garantiliste_->setObjectName(QStringLiteral("TypeRed"));
   garantiliste_->addItems({QStringLiteral("Alltid 13 rätt"), QStringLiteral("Alltid 12 rätt"),
-                      QStringLiteral("Alltid 11 rätt"), QStringLiteral("Alltid 10 rätt"),
-                      QStringLiteral("Kovanta Xtra")});
+                           QStringLiteral("Alltid 11 rätt"), QStringLiteral("Alltid 10 rätt"),
+                           QStringLiteral("Kovanta Xtra")});
   garantiliste_->setGeometry(204, 211, 96, 18);
   garantiliste_->setFont(stil::tekstFont(11));
   connect(garantiliste_, &QComboBox::activated, this, &TForm1::TypeRedChange);
@@ -172,7 +172,7 @@ Nivaa TForm1::nivaa() const { return nivaaFra(modul().motor.sys.Nivaa); }
 
 void TForm1::byggKamper() {
   // The team labels carry the names of the window's layout; match 10's home label is spelt so.
-  static const char* const kHjemme[13] = {"Label1", "Label2", "Label3", "Label4",  "Label5",  "Label6", "Label7",
+  static const char* const kHjemme[13] = {"Label1", "Label2", "Label3",  "Label4",  "Label5",  "Label6", "Label7",
                                           "Label8", "Label9", "label10", "Label11", "Label12", "Label71"};
   static const char* const kBorte[13] = {"Label13", "Label14", "Label15", "Label16", "Label17", "Label18", "Label19",
                                          "Label20", "Label21", "Label22", "Label23", "Label24", "Label72"};
@@ -271,7 +271,8 @@ void TForm1::byggTabeller() {
     return t;
   };
   tegnbetingelser1_ = betingelser("tsGrid2", engine::Gruppe::TegnRed1,
-                         {QStringLiteral("Typ"), QStringLiteral("Min."), QStringLiteral("Max."), QStringLiteral("Kat")});
+                                  {QStringLiteral("Typ"), QStringLiteral("Min."), QStringLiteral("Max."),
+                                   QStringLiteral("Kat")});
   const QStringList overskrift{QStringLiteral("Typ"), QStringLiteral("Min"), QStringLiteral("Max"),
                                QStringLiteral("Kat")};
   poengbetingelser1_ = betingelser("tsGrid3", engine::Gruppe::PoengRed1, overskrift);
@@ -282,19 +283,21 @@ void TForm1::byggTabeller() {
   poengbetingelser1_->vedListeApning = [this] { sjekkreduksjon(); };
 
   kategoritabell_ = new Tabell(QStringLiteral("tsGrid10"), engine::kKategorier, 4,
-                         {QStringLiteral("Kategori"), QStringLiteral("Min"), QStringLiteral("Max"),
-                          QStringLiteral("Antal")},
-                         48, 26, this);
+                               {QStringLiteral("Kategori"), QStringLiteral("Min"), QStringLiteral("Max"),
+                                QStringLiteral("Antal")},
+                               48, 26, this);
   for (int r = 0; r < engine::kKategorier; ++r) {
     kategoritabell_->settEtikett(r, QStringLiteral("Kat. %1").arg(r + 1));
     grense(kategoritabell_, r, 1, kKategoriGrenseTopp);
     grense(kategoritabell_, r, 2, kKategoriGrenseTopp);
   }
   kategoritabell_->skrivebeskyttKolonne(3);
-  kategoritabell_->vedEndring = [this](int r, int k, const QString& gammel) { tabellEndret(kategoritabell_, r, k, gammel); };
+  kategoritabell_->vedEndring = [this](int r, int k, const QString& gammel) {
+    tabellEndret(kategoritabell_, r, k, gammel);
+  };
 
-  for (QWidget* w : std::initializer_list<QWidget*>{minMaxRad_, kategoriRad_, tegnbetingelser1_, poengbetingelser1_, tegnbetingelser2_, poengbetingelser2_,
-                                                    kategoritabell_})
+  for (QWidget* w : std::initializer_list<QWidget*>{minMaxRad_, kategoriRad_, tegnbetingelser1_, poengbetingelser1_,
+                                                    tegnbetingelser2_, poengbetingelser2_, kategoritabell_})
     w->setMouseTracking(true);
 }
 
@@ -318,7 +321,8 @@ void TForm1::byggPanel() {
   connect(panelTegn_, &Tegngrid::endret, this, [this] { tegnEndret(panelTegn_); });
 
   panelTillegg_ = new Tabell(QStringLiteral("tsGrid9"), kPanelRader, 3,
-                        {QStringLiteral("Tillägg"), QStringLiteral("Min"), QStringLiteral("Max")}, 96, 24, utgangspanel_);
+                             {QStringLiteral("Tillägg"), QStringLiteral("Min"), QStringLiteral("Max")}, 96, 24,
+                             utgangspanel_);
   for (int r = 0; r < kPanelRader; ++r) {
     panelTillegg_->settEtikett(r, QString::fromUtf8(kPanelTekster[r]));
     const int topp = r == 10 ? kPoengsumTopp : kRattTopp;

@@ -154,8 +154,8 @@ class TForm1 : public QWidget {
   QComboBox* spelValg_;  // ComboBox1: Stryktipset or Europatipset
   QLabel* systemnavn_;   // the name of the saved or opened system, above the game choice
   std::array<std::array<QLabel*, 3>, 13> kamper_{};
-  Tegngrid* tegnramme_;   // SG1
-  Tegngrid* poengramme_;  // tsGrid11
+  Tegngrid* tegnramme_;                         // SG1
+  Tegngrid* poengramme_;                        // tsGrid11
   std::array<Tegngrid*, 8> utgangskolonner_{};  // the page's base rows, sg3..sg8, sg10, sg11
   std::array<Nummerknapp*, 8> nummer_{};
   std::array<QLabel*, 5> utgOverskrift_{};
@@ -176,10 +176,10 @@ class TForm1 : public QWidget {
   // The base-row panel (Panel2) and what it holds of its base row.
   QFrame* utgangspanel_;
   QLabel* panelTittel_;
-  Tegngrid* panelTegn_;     // sg9
-  Tabell* panelMinMax_;     // tsGrid7
-  Tabell* panelKategori_;   // tsGrid8
-  Tabell* panelTillegg_;    // tsGrid9
+  Tegngrid* panelTegn_;    // sg9
+  Tabell* panelMinMax_;    // tsGrid7
+  Tabell* panelKategori_;  // tsGrid8
+  Tabell* panelTillegg_;   // tsGrid9
   QPushButton* stang_;
   QMenu* meny_;
   QAction* nullstillUtgangValg_;
@@ -187,13 +187,13 @@ class TForm1 : public QWidget {
 
   int forsteUtgang_ = 1;
   int panelUtgang_ = 0;
-  int valgtUtgang_ = 0;        // base row of "Nollställ utgångsrad", 0: item hidden
+  int valgtUtgang_ = 0;  // base row of "Nollställ utgångsrad", 0: item hidden
   bool valgtBareTillegg_ = false;
   bool forsteVisning_ = true;
-  bool odelagt_ = false;       // the destroy step has run
-  int spel_ = 0;               // the game noted when the list was entered
+  bool odelagt_ = false;  // the destroy step has run
+  int spel_ = 0;          // the game noted when the list was entered
   platform::Dagtype dag_ = platform::Dagtype::Lordag;
-  std::int32_t omgang_ = 99999;         // draw number remembered at the last close
+  std::int32_t omgang_ = 99999;  // draw number remembered at the last close
   Omtale omtale_;
 };
 

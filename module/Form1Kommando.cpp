@@ -125,16 +125,14 @@ void TForm1::nivaaValgt(Nivaa mal) {
   sjekkreduksjon();
 }
 
-void TForm1::settTittelVecka() {
-  setWindowTitle(QStringLiteral("Kovanta   -  vecka %1").arg(engine::Ukenummer()));
-}
+void TForm1::settTittelVecka() { setWindowTitle(QStringLiteral("Kovanta   -  vecka %1").arg(engine::Ukenummer())); }
 
 void TForm1::spelValgt(int nytt) {
   if (nytt == spel_) return;
   const int forrige = spel_;
-  const bool apne = platform::ui().sporsmal(
-      "Bekräfta ", nytt == 0 ? "Vill du öppna senast sparade system för Stryktipset?"
-                             : "Vill du öppna senast sparade system för Europatipset?");
+  const bool apne = platform::ui().sporsmal("Bekräfta ", nytt == 0
+                                                             ? "Vill du öppna senast sparade system för Stryktipset?"
+                                                             : "Vill du öppna senast sparade system för Europatipset?");
   Modul& m = modul();
   if (apne) {
     settTittelVecka();

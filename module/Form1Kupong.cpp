@@ -100,8 +100,13 @@ void TForm1::oppdaterKupong() {
 
 void TForm1::installerKamplys() {
   // Moving over these returns the match rows to normal text.
-  std::vector<QWidget*> flater{tegnramme_->viewport(), poengramme_->viewport(), panelTegn_->viewport(), utgangspanel_,
-                               kategoritabell_->viewport(), infoKnapp_, infolinje_};
+  std::vector<QWidget*> flater{tegnramme_->viewport(),
+                               poengramme_->viewport(),
+                               panelTegn_->viewport(),
+                               utgangspanel_,
+                               kategoritabell_->viewport(),
+                               infoKnapp_,
+                               infolinje_};
   for (Tegngrid* g : utgangskolonner_) flater.push_back(g->viewport());
   for (Nummerknapp* n : nummer_) flater.push_back(n);
   for (QWidget* w : flater) {

@@ -21,7 +21,6 @@
 namespace kovanta {
 namespace {
 
-
 void fyllTegn(Tegngrid* g, const std::uint8_t (&tegn)[engine::kKamper][3]) {
   for (int m = 1; m <= engine::kKamper; ++m)
     for (int s = 1; s <= 3; ++s) g->settMerke(m, s, engine::dekket(tegn, m, s));
@@ -142,15 +141,17 @@ void TForm1::endring() {
 
 void TForm1::nullstillInfolinje() {
   infolinje_->setText(QStringLiteral("Antal rader: %1  >  Systemrader: 0  >  Kuponger: 0  >  Reduktion: 0%  >>  "
-                                         "Vinstgaranti: 0%")
-                              .arg(sys().AntallRekker));
+                                     "Vinstgaranti: 0%")
+                          .arg(sys().AntallRekker));
 }
 
 void TForm1::buttons() { sidefelt_->visBilde(sys().Systemrekker != 0); }
 
 void TForm1::sjekkreduksjon() {
-  const auto grupper = {std::pair{tegnbetingelser1_, engine::Gruppe::TegnRed1}, std::pair{poengbetingelser1_, engine::Gruppe::PoengRed1},
-                        std::pair{tegnbetingelser2_, engine::Gruppe::TegnRed2}, std::pair{poengbetingelser2_, engine::Gruppe::PoengRed2}};
+  const auto grupper = {std::pair{tegnbetingelser1_, engine::Gruppe::TegnRed1},
+                        std::pair{poengbetingelser1_, engine::Gruppe::PoengRed1},
+                        std::pair{tegnbetingelser2_, engine::Gruppe::TegnRed2},
+                        std::pair{poengbetingelser2_, engine::Gruppe::PoengRed2}};
   for (const auto& [t, g] : grupper) {
     const bool poeng = g == engine::Gruppe::PoengRed1 || g == engine::Gruppe::PoengRed2;
     const auto rader = engine::gruppe(g);
@@ -167,7 +168,8 @@ void TForm1::SjekkFargeTillegg() {
   merkGrenser(panelMinMax_, 0, 1, 1, 1, kRattTopp, stil::tegngrunn());
   for (int r = 0; r < kPanelRader; ++r) {
     const bool sum = r == 10;
-    merkGrenser(panelTillegg_, r, 1, r, 2, sum ? kPoengsumTopp : kRattTopp, sum ? stil::poenggrunn() : stil::tegngrunn());
+    merkGrenser(panelTillegg_, r, 1, r, 2, sum ? kPoengsumTopp : kRattTopp,
+                sum ? stil::poenggrunn() : stil::tegngrunn());
   }
 }
 
@@ -234,7 +236,9 @@ void TForm1::VisNivaa() {
   tegnbetingelser2_->move(410, 292);
   poengbetingelser2_->move(410, 414);
   kategoritabell_->move(562, 292);
-  for (QWidget* w : std::initializer_list<QWidget*>{poengbetingelser1_, tegnbetingelser2_, poengbetingelser2_, kategoritabell_}) w->setVisible(avansert);
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{poengbetingelser1_, tegnbetingelser2_, poengbetingelser2_, kategoritabell_})
+    w->setVisible(avansert);
 }
 
 }  // namespace kovanta

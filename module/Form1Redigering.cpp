@@ -18,7 +18,6 @@
 namespace kovanta {
 namespace {
 
-
 // The additions of one base row back to their full ranges; signs and hit limits stay.
 void nullstillTillegg(engine::UtgangRec& u) {
   const engine::UtgangRec kopi = u;
@@ -224,14 +223,18 @@ void TForm1::byggMeny() {
   static const Valg kValg[] = {
       {"Nollställ teckenramen", engine::Nullstilling::Tegn, "Vill du nollställa teckenramen?", true},
       {"Nollställ poängramen", engine::Nullstilling::Poeng, "Vill du nollställa poängramen?", true},
-      {"Nollställ alla reduktioner under tecken 1", engine::Nullstilling::TegnRed1, "Vill du nollställa alla reduktioner under tecken 1?", false},
-      {"Nollställ alla reduktioner under poäng 1", engine::Nullstilling::PoengRed1, "Vill du nollställa alla reduktioner under poäng 1?", false},
-      {"Nollställ alla reduktioner under tecken 2", engine::Nullstilling::TegnRed2, "Vill du nollställa alla reduktioner under tecken 2?", false},
-      {"Nollställ alla reduktioner under poäng 2", engine::Nullstilling::PoengRed2, "Vill du nollställa alla reduktioner under poäng 2?", false},
-      {"Nollställ alla reduktioner under kategorier", engine::Nullstilling::Kategorier, "Vill du nollställa alla reduktioner under kategorier?",
-       false},
-      {"Nollställ alla utgångsrader inkl. tillägg utg.rader", engine::Nullstilling::Utgangsrader, "Vill du nollställa alla utgångsrader inkl. tillägg?",
-       false},
+      {"Nollställ alla reduktioner under tecken 1", engine::Nullstilling::TegnRed1,
+       "Vill du nollställa alla reduktioner under tecken 1?", false},
+      {"Nollställ alla reduktioner under poäng 1", engine::Nullstilling::PoengRed1,
+       "Vill du nollställa alla reduktioner under poäng 1?", false},
+      {"Nollställ alla reduktioner under tecken 2", engine::Nullstilling::TegnRed2,
+       "Vill du nollställa alla reduktioner under tecken 2?", false},
+      {"Nollställ alla reduktioner under poäng 2", engine::Nullstilling::PoengRed2,
+       "Vill du nollställa alla reduktioner under poäng 2?", false},
+      {"Nollställ alla reduktioner under kategorier", engine::Nullstilling::Kategorier,
+       "Vill du nollställa alla reduktioner under kategorier?", false},
+      {"Nollställ alla utgångsrader inkl. tillägg utg.rader", engine::Nullstilling::Utgangsrader,
+       "Vill du nollställa alla utgångsrader inkl. tillägg?", false},
   };
   for (const Valg& v : kValg)
     meny_->addAction(QString::fromUtf8(v.tekst), this, [this, &v] { nullstillDel(v.del, v.sporsmal, v.tegnOgInfo); });
@@ -272,16 +275,16 @@ void TForm1::nullstillUtgangsrad() {
 }
 
 void TForm1::kopierUtgang() {
-  const auto valg = platform::ui().velg("Kopiera utgångsrad", "Välj vilken utgångsrad som ska kopieras:",
-                                        utgangsnumre(), 0);
+  const auto valg = platform::ui().velg("Kopiera utgångsrad",
+                                        "Välj vilken utgångsrad som ska kopieras:", utgangsnumre(), 0);
   if (!valg) return;
   OppdaterRec();
   kopierFelt(utgang(*valg + 1), modul().motor.utklipp);
 }
 
 void TForm1::limInnUtgang() {
-  const auto valg = platform::ui().velg("Kopiera utgångsrad", "Välj var den kopierade raden ska klistras in:",
-                                        utgangsnumre(), 0);
+  const auto valg = platform::ui().velg("Kopiera utgångsrad",
+                                        "Välj var den kopierade raden ska klistras in:", utgangsnumre(), 0);
   if (!valg) return;
   OppdaterRec();
   kopierFelt(modul().motor.utklipp, utgang(*valg + 1));

@@ -35,7 +35,7 @@ class TForm9 : public QWidget {
 
  private:
   std::atomic<bool>& avbryt_;
-  QProgressBar* maaler_;       // Gauge1
+  QProgressBar* maaler_;      // Gauge1
   QPushButton* avbrytKnapp_;  // BitBtn1
 };
 

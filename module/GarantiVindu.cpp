@@ -66,7 +66,8 @@ TGaranti::TGaranti(QWidget* eier, const QStringList& hjemmelag, const QStringLis
   tabell_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   tabell_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // The narrow columns of the design hold two- and three-digit numbers only without cell padding.
-  tabell_->setStyleSheet(QString::fromLatin1(stil::gridStil()) + QStringLiteral("QTableView::item { padding: 0px 1px; }"));
+  tabell_->setStyleSheet(QString::fromLatin1(stil::gridStil()) +
+                         QStringLiteral("QTableView::item { padding: 0px 1px; }"));
   tabell_->setTextElideMode(Qt::ElideNone);
   tabell_->setFont(stil::tekstFont(11));
   int bredde = 2;
@@ -149,7 +150,8 @@ void SpeedButton2Click(TForm1& form) {
       engine::Kontekst gangen(motor);
       engine::BeregnGaranti(motor, gangen, typeRed ? typeRed->currentIndex() : 0);
     }
-    for (const std::string& linje : garantilinjer(motor.GarantiStat)) vindu.rattliste()->addItem(QString::fromStdString(linje));
+    for (const std::string& linje : garantilinjer(motor.GarantiStat))
+      vindu.rattliste()->addItem(QString::fromStdString(linje));
     vindu.Premiesjanse()->setText(QString::fromStdString(vinstchans(motor.GarantiStat)));
     timeglass.vis(false);
     if (motor.Avbryt) return;

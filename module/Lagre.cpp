@@ -54,8 +54,8 @@ void lagreDistribusjonsfil(TForm1& form, int spel) {
       !platform::ui().bekreft(fil.filename().string() + " finns redan.\nVill du ersätta den?"))
     return;
   form.HentRec();
-  const storage::Resultat r =
-      storage::SkrivDistribusjonsfil(m.motor.sys, fil, m.motor.sys.Omgang, static_cast<std::uint8_t>(spel));
+  const storage::Resultat r = storage::SkrivDistribusjonsfil(m.motor.sys, fil, m.motor.sys.Omgang,
+                                                             static_cast<std::uint8_t>(spel));
   if (!r) {
     platform::ui().feil("Systemet kunde inte sparas: " + r.feiltekst());
     return;

@@ -1,7 +1,7 @@
 #pragma once
 // The module-wide state of the loaded pools module: the engine with the one system, the folders,
-// the coupon information, the main window. Hosts use the two exports (Eksport.h); this header is the module's own and the
-// way its tests reach inside.
+// the coupon information, the main window. Hosts use the two exports (Eksport.h); this header is the module's own and
+// the way its tests reach inside.
 #include <filesystem>
 
 #include "engine/Motor.h"
@@ -18,10 +18,10 @@ class TForm1;
 struct Modul {
   engine::Motor motor;
   std::filesystem::path programmappe;
-  std::filesystem::path modulmappe;    // program folder + Kovanta
-  std::filesystem::path systemmappe;   // saved systems
-  std::filesystem::path statmappe;     // statistics tables
-  matchdata::Kupongdata kupong;        // the round's coupon information
+  std::filesystem::path modulmappe;   // program folder + Kovanta
+  std::filesystem::path systemmappe;  // saved systems
+  std::filesystem::path statmappe;    // statistics tables
+  matchdata::Kupongdata kupong;       // the round's coupon information
 };
 
 Modul& modul();

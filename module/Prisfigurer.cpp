@@ -5,8 +5,7 @@
 
 namespace kovanta {
 
-const char* const kIngenSystemrader =
-    "Systemet kan inte beräkna antalet systemrader - kontrollera dina reduktioner!";
+const char* const kIngenSystemrader = "Systemet kan inte beräkna antalet systemrader - kontrollera dina reduktioner!";
 
 std::string medEnDesimal(double verdi, int bredde) {
   char tekst[64];
@@ -18,10 +17,9 @@ std::string medEnDesimal(double verdi, int bredde) {
 }
 
 std::string prisInfotekst(const engine::SystemRec& sys, int vinstgaranti) {
-  const double reduksjon =
-      sys.AntallRekker > 0
-          ? static_cast<double>(sys.AntallRekker - sys.Systemrekker) / static_cast<double>(sys.AntallRekker) * 100.0
-          : 0.0;
+  const double reduksjon = sys.AntallRekker > 0 ? static_cast<double>(sys.AntallRekker - sys.Systemrekker) /
+                                                      static_cast<double>(sys.AntallRekker) * 100.0
+                                                : 0.0;
   return "Antal rader: " + std::to_string(sys.AntallRekker) + "  >  Systemrader: " + std::to_string(sys.Systemrekker) +
          "  >  Kuponger: " + std::to_string(sys.Kuponger) + "  >  Reduktion: " + medEnDesimal(reduksjon, 4) +
          "%  >>  Vinstgaranti: " + std::to_string(vinstgaranti) + "%";
@@ -29,7 +27,9 @@ std::string prisInfotekst(const engine::SystemRec& sys, int vinstgaranti) {
 
 std::array<std::string, 7> garantilinjer(const std::array<double, 4>& stat) {
   const std::string skille = "-----------------";
-  const auto linje = [&](int ratt) { return std::to_string(ratt) + " rätt  " + medEnDesimal(stat[ratt - 10], 6) + "%"; };
+  const auto linje = [&](int ratt) {
+    return std::to_string(ratt) + " rätt  " + medEnDesimal(stat[ratt - 10], 6) + "%";
+  };
   return {linje(13), skille, linje(12), skille, linje(11), skille, linje(10)};
 }
 

@@ -42,8 +42,7 @@ std::vector<std::string> kategoriListe() {
 int listeTopp(engine::Gruppe gruppe, int rad) {
   switch (gruppe) {
     case engine::Gruppe::TegnRed1:
-    case engine::Gruppe::PoengRed1:
-      return engine::gruppe(gruppe)[rad - 1].topp;
+    case engine::Gruppe::PoengRed1: return engine::gruppe(gruppe)[rad - 1].topp;
     case engine::Gruppe::TegnRed2: return rad <= 5 ? 12 : 11;
     case engine::Gruppe::PoengRed2: return rad <= 4 ? 12 : 11;
   }

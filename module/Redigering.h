@@ -36,19 +36,26 @@ std::vector<std::string> kategoriListe();
 int listeTopp(engine::Gruppe gruppe, int rad);
 
 // Fixed tops of the other tables' lists.
-constexpr int kPoengsumTopp = 39;      // points column of the min/max row, "S:a poäng"
-constexpr int kRattTopp = 13;          // base-row columns of the min/max row, additions
-constexpr int kPanelRattTopp = 12;     // the panel's min/max grid
+constexpr int kPoengsumTopp = 39;   // points column of the min/max row, "S:a poäng"
+constexpr int kRattTopp = 13;       // base-row columns of the min/max row, additions
+constexpr int kPanelRattTopp = 12;  // the panel's min/max grid
 constexpr int kKategoriGrenseTopp = 49;
 
 // The base-row panel's conditions grid: its rows are the additions 1-3 and 5-12 (addition 4 is
 // reserved), as indexes into UtgangRec::Tillegg, with their captions.
 constexpr int kPanelRader = 11;
 constexpr int kPanelTillegg[kPanelRader] = {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11};
-constexpr const char* kPanelTekster[kPanelRader] = {
-    "Antal 1",           "Antal X",           "Antal 2",            "Antal 1 rad",
-    "Antal X rad",       "Antal 2 rad",       "Ant. 1/X/2 rad [1]", "Ant. 1/X/2 rad [2]",
-    "Ant. rätt i rad [1]", "Ant. rätt i rad [2]", "S:a poäng"};
+constexpr const char* kPanelTekster[kPanelRader] = {"Antal 1",
+                                                    "Antal X",
+                                                    "Antal 2",
+                                                    "Antal 1 rad",
+                                                    "Antal X rad",
+                                                    "Antal 2 rad",
+                                                    "Ant. 1/X/2 rad [1]",
+                                                    "Ant. 1/X/2 rad [2]",
+                                                    "Ant. rätt i rad [1]",
+                                                    "Ant. rätt i rad [2]",
+                                                    "S:a poäng"};
 
 // The three levels of the main window; any other stored value shows as ENKEL.
 enum class Nivaa : std::uint8_t { Enkel = 1, Medel = 2, Avancerad = 3 };

@@ -38,9 +38,7 @@ constexpr Omraade kOmraader[] = {
 };
 
 // Commands that need a computed price to mean anything; the picture without one dims them.
-bool trengerPris(Kommando k) {
-  return k == Kommando::Innlevering || k == Kommando::Utskrift || k == Kommando::Garanti;
-}
+bool trengerPris(Kommando k) { return k == Kommando::Innlevering || k == Kommando::Utskrift || k == Kommando::Garanti; }
 
 // A transparent area over the picture that reports a click.
 class Klikkflate : public QWidget {
@@ -136,8 +134,8 @@ QPixmap Sidefelt::tegn(bool medPris) const {
     p.drawPath(sti);
     p.setFont(stil::tekstFont(11, true));
     p.setPen(o.kommando == Kommando::Spelinfo ? QColor(12, 52, 104)
-             : dempet                          ? QColor(150, 168, 192)
-                                               : QColor(Qt::white));
+             : dempet                         ? QColor(150, 168, 192)
+                                              : QColor(Qt::white));
     p.drawText(knapp, Qt::AlignCenter, QString::fromUtf8(o.tekst));
     if (beregnet) {
       // A tick at the left edge: the price is computed.

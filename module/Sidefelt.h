@@ -10,19 +10,19 @@ namespace kovanta {
 
 // The commands of the side bar, top to bottom.
 enum class Kommando {
-  Oppdater = 1,     // update coupon and editorial information
-  BeregnPris,       // compute the price
-  Innlevering,      // hand in the game
-  Garanti,          // guarantee and sign distribution
-  Statistikk,       // statistics
-  RedigerSystem,    // open and maintain saved systems
-  Lagre,            // save the system
-  Utskrift,         // prints
-  Premiekontroll,   // prize control
-  Nullstill,        // reset the system
-  Manual,           // open a manual
-  Avslutt,          // exit
-  Spelinfo          // the picture below the side bar
+  Oppdater = 1,    // update coupon and editorial information
+  BeregnPris,      // compute the price
+  Innlevering,     // hand in the game
+  Garanti,         // guarantee and sign distribution
+  Statistikk,      // statistics
+  RedigerSystem,   // open and maintain saved systems
+  Lagre,           // save the system
+  Utskrift,        // prints
+  Premiekontroll,  // prize control
+  Nullstill,       // reset the system
+  Manual,          // open a manual
+  Avslutt,         // exit
+  Spelinfo         // the picture below the side bar
 };
 
 class Sidefelt : public QWidget {

@@ -75,7 +75,9 @@ const std::vector<std::string>& Tabell::liste(int rad, int kol) const {
   return lister_[static_cast<std::size_t>(rad * columnCount() + kol)];
 }
 
-bool Tabell::bareListe(int rad, int kol) const { return bareListe_[static_cast<std::size_t>(rad * columnCount() + kol)]; }
+bool Tabell::bareListe(int rad, int kol) const {
+  return bareListe_[static_cast<std::size_t>(rad * columnCount() + kol)];
+}
 
 void Tabell::skrivebeskyttKolonne(int kol) {
   skrivebeskyttet_[static_cast<std::size_t>(kol)] = true;

@@ -76,8 +76,7 @@ std::optional<std::string> lesSeksjon(Leser& leser) {
     if (!s) return std::nullopt;
     if (s->navn >= strenger->storrelse || strenger->storrelse - s->navn < navn.size()) continue;
     if (!leser.les(strenger->pos + s->navn, navn.data(), navn.size())) continue;
-    if (std::string_view(navn.data(), navn.size()) != std::string_view(kSeksjon.data(), kSeksjon.size() + 1))
-      continue;
+    if (std::string_view(navn.data(), navn.size()) != std::string_view(kSeksjon.data(), kSeksjon.size() + 1)) continue;
     if (s->storrelse == 0 || s->storrelse > kStorsteSeksjon) return std::nullopt;
     std::string innhold(s->storrelse, '\0');
     if (!leser.les(s->pos, innhold.data(), s->storrelse)) return std::nullopt;

@@ -132,8 +132,7 @@ Treff finn(const std::vector<std::string>& linjer, std::string_view seksjon, std
   return t;
 }
 
-std::optional<std::string> lesRaa(const std::filesystem::path& sti, std::string_view seksjon,
-                                  std::string_view nokkel) {
+std::optional<std::string> lesRaa(const std::filesystem::path& sti, std::string_view seksjon, std::string_view nokkel) {
   const auto linjer = lesLinjer(sti);
   if (!linjer) return std::nullopt;
   const auto t = finn(*linjer, seksjon, nokkel);
@@ -187,8 +186,7 @@ int IniFil::lesHeltall(std::string_view seksjon, std::string_view nokkel, int st
   return verdi;
 }
 
-std::string IniFil::lesTekst(std::string_view seksjon, std::string_view nokkel,
-                             std::string_view standard) const {
+std::string IniFil::lesTekst(std::string_view seksjon, std::string_view nokkel, std::string_view standard) const {
   const auto raa = lesRaa(sti_, seksjon, nokkel);
   if (!raa) return std::string(standard);
   return fraCp1252(*raa);

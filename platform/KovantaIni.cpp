@@ -29,9 +29,7 @@ namespace kovanta {
 TekstNokkel Systemmappe() { return {"Data", "system", standardSystemmappe().string()}; }
 TekstNokkel Statmappe() { return {"Data", "Baser", standardStatmappe().string()}; }
 
-TekstNokkel Status(int spel, int kamp) {
-  return {spel == 0 ? "Status1" : "Status2", std::to_string(kamp), ""};
-}
+TekstNokkel Status(int spel, int kamp) { return {spel == 0 ? "Status1" : "Status2", std::to_string(kamp), ""}; }
 
 HeltallNokkel AnalyseType(int dialogensValg) { return {"Analyse", "Type", dialogensValg}; }
 

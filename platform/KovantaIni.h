@@ -11,10 +11,10 @@
 namespace platform {
 
 // The settings files and folders under the program folder.
-std::filesystem::path kovantaIniSti();       // Inifiler/Kovanta.ini
-std::filesystem::path webIniSti();           // Inifiler/WebIni.ini
-std::filesystem::path standardSystemmappe(); // Kovanta/System
-std::filesystem::path standardStatmappe();   // Stat
+std::filesystem::path kovantaIniSti();        // Inifiler/Kovanta.ini
+std::filesystem::path webIniSti();            // Inifiler/WebIni.ini
+std::filesystem::path standardSystemmappe();  // Kovanta/System
+std::filesystem::path standardStatmappe();    // Stat
 
 // The module settings file and the web settings file of the current program folder.
 IniFil kovantaIni();

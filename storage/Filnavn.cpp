@@ -9,7 +9,7 @@ namespace storage {
 namespace {
 
 constexpr int kSifre = 7;
-constexpr long kNummerrom = 10'000'000;  // seven digits
+constexpr long kNummerrom = 10'000'000;   // seven digits
 constexpr std::size_t kNavnelengde = 12;  // letter, seven digits, extension
 
 char lav(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }

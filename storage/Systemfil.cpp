@@ -71,12 +71,8 @@ Resultat LesSystemfil(const std::filesystem::path& sti, SystemRec& maal) {
   return {};
 }
 
-Resultat AapneSparetSystem(engine::Motor& motor, const std::filesystem::path& sti) {
-  return aapne(motor, sti, true);
-}
+Resultat AapneSparetSystem(engine::Motor& motor, const std::filesystem::path& sti) { return aapne(motor, sti, true); }
 
-Resultat AapneSystemfil(engine::Motor& motor, const std::filesystem::path& sti) {
-  return aapne(motor, sti, false);
-}
+Resultat AapneSystemfil(engine::Motor& motor, const std::filesystem::path& sti) { return aapne(motor, sti, false); }
 
 }  // namespace storage

@@ -74,8 +74,8 @@ std::string sammendrag(const std::vector<Systemrad>& rader) {
     innsats += r.innsats;
     vinst += r.vinst;
   }
-  return "Antal inlämnade omgångar: " + std::to_string(antall) + "    -    " + "Inlämningspris: " +
-         std::to_string(innsats) + "    -    " + "Vinst: " + std::to_string(vinst) +
+  return "Antal inlämnade omgångar: " + std::to_string(antall) + "    -    " +
+         "Inlämningspris: " + std::to_string(innsats) + "    -    " + "Vinst: " + std::to_string(vinst) +
          "    -    Resultat: " + std::to_string(vinst - innsats);
 }
 
@@ -95,7 +95,8 @@ Systemliste ListSystemer(const std::filesystem::path& mappe) {
     if (!LesSystemfil(it->path(), skann)) continue;
     leste.push_back({sorteringsnokkel(skann, navn), rad(skann, it->path())});
   }
-  std::sort(leste.begin(), leste.end(), [](const Lest& a, const Lest& b) { return mindreUtenKasus(b.nokkel, a.nokkel); });
+  std::sort(leste.begin(), leste.end(),
+            [](const Lest& a, const Lest& b) { return mindreUtenKasus(b.nokkel, a.nokkel); });
 
   Systemliste liste;
   for (auto& l : leste) {
@@ -107,7 +108,8 @@ Systemliste ListSystemer(const std::filesystem::path& mappe) {
 }
 
 std::optional<std::filesystem::path> FilIMappe(const std::filesystem::path& mappe, std::string_view navn) {
-  if (navn.empty() || navn == "." || navn == ".." || navn.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
+  if (navn.empty() || navn == "." || navn == ".." ||
+      navn.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
     return std::nullopt;
   return mappe / std::filesystem::path(std::string(navn));
 }

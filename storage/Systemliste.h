@@ -16,9 +16,11 @@ namespace storage {
 constexpr std::size_t kKolonner = 13;
 constexpr std::size_t kMaksRader = 999;  // the table holds no more
 
-inline constexpr std::array<std::string_view, kKolonner> kKolonneoverskrifter = {
-    "Beskrivning", "VT.", "Omg", "Säkra", "Halvg.", "Helg.", "Egna rad.",
-    "V:or", "R-pris", "Typ", "Antal rad.", "Vinst", "Filnamn"};
+inline constexpr std::array<std::string_view, kKolonner> kKolonneoverskrifter = {"Beskrivning", "VT.",        "Omg",
+                                                                                 "Säkra",       "Halvg.",     "Helg.",
+                                                                                 "Egna rad.",   "V:or",       "R-pris",
+                                                                                 "Typ",         "Antal rad.", "Vinst",
+                                                                                 "Filnamn"};
 
 // Column indexes the window acts on.
 constexpr std::size_t kKolBeskrivning = 0;

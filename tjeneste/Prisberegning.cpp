@@ -18,8 +18,8 @@ bool kjorPass(engine::Motor& motor, Prisvert& vert) {
 
 Pristall tall(const engine::Motor& motor, int vinstgaranti) {
   const engine::SystemRec& sys = motor.sys;
-  return {sys.AntallRekker, sys.Systemrekker, motor.TotalRekker, sys.Kuponger, sys.SpillFor, sys.RedProsent,
-          vinstgaranti};
+  return {sys.AntallRekker, sys.Systemrekker, motor.TotalRekker, sys.Kuponger,
+          sys.SpillFor,     sys.RedProsent,   vinstgaranti};
 }
 
 Prisresultat beregn(engine::Motor& motor, const Prisinndata& inn, Prisvert& vert) {

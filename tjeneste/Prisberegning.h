@@ -16,7 +16,7 @@ namespace tjeneste {
 // The base-row panel of the window: the base row it shows and its marks, which go into that base
 // row before anything is computed.
 struct Utgangspanel {
-  int utgang = 0;  // 1..240; 0: no panel is open
+  int utgang = 0;                                             // 1..240; 0: no panel is open
   std::array<std::array<bool, 3>, engine::kKamper> merket{};  // [match - 1][sign - 1]
 };
 

@@ -87,10 +87,13 @@ TLag::TLag(QWidget* eier, std::filesystem::path statmappe, const Lagnavn& lag)
     nummer->setTextAlignment(Qt::AlignCenter);
     nummer->setBackground(palette().button());
     lagtabell_->setItem(r, 0, nummer);
-    for (int s = 0; s < 2; ++s) lagtabell_->setItem(r, s + 1, new QTableWidgetItem(lag[static_cast<std::size_t>(r)][static_cast<std::size_t>(s)]));
+    for (int s = 0; s < 2; ++s)
+      lagtabell_->setItem(r, s + 1,
+                          new QTableWidgetItem(lag[static_cast<std::size_t>(r)][static_cast<std::size_t>(s)]));
   }
   lagtabell_->setFixedSize(28 + 2 * 110 + 2 * lagtabell_->frameWidth(),
-                         lagtabell_->horizontalHeader()->sizeHint().height() + kKamper * 20 + 2 * lagtabell_->frameWidth());
+                           lagtabell_->horizontalHeader()->sizeHint().height() + kKamper * 20 +
+                               2 * lagtabell_->frameWidth());
   lagtabell_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   lagtabell_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   lagtabell_->installEventFilter(this);
@@ -99,7 +102,8 @@ TLag::TLag(QWidget* eier, std::filesystem::path statmappe, const Lagnavn& lag)
   valggruppe->setObjectName(QStringLiteral("RadioGroup1"));
   auto* soyler = new QHBoxLayout(valggruppe);
   for (std::size_t i = 0; i < sort_.size(); ++i) {
-    sort_[i] = new QRadioButton(QString::fromUtf8(kLagsorter[i].valg.data(), static_cast<qsizetype>(kLagsorter[i].valg.size())),
+    sort_[i] = new QRadioButton(QString::fromUtf8(kLagsorter[i].valg.data(),
+                                                  static_cast<qsizetype>(kLagsorter[i].valg.size())),
                                 valggruppe);
     soyler->addWidget(sort_[i]);
     connect(sort_[i], &QRadioButton::clicked, this, [this] {
@@ -117,7 +121,8 @@ TLag::TLag(QWidget* eier, std::filesystem::path statmappe, const Lagnavn& lag)
   redigering->addWidget(auto_);
   redigering->addWidget(manuelt_);
   auto_->setChecked(true);
-  for (QRadioButton* r : {auto_, manuelt_}) connect(r, &QRadioButton::clicked, lagtabell_, [this] { lagtabell_->setFocus(); });
+  for (QRadioButton* r : {auto_, manuelt_})
+    connect(r, &QRadioButton::clicked, lagtabell_, [this] { lagtabell_->setFocus(); });
 
   auto* redigerKnapp = new QPushButton(QStringLiteral("Redigera lag..."), this);
   redigerKnapp->setObjectName(QStringLiteral("BitBtn3"));
@@ -196,8 +201,10 @@ bool TLag::eventFilter(QObject* objekt, QEvent* e) {
 void TLag::okClick() {
   const platform::IniFil ini = platform::kovantaIni();
   for (int k = 1; k <= kKamper; ++k) {
-    platform::kovanta::Hjemmelag(platform::Dagtype::Lordag, k).skriv(ini, lagtabell_->item(k - 1, 1)->text().toStdString());
-    platform::kovanta::Bortelag(platform::Dagtype::Lordag, k).skriv(ini, lagtabell_->item(k - 1, 2)->text().toStdString());
+    platform::kovanta::Hjemmelag(platform::Dagtype::Lordag, k)
+        .skriv(ini, lagtabell_->item(k - 1, 1)->text().toStdString());
+    platform::kovanta::Bortelag(platform::Dagtype::Lordag, k)
+        .skriv(ini, lagtabell_->item(k - 1, 2)->text().toStdString());
   }
   accept();
 }

@@ -32,8 +32,8 @@ QLabel* etikett(const QString& navn, QWidget* forelder, const QRect& plass, bool
 
 // A heading and its rows under it, rows named after the first row's number onwards.
 template <std::size_t N>
-void visListe(QWidget* forelder, const Resultatliste<N>& liste, const QString& overskrift, int forsteRad, int x,
-              int y, std::string_view klubb) {
+void visListe(QWidget* forelder, const Resultatliste<N>& liste, const QString& overskrift, int forsteRad, int x, int y,
+              std::string_view klubb) {
   etikett(overskrift, forelder, {x, y, 300, kRadHoyde}, true)->setText(vis(liste.overskrift));
   for (std::size_t i = 0; i < N; ++i) {
     auto* rad = new Resultatrad(QStringLiteral("Label%1").arg(forsteRad + static_cast<int>(i)), forelder);
@@ -62,7 +62,8 @@ void VisMatchrad(Resultatrad& rad, std::string_view linje, std::string_view klub
   rad.strek()->setText(linje.empty() ? QString() : QStringLiteral("-"));
   rad.borte()->setText(vis(deler.borte));
   rad.resultat()->setText(vis(deler.resultat));
-  for (auto [l, uthev] : {std::pair{rad.hjemme(), fet == Uthevet::Hjemme}, std::pair{rad.borte(), fet == Uthevet::Borte}}) {
+  for (auto [l, uthev] :
+       {std::pair{rad.hjemme(), fet == Uthevet::Hjemme}, std::pair{rad.borte(), fet == Uthevet::Borte}}) {
     QFont f = l->font();
     f.setBold(uthev);
     l->setFont(f);
@@ -96,7 +97,8 @@ TRedak::TRedak(QWidget* eier, const Kampinfo& info, std::string_view hjemmelag, 
   bilde->setObjectName(QStringLiteral("Folketbilde"));
   bilde->setFrameShape(QFrame::StyledPanel);
   bilde->setGeometry(12, 40, 110, 84);
-  etikett(QStringLiteral("FolketTittel"), bilde, {6, 4, 100, kRadHoyde}, true)->setText(QStringLiteral("Svenska folket"));
+  etikett(QStringLiteral("FolketTittel"), bilde, {6, 4, 100, kRadHoyde}, true)
+      ->setText(QStringLiteral("Svenska folket"));
   const char* const tegn[3] = {"1", "X", "2"};
   const char* const navn[3] = {"Folket1", "FolketX", "Folket2"};
   for (int i = 0; i < 3; ++i) {
@@ -118,8 +120,9 @@ TRedak::TRedak(QWidget* eier, const Kampinfo& info, std::string_view hjemmelag, 
   etikett(QStringLiteral("Tabellinfo"), this, {12, 200, 200, kRadHoyde}, true)->setText(QStringLiteral("Tabellinfo"));
   auto* hode = etikett(QStringLiteral("Tabellhode"), this, {12, 218, kBredde - 24, 2 * kRadHoyde});
   hode->setFont(fast);
-  hode->setText(QStringLiteral("                          Hemma           Borta           Totalt\n"
-                               "Pos. Lag              M   V  O  F  Mål    V  O  F  Mål    V  O  F  Mål    Poäng"));
+  hode->setText(
+      QStringLiteral("                          Hemma           Borta           Totalt\n"
+                     "Pos. Lag              M   V  O  F  Mål    V  O  F  Mål    V  O  F  Mål    Poäng"));
   for (int i = 0; i < 2; ++i) {
     QLabel* l = etikett(QStringLiteral("Label%1").arg(3 + i), this, {12, 252 + i * kRadHoyde, kBredde - 24, kRadHoyde});
     l->setFont(fast);

@@ -22,18 +22,13 @@ HttpFeil feilFra(QNetworkReply::NetworkError feil) {
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyConnectionClosedError:
-      return HttpFeil::Tilkobling;
+    case QNetworkReply::ProxyConnectionClosedError: return HttpFeil::Tilkobling;
     case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::ProxyNotFoundError:
-      return HttpFeil::UgyldigVert;
+    case QNetworkReply::ProxyNotFoundError: return HttpFeil::UgyldigVert;
     case QNetworkReply::TimeoutError:
-    case QNetworkReply::ProxyTimeoutError:
-      return HttpFeil::Tidsavbrudd;
-    case QNetworkReply::InsecureRedirectError:
-      return HttpFeil::Usikker;
-    default:
-      return HttpFeil::Generell;
+    case QNetworkReply::ProxyTimeoutError: return HttpFeil::Tidsavbrudd;
+    case QNetworkReply::InsecureRedirectError: return HttpFeil::Usikker;
+    default: return HttpFeil::Generell;
   }
 }
 

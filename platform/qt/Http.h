@@ -40,9 +40,9 @@ enum class HttpFeil {
 
 struct HttpSvar {
   HttpFeil feil = HttpFeil::Ingen;
-  int status = 0;      // HTTP status, 0 when no answer came
-  QByteArray data;     // the body (empty for hentTilFil)
-  QString feiltekst;   // the network layer's own description, for diagnostics
+  int status = 0;     // HTTP status, 0 when no answer came
+  QByteArray data;    // the body (empty for hentTilFil)
+  QString feiltekst;  // the network layer's own description, for diagnostics
 
   [[nodiscard]] bool ok() const { return feil == HttpFeil::Ingen; }
   // The body decoded from UTF-8, as the web services send it.
@@ -50,10 +50,10 @@ struct HttpSvar {
 };
 
 struct HttpOppsett {
-  QString proxyVert;      // empty: no proxy
+  QString proxyVert;  // empty: no proxy
   quint16 proxyPort = 0;
-  int tidsavbruddMs = 30000;  // the longest wait for the next piece of the reply
-  int fristMs = 120000;       // the longest a whole call may take, however steadily data arrives
+  int tidsavbruddMs = 30000;           // the longest wait for the next piece of the reply
+  int fristMs = 120000;                // the longest a whole call may take, however steadily data arrives
   qint64 maksBytes = qint64{8} << 20;  // the largest body accepted; each use sets its own
 };
 

@@ -50,8 +50,8 @@ bool UiQt::sporsmal(std::string_view tittel, std::string_view tekst) {
   return boks.clickedButton() == ja;
 }
 
-std::optional<int> UiQt::velg(std::string_view tittel, std::string_view ledetekst,
-                              const std::vector<std::string>& valg, int forvalgt) {
+std::optional<int> UiQt::velg(std::string_view tittel, std::string_view ledetekst, const std::vector<std::string>& valg,
+                              int forvalgt) {
   QDialog dialog(QApplication::activeWindow());
   dialog.setWindowTitle(q(tittel));
   auto* oppsett = new QVBoxLayout(&dialog);

@@ -41,8 +41,7 @@ std::optional<std::filesystem::path> UiSkriptet::apneFil(std::string_view tittel
   return ta<std::optional<std::filesystem::path>>(std::nullopt);
 }
 
-std::optional<std::filesystem::path> UiSkriptet::lagreFil(std::string_view tittel,
-                                                          const std::filesystem::path& forslag,
+std::optional<std::filesystem::path> UiSkriptet::lagreFil(std::string_view tittel, const std::filesystem::path& forslag,
                                                           std::string_view filter) {
   poster.push_back({Art::LagreFil, std::string(tittel), forslag.string(), {std::string(filter)}, "OK/Avbryt", {}});
   return ta<std::optional<std::filesystem::path>>(std::nullopt);

@@ -16,7 +16,7 @@ class UiSkriptet : public UiTjenester {
     std::string tittel;
     std::string tekst;  // message text, prompt, address, path or clipboard text
     std::vector<std::string> valg;
-    std::string knapper;  // "OK", "Ja/Nej", "OK/Avbryt"; empty for requests without buttons
+    std::string knapper;       // "OK", "Ja/Nej", "OK/Avbryt"; empty for requests without buttons
     std::optional<Ikon> ikon;  // of messages and questions
   };
 

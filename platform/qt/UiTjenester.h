@@ -31,8 +31,7 @@ class UiTjenester {
   // File dialogs; filter as "Beskrivelse (*.ext)". Nothing when the player cancels.
   virtual std::optional<std::filesystem::path> apneFil(std::string_view tittel, const std::filesystem::path& mappe,
                                                        std::string_view filter) = 0;
-  virtual std::optional<std::filesystem::path> lagreFil(std::string_view tittel,
-                                                        const std::filesystem::path& forslag,
+  virtual std::optional<std::filesystem::path> lagreFil(std::string_view tittel, const std::filesystem::path& forslag,
                                                         std::string_view filter) = 0;
   // Hands a web or mail address, or a document, to the system's default program; false on failure.
   virtual bool apneAdresse(std::string_view adresse) = 0;

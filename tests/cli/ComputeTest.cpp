@@ -94,7 +94,7 @@ TEST_F(ComputeTest, SmallSystemPrintsFiguresAndRowsInListOrder) {
   auto& s = motor_.sys;
   for (int m = 0; m < 13; ++m) s.Tegn[m][0] = 1;
   s.Tegn[1][1] = s.Tegn[1][2] = 1;  // match 2 fully guarded
-  s.Utgang[3].MinRatt = 2;           // an empty base row with a limit: cleared with a message
+  s.Utgang[3].MinRatt = 2;          // an empty base row with a limit: cleared with a message
   const Utfall u = kjor({"compute", skriv("p.ST2").string()});
   ASSERT_EQ(u.status, 0) << u.feil;
   EXPECT_EQ(u.ut,

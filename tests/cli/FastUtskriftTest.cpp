@@ -86,7 +86,6 @@ engine::SystemRec utenRader() {
   return s;
 }
 
-
 constexpr const char* kTomUtgang =
     "OBS: Du har satt min-/maxbegränsningar på tomma utgångsrader. Dessa värden nollställs vid prisberäkning!\n";
 constexpr const char* kTomUtgangOgMinimum =

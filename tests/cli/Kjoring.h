@@ -1,8 +1,8 @@
 #pragma once
 // Runs the kovanta tool as a player would, in a program folder of its own, and captures what it
 // prints on each stream and its exit status.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -44,8 +44,8 @@ inline std::vector<std::string> jsonRader(const std::string& json) {
   const auto start = json.find("\"rows\": [");
   if (start == std::string::npos) return ut;
   const std::regex rad("\"([1X2]{13})\"");
-  for (std::sregex_iterator i(json.begin() + static_cast<std::ptrdiff_t>(start), json.end(), rad), slutt;
-       i != slutt; ++i)
+  for (std::sregex_iterator i(json.begin() + static_cast<std::ptrdiff_t>(start), json.end(), rad), slutt; i != slutt;
+       ++i)
     ut.push_back((*i)[1]);
   return ut;
 }

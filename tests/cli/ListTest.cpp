@@ -57,7 +57,9 @@ TEST_F(ListTest, ControlCharactersFromTheFileReachTheTerminalEscaped) {
   };
   const std::vector<Tilfelle> tilfeller = {
       {std::string("A\0B", 3), "A\\u0000B"},
-      {"\x1b[2J\x1b]0;titel\x07R\xF6" "d", "\\u001b[2J\\u001b]0;titel\\u0007Röd"},
+      {"\x1b[2J\x1b]0;titel\x07R\xF6"
+       "d",
+       "\\u001b[2J\\u001b]0;titel\\u0007Röd"},
       {"Slut\x7f", "Slut\\u007f"},
       {"C1 \x81\x8D\x9D", "C1 \\u0081\\u008d\\u009d"},  // the bytes Windows-1252 leaves undefined
       {"Tab\tNy\r\nrad", "Tab Ny  rad"},

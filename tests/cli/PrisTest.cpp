@@ -80,11 +80,11 @@ TEST_F(PrisTest, PlayingFewerRowsTakesOutTheDifferenceAtRandom) {
     std::int64_t rader, redProsent;
   };
   const Fall fall[] = {
-      {7, 0, 0, "729", 729, 33},     // 3^7 = 2187 rows
-      {7, 0, 0, "2180", 2180, 99},   // 99.7 % still runs the second pass
-      {0, 9, 0, "100", 100, 20},     // 2^9 = 512 rows: 19.53 %
-      {8, 0, 1, "300", 300, -1},     // after "Alltid 12 rätt"
-      {6, 3, 4, "40", 40, -1},       // after "Kovanta Xtra"
+      {7, 0, 0, "729", 729, 33},    // 3^7 = 2187 rows
+      {7, 0, 0, "2180", 2180, 99},  // 99.7 % still runs the second pass
+      {0, 9, 0, "100", 100, 20},    // 2^9 = 512 rows: 19.53 %
+      {8, 0, 1, "300", 300, -1},    // after "Alltid 12 rätt"
+      {6, 3, 4, "40", 40, -1},      // after "Kovanta Xtra"
   };
   for (const auto& f : fall) {
     const auto fil = system(f.hele, f.halve, f.garantiValg);
@@ -105,7 +105,8 @@ TEST_F(PrisTest, PlayingFewerRowsTakesOutTheDifferenceAtRandom) {
     EXPECT_EQ(jsonTall(u.ut, "Systemrekker"), f.rader);
     EXPECT_EQ(jsonTall(u.ut, "Kuponger"), (f.rader + 9) / 10);
     EXPECT_EQ(jsonTall(u.ut, "TotalRekker"), jsonTall(alle.ut, "TotalRekker"));
-    EXPECT_EQ(jsonRader(u.ut), slump(systemrader, static_cast<int>(jsonTall(u.ut, "RedProsent")), static_cast<std::size_t>(f.rader)))
+    EXPECT_EQ(jsonRader(u.ut),
+              slump(systemrader, static_cast<int>(jsonTall(u.ut, "RedProsent")), static_cast<std::size_t>(f.rader)))
         << f.spill;
     EXPECT_EQ(u.feil, "");
     // The same system and price give the same rows.
@@ -143,9 +144,12 @@ TEST_F(PrisTest, PlayingAllOrMoreKeepsEveryRow) {
 
 TEST_F(PrisTest, PlayThatIsNotAWholeNumberIsRefused) {
   const auto fil = system(3, 0, 0);
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--play", "-1"}, {"--play", "1.5"}, {"--play", "tio"}, {"--play"}, {"--play", ""},
-        {"--play", "+5"}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--play", "-1"},
+                                               {"--play", "1.5"},
+                                               {"--play", "tio"},
+                                               {"--play"},
+                                               {"--play", ""},
+                                               {"--play", "+5"}}) {
     std::vector<std::string> a{"compute", fil.string()};
     a.insert(a.end(), args.begin(), args.end());
     const Utfall u = kjor(a);
@@ -191,8 +195,7 @@ TEST_F(PrisTest, StatsGiveTheGuaranteeFiguresAndSignDistributionOfThePlayedRows)
     }
     const auto stat = liste(u.ut, "GarantiStat");
     ASSERT_EQ(stat.size(), 4u);
-    for (std::size_t i = 0; i < 4; ++i)
-      EXPECT_EQ(stat[i], antall[i] * 100.0 / static_cast<double>(utfall.size())) << i;
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(stat[i], antall[i] * 100.0 / static_cast<double>(utfall.size())) << i;
 
     const auto fordeling = liste(u.ut, "Tegnfordeling");
     ASSERT_EQ(fordeling.size(), 39u);

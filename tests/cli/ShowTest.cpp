@@ -81,7 +81,10 @@ TEST_F(ShowTest, HandMadeFileIsShownAsItStands) {
 
   const Utfall u = kjor({"show", fil.string()});
   ASSERT_EQ(u.status, 0) << u.feil;
-  EXPECT_EQ(u.ut.rfind("{\"Navn\": \"Göte\", \"Filnavn\": \"\", \"Uke\": 53, \"Omgang\": 201807, \"Spel\": 0, \"Nivaa\": 7, ", 0), 0u)
+  EXPECT_EQ(
+      u.ut.rfind("{\"Navn\": \"Göte\", \"Filnavn\": \"\", \"Uke\": 53, \"Omgang\": 201807, \"Spel\": 0, \"Nivaa\": 7, ",
+                 0),
+      0u)
       << u.ut;
   EXPECT_EQ(antall(u.ut, "\"J\": "), 240);
 }
@@ -95,7 +98,8 @@ TEST_F(ShowTest, ControlCharactersOfTheNamesAreEscaped) {
   ASSERT_TRUE(storage::SkrivSystemfil(fil, m.sys, true));
   const Utfall u = kjor({"show", fil.string()});
   ASSERT_EQ(u.status, 0) << u.feil;
-  EXPECT_EQ(u.ut.rfind("{\"Navn\": \"A\\u0000\\u001b[2J\\u007f\\u0081\\t€\", \"Filnavn\": \"\\u009d\\u0007.ST2\", ", 0), 0u)
+  EXPECT_EQ(u.ut.rfind("{\"Navn\": \"A\\u0000\\u001b[2J\\u007f\\u0081\\t€\", \"Filnavn\": \"\\u009d\\u0007.ST2\", ", 0),
+            0u)
       << u.ut;
 }
 

@@ -5,9 +5,9 @@
 #include <random>
 #include <vector>
 
-#include "tests/stotte/Referanse.h"
 #include "engine/Betingelser.h"
 #include "engine/Modell.h"
+#include "tests/stotte/Referanse.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ TEST_F(BeregnTest, PassPumpsAndLeavesTheBusyMarkToTheCaller) {
 TEST_F(BeregnTest, CancelStopsThePassAndLeavesAConsistentList) {
   alleHele(13);
   red(motor_.sys, kBetingelser[0]).Max = 6;  // "Antal 1" at most 6
-  kroker_.avbrytEtter = 2;  // the first pump shows the progress window
+  kroker_.avbrytEtter = 2;                   // the first pump shows the progress window
   BeregnSystem(motor_);
   EXPECT_TRUE(motor_.Avbryt);
   EXPECT_FALSE(motor_.Opptatt);
@@ -126,7 +126,7 @@ TEST_F(BeregnTest, CancelStopsThePassAndLeavesAConsistentList) {
 TEST_F(BeregnTest, EmptyBaseRowsLoseTheirLimits) {
   motor_.sys.Utgang[0].MinRatt = 3;
   motor_.sys.Utgang[1].Kat = 1;
-  motor_.sys.Utgang[2].Kat = 2;      // category 2 alone is left as it is
+  motor_.sys.Utgang[2].Kat = 2;  // category 2 alone is left as it is
   motor_.sys.Utgang[3].MaxRatt = 12;
   motor_.sys.Utgang[3].Tegn[5][1] = 1;  // has a sign: kept
   EXPECT_EQ(tomUtgang(motor_), 2);

@@ -27,7 +27,10 @@ struct Opptak {
   std::vector<int> gauge;
   // Called at every gauge update; a test may set avbryt there.
   std::function<void(int)> vedGauge;
-  engine::Kontekst k{sys, feil, engine::Puls(avbryt), steg,
+  engine::Kontekst k{sys,
+                     feil,
+                     engine::Puls(avbryt),
+                     steg,
                      [this](engine::Rekke rad) { ikkeGarantert.push_back(rad); },
                      [this](int p) {
                        gauge.push_back(p);
@@ -74,7 +77,8 @@ inline Partisjon tilfeldigPartisjon(std::mt19937& rng, std::int64_t minRader, st
     p.antallSikre = std::max(0, 13 - vaktet - static_cast<int>(rng() % 3));
     engine::Rekkeliste alle = rader(ramme);
     const auto maate = rng() % 3;
-    const double behold = static_cast<double>(minRader + static_cast<std::int64_t>(rng() % static_cast<unsigned>(maksRader - minRader + 1))) /
+    const double behold = static_cast<double>(minRader + static_cast<std::int64_t>(
+                                                             rng() % static_cast<unsigned>(maksRader - minRader + 1))) /
                           static_cast<double>(alle.size());
     const int tegn = 1 + static_cast<int>(rng() % 3);
     const int grense = static_cast<int>(rng() % 6);

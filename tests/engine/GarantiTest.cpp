@@ -12,8 +12,7 @@ namespace {
 using namespace engine;
 using testhjelp::Opptak;
 
-std::vector<int> referanseMerker(const Rekkeliste& liste, int nivaa, int antallSikre, int& steg,
-                                 long long storGrense) {
+std::vector<int> referanseMerker(const Rekkeliste& liste, int nivaa, int antallSikre, int& steg, long long storGrense) {
   auto r = referanse::utpakk(liste);
   referanse::garantireduksjon(r, nivaa, antallSikre, steg, storGrense);
   std::vector<int> m;
@@ -169,8 +168,8 @@ TEST(Garantireduksjon, AdvancesTheStepsOfThePass) {
 TEST(Garantireduksjon, CancelLeavesValidMarks) {
   for (const std::int64_t grense : {std::int64_t{7000}, std::int64_t{100}}) {
     for (const int nivaa : {12, 11, 10}) {
-      Rekkeliste liste =
-          testhjelp::rader({"1X2", "1X2", "1X2", "1X2", "1X2", "1X2", "1X2", "1", "1", "1", "1", "1", "1"});
+      Rekkeliste liste = testhjelp::rader({"1X2", "1X2", "1X2", "1X2", "1X2", "1X2", "1X2", "1", "1", "1", "1", "1",
+                                           "1"});
       Opptak o;
       o.vedGauge = [&](int) { o.avbryt = true; };
       Garantioppsett oppsett;

@@ -44,9 +44,8 @@ TEST_F(GenereringTest, OrderAlternatesSignsByMatchParity) {
   merk({"1X2", "1X2", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"});
   const auto l = generer();
   ASSERT_EQ(l.size(), 9u);
-  const char* forventet[] = {"1211111111111", "1X11111111111", "1111111111111",
-                             "X211111111111", "XX11111111111", "X111111111111",
-                             "2211111111111", "2X11111111111", "2111111111111"};
+  const char* forventet[] = {"1211111111111", "1X11111111111", "1111111111111", "X211111111111", "XX11111111111",
+                             "X111111111111", "2211111111111", "2X11111111111", "2111111111111"};
   for (std::size_t i = 0; i < l.size(); ++i) EXPECT_EQ(tekst(l[i].rekke), forventet[i]) << i;
   for (const auto& n : l) {
     EXPECT_EQ(n.Merke, 0);
@@ -173,7 +172,7 @@ TEST_F(GenereringTest, CategoryFilterKeepsRowsWithinEveryCategoryInUse) {
   for (std::size_t i = 0; i < l.size(); ++i) {
     l[i].rekke = static_cast<Rekke>(i + 1);
     l[i].KatTeller[3] = static_cast<std::uint8_t>(i);  // category 4
-    l[i].KatTeller[6] = 1;                               // category 7
+    l[i].KatTeller[6] = 1;                             // category 7
   }
   Avledet a;
   a.KatIBruk[4] = true;

@@ -23,9 +23,9 @@ void settPoeng(SystemRec& s, int m, int en, int x, int to) {
 
 TEST(Info, CaptionsInWindowOrder) {
   const char* forventet[kInfoRader] = {
-      "Max. antal 1 ",     "Max. antal X ",     "Max. antal 2 ",     "Max. antal 1 rad ", "Max. antal X rad ",
-      "Max. antal 2 rad ", "Max. antal 1p ",    "Max. antal 2p ",    "Max. antal 3p ",    "Max. antal 1p rad",
-      "Max. antal 2p rad", "Max. antal 3p rad", "Min. s:a poäng ",   "Max. s:a poäng ",
+      "Max. antal 1 ",     "Max. antal X ",     "Max. antal 2 ",   "Max. antal 1 rad ", "Max. antal X rad ",
+      "Max. antal 2 rad ", "Max. antal 1p ",    "Max. antal 2p ",  "Max. antal 3p ",    "Max. antal 1p rad",
+      "Max. antal 2p rad", "Max. antal 3p rad", "Min. s:a poäng ", "Max. s:a poäng ",
   };
   const auto rader = infoRader(SystemRec{});
   for (int i = 0; i < kInfoRader; ++i) EXPECT_STREQ(rader[i].tekst, forventet[i]) << i;
@@ -34,9 +34,12 @@ TEST(Info, CaptionsInWindowOrder) {
 TEST(Info, FiguresOfSignAndPointsFrames) {
   SystemRec s{};
   for (int m = 1; m <= 13; ++m) {
-    if (m <= 5) s.Tegn[m - 1][0] = s.Tegn[m - 1][1] = s.Tegn[m - 1][2] = 1;  // full guards
-    else if (m <= 8) s.Tegn[m - 1][0] = 1;                                    // "1"
-    else s.Tegn[m - 1][1] = 1;                                                // "X"
+    if (m <= 5)
+      s.Tegn[m - 1][0] = s.Tegn[m - 1][1] = s.Tegn[m - 1][2] = 1;  // full guards
+    else if (m <= 8)
+      s.Tegn[m - 1][0] = 1;  // "1"
+    else
+      s.Tegn[m - 1][1] = 1;  // "X"
   }
   s.Tegn[12][2] = 2;  // a damaged byte covers nothing
   settPoeng(s, 1, 1, 2, 3);

@@ -22,14 +22,14 @@ TEST(Ukenummer, FollowsIso8601AtYearEnds) {
     int uke;
   };
   const Fall fall[] = {
-      {dato(2021, 1, 1), 53},   // Friday: last week of 2020
-      {dato(2021, 1, 3), 53},   // Sunday
-      {dato(2021, 1, 4), 1},    // Monday
-      {dato(2025, 12, 31), 1},  // Wednesday: week 1 of 2026
-      {dato(2024, 12, 30), 1},  // Monday
-      {dato(2026, 12, 31), 53}, // Thursday: 2026 has 53 weeks
-      {dato(2027, 1, 1), 53},   // Friday
-      {dato(2022, 1, 2), 52},   // Sunday after a 52-week year
+      {dato(2021, 1, 1), 53},    // Friday: last week of 2020
+      {dato(2021, 1, 3), 53},    // Sunday
+      {dato(2021, 1, 4), 1},     // Monday
+      {dato(2025, 12, 31), 1},   // Wednesday: week 1 of 2026
+      {dato(2024, 12, 30), 1},   // Monday
+      {dato(2026, 12, 31), 53},  // Thursday: 2026 has 53 weeks
+      {dato(2027, 1, 1), 53},    // Friday
+      {dato(2022, 1, 2), 52},    // Sunday after a 52-week year
       {dato(2026, 12, 13), 50},
   };
   for (const auto& f : fall) EXPECT_EQ(Ukenummer(f.dato), f.uke) << static_cast<int>(f.dato.year());
@@ -203,8 +203,8 @@ TEST_F(ModellTest, TellRekkerCountsByMarkAndCoupons) {
 TEST_F(ModellTest, PointsRowAndDamagedPoints) {
   Rekke r = 0;
   for (int m = 1; m <= kKamper; ++m) r = medTegn(r, m, 1 + (m % 3));
-  s_.Poeng[0][1] = 3;  // match 1 carries X: 3 points
-  s_.Poeng[1][2] = 2;  // match 2 carries 2: 2 points
+  s_.Poeng[0][1] = 3;    // match 1 carries X: 3 points
+  s_.Poeng[1][2] = 2;    // match 2 carries 2: 2 points
   s_.Poeng[2][0] = 250;  // match 3 carries 1: damaged, counts as 3
   const Rekke p = TilPoengrekke(s_, r);
   EXPECT_EQ(tegn(p, 1), 3);

@@ -12,10 +12,10 @@ TEST(Prisfit, ConfirmingClampsToTheSystemAndRaisesToTheMinimum) {
     bool melding;
   };
   const Fall fall[] = {
-      {333, 1000, 333, false},   {0, 500, 5, true},       {2180, 2187, 2180, false}, {5000, 2187, 2187, false},
-      {31, 200, 31, false},      {5, 500, 5, false},      {4, 500, 5, true},         {1, 49, 1, false},
-      {0, 50, 1, true},          {0, 250, 2, true},       {0, 350, 4, true},         {-3, 1000, 10, true},
-      {0, 49, 1, true},          {1, 1, 1, false},          {0, 0, 0, false},
+      {333, 1000, 333, false}, {0, 500, 5, true},  {2180, 2187, 2180, false}, {5000, 2187, 2187, false},
+      {31, 200, 31, false},    {5, 500, 5, false}, {4, 500, 5, true},         {1, 49, 1, false},
+      {0, 50, 1, true},        {0, 250, 2, true},  {0, 350, 4, true},         {-3, 1000, 10, true},
+      {0, 49, 1, true},        {1, 1, 1, false},   {0, 0, 0, false},
   };
   for (const auto& f : fall) {
     const auto svar = bekreftSpillFor(f.verdi, f.systemrekker);
@@ -54,9 +54,9 @@ TEST(Prisfit, FiguresOfTheConfirmedPrice) {
     bool alle, andrePass;
   };
   const Fall fall[] = {
-      {333, 1000, 33, 34, false, true},  {2180, 2187, 99, 218, false, true}, {31, 200, 16, 4, false, true},
-      {2187, 2187, 100, 219, true, false}, {5, 500, 1, 1, false, true},      {25, 1000, 2, 3, false, true},
-      {35, 1000, 4, 4, false, true},     {10, 10, 100, 1, true, false},      {995, 1000, 99, 100, false, true},
+      {333, 1000, 33, 34, false, true},    {2180, 2187, 99, 218, false, true}, {31, 200, 16, 4, false, true},
+      {2187, 2187, 100, 219, true, false}, {5, 500, 1, 1, false, true},        {25, 1000, 2, 3, false, true},
+      {35, 1000, 4, 4, false, true},       {10, 10, 100, 1, true, false},      {995, 1000, 99, 100, false, true},
   };
   for (const auto& f : fall) {
     SystemRec sys{};

@@ -80,7 +80,8 @@ TEST_F(SjekkTest, CategoryConditionCountsAndRemovesNothing) {
   ASSERT_EQ(tekster(l), (Tekster{"1111111XXXXXX", "XXXXXXXXXXXXX", "111111X111111"}));
   const std::array<int, 3> forventet = {2, 0, 2};
   for (std::size_t i = 0; i < l.size(); ++i) {
-    for (int kat = 1; kat <= 9; ++kat) EXPECT_EQ(l[i].KatTeller[kat - 1], kat == 3 ? forventet[i] : 0) << i << " " << kat;
+    for (int kat = 1; kat <= 9; ++kat)
+      EXPECT_EQ(l[i].KatTeller[kat - 1], kat == 3 ? forventet[i] : 0) << i << " " << kat;
   }
   EXPECT_EQ(l[1].Merke, 7);
   EXPECT_EQ(motor_.Feilverdi[1], 0);  // the failing row's count of 1s
@@ -161,27 +162,37 @@ TEST_F(SjekkTest, EdgeCasesOfSingleConditions) {
     Tekster rader, beholdt;
   };
   const Fall fall[] = {
-      {"Ant. 1 rad 0..2", {Maal::Rad, 1}, {0, 2},
+      {"Ant. 1 rad 0..2",
+       {Maal::Rad, 1},
+       {0, 2},
        {"11X11X11X11X1", "X111XXXXXXXXX", "XXXXXXXXXX111", "2222222222222"},
        {"11X11X11X11X1", "2222222222222"}},
-      {"Antal olika Min 1 is Min 0", {Maal::Olika}, {1, 3},
+      {"Antal olika Min 1 is Min 0",
+       {Maal::Olika},
+       {1, 3},
        {"1111111111111", "1111111XXXXXX", "1X11111111111", "1X2X111111111"},
        {"1111111111111", "1111111XXXXXX", "1X11111111111"}},
-      {"Antal olika Max 0 is Max 1", {Maal::Olika}, {0, 0},
+      {"Antal olika Max 0 is Max 1",
+       {Maal::Olika},
+       {0, 0},
        {"1111111111111", "1X11111111111", "XXXXXXXXXXXXX"},
        {"1111111111111", "XXXXXXXXXXXXX"}},
-      {"Antal olika 2nd Min 1 is Min 0", {Maal::Olika2}, {1, 2},
+      {"Antal olika 2nd Min 1 is Min 0",
+       {Maal::Olika2},
+       {1, 2},
        {"1X11111111111", "111111XXXXXX1", "1X2111X211111"},
        {"1X11111111111", "111111XXXXXX1"}},
-      {"Avstånd X Min 1", {Maal::Avstand, 2}, {1, 12},
+      {"Avstånd X Min 1",
+       {Maal::Avstand, 2},
+       {1, 12},
        {"1111111111111", "X111111111111", "X11111111111X", "XX11111111111"},
        {"X11111111111X", "XX11111111111"}},
-      {"Gruppsplit 4..4 needs the last group of four split", {Maal::Gruppsplit}, {4, 4},
+      {"Gruppsplit 4..4 needs the last group of four split",
+       {Maal::Gruppsplit},
+       {4, 4},
        {"1X21X21X21X21", "1X21X21X21X22", "1X21X21X21XX1"},
        {"1X21X21X21X21"}},
-      {"Ensam 1/X/2 4..4", {Maal::EnsamAlle}, {4, 4},
-       {"1X21X21X21X21", "11XX22111XX22"},
-       {"1X21X21X21X21"}},
+      {"Ensam 1/X/2 4..4", {Maal::EnsamAlle}, {4, 4}, {"1X21X21X21X21", "11XX22111XX22"}, {"1X21X21X21X21"}},
   };
   for (const auto& f : fall) {
     Rekkeliste l;

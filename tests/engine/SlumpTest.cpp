@@ -36,7 +36,11 @@ Rekkeliste liste(std::size_t n, unsigned fro) {
   for (auto& node : l) {
     node.rekke = static_cast<Rekke>(rng()) & kRekkeMaske;
     const auto t = rng() % 10;
-    node.Merke = t == 0 ? 1 : t == 1 ? static_cast<std::uint16_t>(101 + rng() % 899) : t == 2 ? 1000 : t == 3 ? 1003 : 0;
+    node.Merke = t == 0   ? 1
+                 : t == 1 ? static_cast<std::uint16_t>(101 + rng() % 899)
+                 : t == 2 ? 1000
+                 : t == 3 ? 1003
+                          : 0;
   }
   return l;
 }

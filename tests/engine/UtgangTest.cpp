@@ -67,12 +67,14 @@ bool referanseUtgang(const SystemRec& sys, const UtgangRec& u, Rekke r, Utgangsf
   bool feilet = false;
   const auto prov = [&](int entry, int verdi, int min, int max) {
     if (verdi < min || verdi > max) {
-      feil[entry] = {1, static_cast<std::uint8_t>(verdi), static_cast<std::uint8_t>(min), static_cast<std::uint8_t>(max)};
+      feil[entry] = {1, static_cast<std::uint8_t>(verdi), static_cast<std::uint8_t>(min),
+                     static_cast<std::uint8_t>(max)};
       feilet = true;
     }
   };
   prov(0, rette, u.MinRatt, u.MaxRatt);
-  const int verdi[12] = {perTegn[1], perTegn[2], perTegn[3], 0, lengstPerTegn[1], lengstPerTegn[2], lengstPerTegn[3], a8, a9, a10, a11, 0};
+  const int verdi[12] = {
+      perTegn[1], perTegn[2], perTegn[3], 0, lengstPerTegn[1], lengstPerTegn[2], lengstPerTegn[3], a8, a9, a10, a11, 0};
   const int tillegg[10] = {1, 2, 3, 5, 6, 7, 8, 9, 10, 11};
   for (int e = 1; e <= 10; ++e) {
     const Reduksjon& t = u.Tillegg[tillegg[e - 1] - 1];
@@ -158,11 +160,17 @@ TEST_F(UtgangTest, EachAdditionFailsIntoItsOwnEntry) {
     int verdi;
   };
   const Fall fall[] = {
-      {1, 1, 6}, {2, 2, 3}, {3, 3, 4},           // signs among the right matches
-      {5, 4, 2}, {6, 5, 2}, {7, 6, 3},           // longest run per sign
-      {8, 7, 3}, {9, 8, 2},                      // longest and second over all signs
-      {10, 9, 13}, {11, 10, 1},                  // runs of rights: one run, the second raised to 1
-      {12, 11, 6 * 1 + 3 * 2 + 4 * 3},           // points of the right matches
+      {1, 1, 6},
+      {2, 2, 3},
+      {3, 3, 4},  // signs among the right matches
+      {5, 4, 2},
+      {6, 5, 2},
+      {7, 6, 3},  // longest run per sign
+      {8, 7, 3},
+      {9, 8, 2},  // longest and second over all signs
+      {10, 9, 13},
+      {11, 10, 1},                      // runs of rights: one run, the second raised to 1
+      {12, 11, 6 * 1 + 3 * 2 + 4 * 3},  // points of the right matches
   };
   for (const auto& f : fall) {
     SetUp();
@@ -269,7 +277,8 @@ TEST_F(UtgangTest, MatchesTheRulesOnRandomBaseRows) {
   std::bernoulli_distribution halv(0.5);
   std::uniform_int_distribution<int> tilTretten(0, 13), poeng(0, 3), byte(0, 255);
   Rekkeliste rader;
-  for (int i = 0; i < 600; ++i) rader.push_back(RekkeNode{i % 2 ? referanse::tilfeldig(g) : referanse::tilfeldigKlumpet(g)});
+  for (int i = 0; i < 600; ++i)
+    rader.push_back(RekkeNode{i % 2 ? referanse::tilfeldig(g) : referanse::tilfeldigKlumpet(g)});
   for (int runde = 0; runde < 300; ++runde) {
     UtgangRec u{};
     nullstillUtgang(u);

@@ -57,8 +57,8 @@ TEST(Xtrareduksjon, TriesAndStepsFollowThePartitionSize) {
     int forsok, steg;
   };
   // 3^10 rows to take the partitions from.
-  const Rekkeliste alle =
-      testhjelp::rader({"1X2", "1X2", "1X2", "1X2", "1X2", "1X2", "1X2", "1X2", "1X2", "1X2", "1", "1", "1"});
+  const Rekkeliste alle = testhjelp::rader({"1X2", "1X2", "1X2", "1X2", "1X2", "1X2", "1X2", "1X2", "1X2", "1X2", "1",
+                                            "1", "1"});
   for (const Fall f : {Fall{19999, 5, 2}, Fall{20000, 5, 3}, Fall{40000, 5, 3}, Fall{40001, 1, 14}, Fall{7, 5, 2}}) {
     const XtraPlan plan = xtraPlan(static_cast<std::int64_t>(f.rader));
     EXPECT_EQ(plan.forsok, f.forsok) << f.rader;

@@ -14,8 +14,8 @@ TEST(Bilder, FanetekstenFaarPlassIFanen) {
     const char* tekst;
   };
   const Tilfelle tilfeller[] = {
-      {launcher::Fane::Kovanta, "Kovanta"},   {launcher::Fane::Trondavik, "Trondavik"},
-      {launcher::Fane::Lumetra, "Lumetra"},   {launcher::Fane::Sarvinel, "Sarvinel"},
+      {launcher::Fane::Kovanta, "Kovanta"}, {launcher::Fane::Trondavik, "Trondavik"},
+      {launcher::Fane::Lumetra, "Lumetra"}, {launcher::Fane::Sarvinel, "Sarvinel"},
       {launcher::Fane::Startside, "Start"},
   };
   for (const auto& t : tilfeller)

@@ -158,18 +158,15 @@ TEST_F(HttpTest, TheSizeCapCutsOffALargerReplyWithOrWithoutALength) {
     HttpFeil forventet;
   };
   const std::vector<Tilfelle> tilfeller = {
-      {kTak, false, HttpFeil::Ingen},
-      {kTak + 1, false, HttpFeil::ForStor},
-      {kTak, true, HttpFeil::Ingen},
-      {kTak + 1, true, HttpFeil::ForStor},
-      {20 * kTak, true, HttpFeil::ForStor},
+      {kTak, false, HttpFeil::Ingen},      {kTak + 1, false, HttpFeil::ForStor}, {kTak, true, HttpFeil::Ingen},
+      {kTak + 1, true, HttpFeil::ForStor}, {20 * kTak, true, HttpFeil::ForStor},
   };
   platform::HttpOppsett oppsett;
   oppsett.maksBytes = kTak;
   for (const auto& t : tilfeller) {
     SCOPED_TRACE(std::to_string(t.bytes) + (t.chunked ? " chunked" : " with length"));
-    const std::string sti =
-        "/_prov/drypp?n=" + std::to_string(t.bytes) + "&bit=1000&ms=0" + (t.chunked ? "&chunked=1" : "");
+    const std::string sti = "/_prov/drypp?n=" + std::to_string(t.bytes) + "&bit=1000&ms=0" +
+                            (t.chunked ? "&chunked=1" : "");
     Http http(oppsett);
     const auto iMinne = http.hent(adr(sti));
     EXPECT_EQ(iMinne.feil, t.forventet);
@@ -201,9 +198,8 @@ TEST_F(HttpTest, OnlyA200WithABodyCounts) {
     HttpFeil forventet;
   };
   const std::vector<Tilfelle> tilfeller = {
-      {200, 5, HttpFeil::Ingen},    {204, 0, HttpFeil::Status}, {200, 0, HttpFeil::Tomt},
-      {203, 5, HttpFeil::Status},   {206, 5, HttpFeil::Status}, {300, 5, HttpFeil::Status},
-      {500, 5, HttpFeil::Status},
+      {200, 5, HttpFeil::Ingen},  {204, 0, HttpFeil::Status}, {200, 0, HttpFeil::Tomt},   {203, 5, HttpFeil::Status},
+      {206, 5, HttpFeil::Status}, {300, 5, HttpFeil::Status}, {500, 5, HttpFeil::Status},
   };
   Http http;
   for (const auto& t : tilfeller) {
@@ -286,12 +282,18 @@ TEST_F(HttpTest, AReplyCutShortWhenTheProgramQuitsIsNoAnswer) {
 
 TEST(HttpAdresse, OnlyHttpsOrHttpToLoopbackIsAllowed) {
   const std::vector<std::pair<const char*, bool>> tilfeller = {
-      {"https://maker.example/x", true},     {"HTTPS://maker.example:8443/x", true},
-      {"http://127.0.0.1:8123/x", true},     {"http://127.200.1.2/x", true},
-      {"http://localhost/x", true},          {"http://[::1]:8123/x", true},
-      {"http://maker.example/x", false},     {"http://128.0.0.1/x", false},
-      {"http://localhost.example/x", false}, {"http://[::2]/x", false},
-      {"ftp://127.0.0.1/x", false},          {"file:///etc/hostname", false},
+      {"https://maker.example/x", true},
+      {"HTTPS://maker.example:8443/x", true},
+      {"http://127.0.0.1:8123/x", true},
+      {"http://127.200.1.2/x", true},
+      {"http://localhost/x", true},
+      {"http://[::1]:8123/x", true},
+      {"http://maker.example/x", false},
+      {"http://128.0.0.1/x", false},
+      {"http://localhost.example/x", false},
+      {"http://[::2]/x", false},
+      {"ftp://127.0.0.1/x", false},
+      {"file:///etc/hostname", false},
       {"https:///x", false},
   };
   for (const auto& [adresse, tillatt] : tilfeller) {

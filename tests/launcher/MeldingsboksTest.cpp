@@ -79,8 +79,8 @@ TEST(Meldingsboks, SkriptetNoterarIkonet) {
   (void)skript.bekreft("Vill du?");
   skript.tilUtklippstavle("rader");
   using platform::Ikon;
-  const std::vector<std::optional<Ikon>> ikoner{Ikon::Informasjon, Ikon::Feil, Ikon::Advarsel, Ikon::Advarsel,
-                                                Ikon::Sporsmal, std::nullopt};
+  const std::vector<std::optional<Ikon>> ikoner{Ikon::Informasjon, Ikon::Feil,     Ikon::Advarsel,
+                                                Ikon::Advarsel,    Ikon::Sporsmal, std::nullopt};
   ASSERT_EQ(skript.poster.size(), ikoner.size());
   for (std::size_t i = 0; i < ikoner.size(); ++i) EXPECT_EQ(skript.poster[i].ikon, ikoner[i]) << i;
 }

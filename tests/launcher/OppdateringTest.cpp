@@ -48,7 +48,9 @@ class Oppdaterer : public ::testing::Test {
     fs::remove_all(rot_);
   }
 
-  void publiserArkiv(const std::string& arkiv) { testhjelp::publiser(rot_, "Updavex.zip", arkiv, nokkel_.signer(arkiv)); }
+  void publiserArkiv(const std::string& arkiv) {
+    testhjelp::publiser(rot_, "Updavex.zip", arkiv, nokkel_.signer(arkiv));
+  }
   static std::string godtArkiv() {
     return testhjelp::zipBytes({{"Updavex", std::string(kNyUpdavex), S_IFREG | 0755},
                                 {"Manualer/Kovanta.pdf", "%PDF ny"}});
@@ -57,10 +59,9 @@ class Oppdaterer : public ::testing::Test {
   launcher::Oppdateringsresultat oppdater(launcher::Oppdateringsflagg flagg,
                                           const std::function<void(launcher::Henter&)>& underveis = {}) {
     launcher::Henter henter(mappe_.sti());
-    return launcher::oppdater(flagg, mappe_.sti(), starter_, nokkel_.offentlig, henter,
-                              [&](qint64, qint64) {
-                                if (underveis) underveis(henter);
-                              });
+    return launcher::oppdater(flagg, mappe_.sti(), starter_, nokkel_.offentlig, henter, [&](qint64, qint64) {
+      if (underveis) underveis(henter);
+    });
   }
 
   std::vector<std::string> hentedeStier() const {
@@ -89,8 +90,8 @@ TEST_F(Oppdaterer, ASignedArchiveIsInstalledAndTheNewUpdaterStartedWithTheFlags)
   EXPECT_EQ(start.arbeidsmappe, mappe_.sti());
   EXPECT_EQ(start.updavexVedStart, kNyUpdavex);
   EXPECT_EQ(testhjelp::lesFil(mappe_ / "Manualer/Kovanta.pdf"), "%PDF ny");
-  EXPECT_EQ(hentedeStier(), (std::vector<std::string>{"/rekkoravia/Salgkunde/Updavex.zip",
-                                                      "/rekkoravia/Salgkunde/Updavex.zip.sig"}));
+  EXPECT_EQ(hentedeStier(),
+            (std::vector<std::string>{"/rekkoravia/Salgkunde/Updavex.zip", "/rekkoravia/Salgkunde/Updavex.zip.sig"}));
 }
 
 // Every refused archive leaves each file of the program folder as it was and starts nothing.
@@ -125,8 +126,7 @@ TEST_F(Oppdaterer, AnArchiveThatIsNotTheMakersOrIsRefusedChangesNothingAndStarts
          testhjelp::publiser(rot_, "Updavex.zip", arkiv, nokkel_.signer(arkiv).substr(0, 63));
        },
        Oppdateringsutfall::Uverifisert, launcher::tekster::kOppdateringUverifisert},
-      {"a bad checksum late in the archive",
-       signert([] {
+      {"a bad checksum late in the archive", signert([] {
          std::string arkiv = testhjelp::zipBytes({{"Updavex", std::string(kNyUpdavex), S_IFREG | 0755},
                                                   {"Manualer/Kovanta.pdf", "%PDF ny"},
                                                   {"Manualer/Sist.pdf", "SISTE-POSTEN", S_IFREG | 0644, true}});
@@ -135,21 +135,18 @@ TEST_F(Oppdaterer, AnArchiveThatIsNotTheMakersOrIsRefusedChangesNothingAndStarts
          return arkiv;
        }),
        Oppdateringsutfall::Avvist, launcher::tekster::kOppdateringSkadet},
-      {"a zip bomb",
-       signert([] {
+      {"a zip bomb", signert([] {
          return testhjelp::zipBytes({{"Updavex", std::string(kNyUpdavex), S_IFREG | 0755},
                                      {"bombe", std::string(std::size_t{4} << 20, '\0')}});
        }),
        Oppdateringsutfall::Avvist, launcher::tekster::kOppdateringForStor},
-      {"too many entries",
-       signert([] {
+      {"too many entries", signert([] {
          std::vector<Zippost> poster{{"Updavex", std::string(kNyUpdavex), S_IFREG | 0755}};
          for (std::uint64_t i = 0; i < launcher::kMaksPoster; ++i) poster.push_back({"div/" + std::to_string(i), "x"});
          return testhjelp::zipBytes(poster);
        }),
        Oppdateringsutfall::Avvist, launcher::tekster::kOppdateringForStor},
-      {"a file where a folder stands",
-       signert([] {
+      {"a file where a folder stands", signert([] {
          return testhjelp::zipBytes({{"Updavex", std::string(kNyUpdavex), S_IFREG | 0755}, {"Manualer", "fil"}});
        }),
        Oppdateringsutfall::Avvist, launcher::tekster::kOppdateringUlovlig},
@@ -208,12 +205,12 @@ TEST_F(Oppdaterer, OnlyAVerifiedVersionListReplacesTheOldOne) {
   };
   std::string endretSignatur = nokkel_.signer(ny);
   endretSignatur[5] = static_cast<char>(endretSignatur[5] ^ 1);
-  for (const auto& t : {Tilfelle{"no signature", std::nullopt, false},
-                        Tilfelle{"signed by a foreign key", testhjelp::lagNokkelpar().signer(ny), false},
-                        Tilfelle{"a signature of another list", nokkel_.signer(gammel), false},
-                        Tilfelle{"a damaged signature", endretSignatur, false},
-                        Tilfelle{"an empty signature", std::string(), false},
-                        Tilfelle{"signed by the maker", nokkel_.signer(ny), true}}) {
+  for (const auto& t :
+       {Tilfelle{"no signature", std::nullopt, false},
+        Tilfelle{"signed by a foreign key", testhjelp::lagNokkelpar().signer(ny), false},
+        Tilfelle{"a signature of another list", nokkel_.signer(gammel), false},
+        Tilfelle{"a damaged signature", endretSignatur, false}, Tilfelle{"an empty signature", std::string(), false},
+        Tilfelle{"signed by the maker", nokkel_.signer(ny), true}}) {
     SCOPED_TRACE(t.navn);
     testhjelp::skrivFil(mappe_ / "Inifiler/Version.txt", gammel);
     testhjelp::publiser(rot_, "Version.txt", ny, t.signatur);

@@ -7,9 +7,7 @@
 namespace testhjelp {
 namespace fs = std::filesystem;
 
-Programmappe::Programmappe(const std::string& navn) : sti_(nyMappe(navn)) {
-  setenv("REKKORAVIA_DIR", sti_.c_str(), 1);
-}
+Programmappe::Programmappe(const std::string& navn) : sti_(nyMappe(navn)) { setenv("REKKORAVIA_DIR", sti_.c_str(), 1); }
 
 Programmappe::~Programmappe() {
   unsetenv("REKKORAVIA_DIR");

@@ -18,12 +18,7 @@ TEST(TOppsett, PortfeltetTarBareFemSiffror) {
     const char* vist;
   };
   const Tilfelle tilfeller[] = {
-      {"8080", "8080"},
-      {"3128x", "3128"},
-      {"80a8b0", "8080"},
-      {"123456789", "12345"},
-      {" -80:", "80"},
-      {"port", ""},
+      {"8080", "8080"}, {"3128x", "3128"}, {"80a8b0", "8080"}, {"123456789", "12345"}, {" -80:", "80"}, {"port", ""},
   };
   testhjelp::Programmappe mappe("oppsett");
   const auto webIni = mappe / "Inifiler/WebIni.ini";

@@ -136,9 +136,9 @@ TEST_F(Launcher, TheOutsideModulesOpenAsChildrenOfMasterpanel) {
     const char* navn;
     const char* bilde;
   };
-  for (const auto& t : {Tilfelle{"Label1", "Trondavik", "i_TrondavikBokmerke"},
-                        Tilfelle{"Label5", "Lumetra", "i_Oddsbokmerke"}, Tilfelle{"Label3", "Sarvinel", "I_LottoBokmerke"},
-                        Tilfelle{"Label13", "Trondavik", "i_TrondavikBokmerke"}}) {
+  for (const auto& t :
+       {Tilfelle{"Label1", "Trondavik", "i_TrondavikBokmerke"}, Tilfelle{"Label5", "Lumetra", "i_Oddsbokmerke"},
+        Tilfelle{"Label3", "Sarvinel", "I_LottoBokmerke"}, Tilfelle{"Label13", "Trondavik", "i_TrondavikBokmerke"}}) {
     SCOPED_TRACE(t.felt);
     klikk(t.felt);
     QWidget* w = modulvindu(t.navn);
@@ -167,8 +167,7 @@ TEST_F(Launcher, ThePoolsModuleOpensInMasterpanel) {
   EXPECT_EQ(v.vertskap().fane(), Fane::Kovanta);
   EXPECT_TRUE(v.findChild<QWidget*>(QStringLiteral("i_KovantiBokmerke"))->isVisible());
   const auto nye = modulvinduer();
-  if (nye.empty())
-    GTEST_SKIP() << "libKovanta.so created no window in Masterpanel: LoadKovanti is still a stub";
+  if (nye.empty()) GTEST_SKIP() << "libKovanta.so created no window in Masterpanel: LoadKovanti is still a stub";
   ASSERT_EQ(nye.size(), 1u);
   EXPECT_EQ(nye.front()->parentWidget(), v.masterpanel());
   EXPECT_TRUE(nye.front()->isVisible());

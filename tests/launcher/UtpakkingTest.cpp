@@ -123,8 +123,7 @@ TEST_F(Utpakking, InstallsEveryFileReplacingTheOldOnesAndLeavesNoStagingBehind) 
                                   {"./div/x.txt", "x", S_IFREG | 0666},
                                   {"Stat/ny/djup.txt", "djup", S_IFREG | 0644, true}}));
   ASSERT_TRUE(r.ok()) << r.detalj;
-  EXPECT_EQ(r.skrevet,
-            (std::vector<fs::path>{"Updavex", "Manualer/Kovanta.pdf", "div/x.txt", "Stat/ny/djup.txt"}));
+  EXPECT_EQ(r.skrevet, (std::vector<fs::path>{"Updavex", "Manualer/Kovanta.pdf", "div/x.txt", "Stat/ny/djup.txt"}));
   EXPECT_EQ(lesFil(program_ / "Updavex"), "ny");
   EXPECT_EQ(lesFil(program_ / "Manualer/Kovanta.pdf"), "%PDF ny");
   EXPECT_EQ(lesFil(program_ / "div/x.txt"), "x");
@@ -148,9 +147,7 @@ TEST_F(Utpakking, ARefusedArchiveChangesNothing) {
     Arkivfeil feil;
     std::function<void(const fs::path&)> forbered = {};
   };
-  auto utenforMappen = [](const char* sti) {
-    return [sti] { return zipBytes({{"Updavex", "ny"}, {sti, "ondt"}}); };
-  };
+  auto utenforMappen = [](const char* sti) { return [sti] { return zipBytes({{"Updavex", "ny"}, {sti, "ondt"}}); }; };
   const std::vector<Tilfelle> tilfeller{
       {"../evil", utenforMappen("../evil"), Arkivfeil::Ulovlig},
       {"Manualer/../../evil", utenforMappen("Manualer/../../evil"), Arkivfeil::Ulovlig},
@@ -159,17 +156,40 @@ TEST_F(Utpakking, ARefusedArchiveChangesNothing) {
       {"\\evil", utenforMappen("\\evil"), Arkivfeil::Ulovlig},
       {"C:/evil", utenforMappen("C:/evil"), Arkivfeil::Ulovlig},
       {"C:evil", utenforMappen("C:evil"), Arkivfeil::Ulovlig},
-      {"a link", [] { return zipBytes({{"Manualer/a", "ny"}, {"Updavex", "/bin/sh", S_IFLNK | 0777}}); },
+      {"a link",
+       [] {
+         return zipBytes({{"Manualer/a", "ny"}, {"Updavex", "/bin/sh", S_IFLNK | 0777}});
+       },
        Arkivfeil::Ulovlig},
-      {"a device", [] { return zipBytes({{"Updavex", "ny"}, {"fifo", "", S_IFIFO | 0644}}); }, Arkivfeil::Ulovlig},
-      {"a file where a folder stands", [] { return zipBytes({{"Updavex", "ny"}, {"Manualer", "fil"}}); },
+      {"a device",
+       [] {
+         return zipBytes({{"Updavex", "ny"}, {"fifo", "", S_IFIFO | 0644}});
+       },
        Arkivfeil::Ulovlig},
-      {"a folder needed where a file stands", [] { return zipBytes({{"Manualer/a", "ny"}, {"Updavex/x", "x"}}); },
+      {"a file where a folder stands",
+       [] {
+         return zipBytes({{"Updavex", "ny"}, {"Manualer", "fil"}});
+       },
        Arkivfeil::Ulovlig},
-      {"a file and a folder of one name", [] { return zipBytes({{"Updavex", "ny"}, {"a", "x"}, {"a/b", "y"}}); },
+      {"a folder needed where a file stands",
+       [] {
+         return zipBytes({{"Manualer/a", "ny"}, {"Updavex/x", "x"}});
+       },
        Arkivfeil::Ulovlig},
-      {"one file twice", [] { return zipBytes({{"Updavex", "ny"}, {"./Updavex", "annen"}}); }, Arkivfeil::Ulovlig},
-      {"a folder linked out of the program folder", [] { return zipBytes({{"Updavex", "ny"}, {"div/x", "ondt"}}); },
+      {"a file and a folder of one name",
+       [] {
+         return zipBytes({{"Updavex", "ny"}, {"a", "x"}, {"a/b", "y"}});
+       },
+       Arkivfeil::Ulovlig},
+      {"one file twice",
+       [] {
+         return zipBytes({{"Updavex", "ny"}, {"./Updavex", "annen"}});
+       },
+       Arkivfeil::Ulovlig},
+      {"a folder linked out of the program folder",
+       [] {
+         return zipBytes({{"Updavex", "ny"}, {"div/x", "ondt"}});
+       },
        Arkivfeil::Ulovlig,
        [](const fs::path& rot) {
          fs::create_directories(rot / "utenfor");
@@ -191,7 +211,10 @@ TEST_F(Utpakking, ARefusedArchiveChangesNothing) {
          return medAngittStorrelse(ekte, static_cast<std::uint32_t>(ekte.size()));
        },
        Arkivfeil::Skadet},
-      {"a zip bomb", [] { return zipBytes({{"Updavex", "ny"}, {"bombe", std::string(std::size_t{2} << 20, '\0')}}); },
+      {"a zip bomb",
+       [] {
+         return zipBytes({{"Updavex", "ny"}, {"bombe", std::string(std::size_t{2} << 20, '\0')}});
+       },
        Arkivfeil::ForStor},
       {"more than the size cap in all",
        [] {
@@ -221,8 +244,8 @@ TEST_F(Utpakking, ARefusedArchiveChangesNothing) {
 
 TEST_F(Utpakking, TheLimitsThemselvesAreAllowed) {
   std::vector<Zippost> poster = mangePoster(launcher::kMaksPoster - 1);
-  poster.push_back({"Updavex", std::string(launcher::kMaksUtpakket - (launcher::kMaksPoster - 1), 'x'),
-                    S_IFREG | 0755, true});
+  poster.push_back({"Updavex", std::string(launcher::kMaksUtpakket - (launcher::kMaksPoster - 1), 'x'), S_IFREG | 0755,
+                    true});
   const auto r = pakkUt(zipBytes(poster));
   ASSERT_TRUE(r.ok()) << r.detalj;
   EXPECT_EQ(fs::file_size(program_ / "Updavex"), launcher::kMaksUtpakket - (launcher::kMaksPoster - 1));
@@ -283,8 +306,8 @@ TEST(SjekkArkiv, GivesTheFilesToWriteFromTheDirectoryAlone) {
   EXPECT_EQ(sjekk.filer[1].indeks, 2u);
 
   // A damaged entry shows only when it is read: the directory alone is sound.
-  EXPECT_TRUE(launcher::sjekkArkiv(medFeilSjekksum(
-                                       zipBytes({{"a", "INNHOLDET-I-A", S_IFREG | 0644, true}}), "INNHOLDET-I-A"))
+  EXPECT_TRUE(launcher::sjekkArkiv(medFeilSjekksum(zipBytes({{"a", "INNHOLDET-I-A", S_IFREG | 0644, true}}),
+                                                   "INNHOLDET-I-A"))
                   .ok());
   EXPECT_EQ(launcher::sjekkArkiv(std::string_view("")).feil, Arkivfeil::Skadet);
 

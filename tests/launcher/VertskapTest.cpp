@@ -79,8 +79,7 @@ TEST_F(Vertskap, StartResetsThePriceKeyOfEveryModuleAndShowingClosesThemAll) {
     platform::IniFil(mappe_ / (std::string("Inifiler/") + fil)).skrivHeltall("Beregner", "Pris", 1);
   vert_.start();
   for (const char* fil : {"Kovanta.ini", "Trondavik.INI", "Lumetra.ini", "Sarvinel.INI"})
-    EXPECT_EQ(platform::IniFil(mappe_ / (std::string("Inifiler/") + fil)).lesHeltall("Beregner", "Pris", -1), 0)
-        << fil;
+    EXPECT_EQ(platform::IniFil(mappe_ / (std::string("Inifiler/") + fil)).lesHeltall("Beregner", "Pris", -1), 0) << fil;
 
   vert_.vis();
   std::vector<std::string> forventet = kLukkAlle;

@@ -33,7 +33,8 @@ TEST(Vindustittel, XServerenViserVinduenesEgneTitler) {
     if (deler.size() >= 3) vist[deler[0].toStdString()] = {deler[1], deler.mid(2).join(QLatin1Char('|'))};
   }
   ASSERT_EQ(vist.size(), 2u) << feil.toStdString();
-  EXPECT_TRUE(vist["TTandrel"].first.startsWith(QStringLiteral("Rekkoravia i Dezovud    (Version " KOVANTA_PROSJEKTVERSJON ")")))
+  EXPECT_TRUE(vist["TTandrel"].first.startsWith(
+      QStringLiteral("Rekkoravia i Dezovud    (Version " KOVANTA_PROSJEKTVERSJON ")")))
       << vist["TTandrel"].first.toStdString();
   EXPECT_EQ(vist["Fel"].first.toStdString(), "Fel");
   for (const auto& [vindu, tittel] : vist) {

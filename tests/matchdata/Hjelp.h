@@ -44,8 +44,7 @@ class Mappe {
  public:
   Mappe() {
     static std::atomic<int> teller{0};
-    sti_ = fs::temp_directory_path() /
-           ("matchdata-" + std::to_string(::getpid()) + "-" + std::to_string(teller++));
+    sti_ = fs::temp_directory_path() / ("matchdata-" + std::to_string(::getpid()) + "-" + std::to_string(teller++));
     fs::remove_all(sti_);
     fs::create_directories(sti_);
   }
@@ -79,11 +78,12 @@ inline std::string lagSvar(const std::vector<Event>& events, const std::string& 
   for (std::size_t i = 0; i < events.size(); ++i) {
     const Event& e = events[i];
     if (i) s += ',';
-    s += R"({"eventNumber":)" + e.nummer + R"(,"description":")" + e.beskrivelse +
-         R"(","cancelled":false,"eventTypeDescription":"","odds":{"home":"1,83","draw":"3,65","away":"4,60"},)" +
-         R"("distribution":{"home":")" + e.folk1 + R"(","draw":")" + e.folkX + R"(","away":")" + e.folk2 +
-         R"("},"newspaperAdvice":{"home":"9","draw":"1","away":"0"},"participants":[{"id":1,"type":"home","name":"x"},)" +
-         R"({"id":2,"type":"away","name":"y"}],"sportEventId":1,"sportEventStart":")" + e.start + R"("})";
+    s +=
+        R"({"eventNumber":)" + e.nummer + R"(,"description":")" + e.beskrivelse +
+        R"(","cancelled":false,"eventTypeDescription":"","odds":{"home":"1,83","draw":"3,65","away":"4,60"},)" +
+        R"("distribution":{"home":")" + e.folk1 + R"(","draw":")" + e.folkX + R"(","away":")" + e.folk2 +
+        R"("},"newspaperAdvice":{"home":"9","draw":"1","away":"0"},"participants":[{"id":1,"type":"home","name":"x"},)" +
+        R"({"id":2,"type":"away","name":"y"}],"sportEventId":1,"sportEventStart":")" + e.start + R"("})";
   }
   s += R"(],"productName":"Stryktipset","productId":1)";
   if (!trekning.empty()) s += R"(,"drawNumber":)" + trekning;

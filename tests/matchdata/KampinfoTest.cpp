@@ -103,13 +103,13 @@ TEST(Kampinfo, TheClubOfTheListIsShownBold) {
       {"Arsenal", "Everton", "Arsenal", Uthevet::Hjemme},
       {"Everton", "Arsenal", "Arsenal", Uthevet::Borte},
       {"Sheffield U", "Leeds", "Sheffield W", Uthevet::Ingen},
-      {"Sheffield", "Leeds", "Sheffield U", Uthevet::Hjemme},        // the name lies inside the club
-      {"Manchester City", "Leeds", "Manchester", Uthevet::Hjemme},   // the club lies inside the name
+      {"Sheffield", "Leeds", "Sheffield U", Uthevet::Hjemme},       // the name lies inside the club
+      {"Manchester City", "Leeds", "Manchester", Uthevet::Hjemme},  // the club lies inside the name
       {"Manchester City", "Manchester Utd", "Manchester Utd", Uthevet::Borte},
-      {"Man Utd", "Manchester Utd", "Utd", Uthevet::Hjemme},         // both hold it; the home one further left
+      {"Man Utd", "Manchester Utd", "Utd", Uthevet::Hjemme},  // both hold it; the home one further left
       {"Newcastle Utd", "Utd", "Utd", Uthevet::Borte},
       {"Utd Newcastle", "Leeds Utd", "Utd", Uthevet::Hjemme},
-      {"", "Leeds", "", Uthevet::Ingen},                              // an empty name matches nothing
+      {"", "Leeds", "", Uthevet::Ingen},  // an empty name matches nothing
   };
   for (const auto& t : kTilfeller) {
     SCOPED_TRACE(std::string(t.hjemme) + " / " + t.borte + " / " + t.klubb);

@@ -82,7 +82,8 @@ TEST(Prisberegning, LitetSystemGirRiktigInfolinje) {
   EXPECT_EQ(d.prisnokkelUnderFramdrift, 1);
   EXPECT_TRUE(d.timeglassUnderFramdrift);
   EXPECT_EQ(prisnokkel(v), 0);
-  EXPECT_EQ(infolinje(v), "Antal rader: 81  >  Systemrader: 72  >  Kuponger: 8  >  Reduktion: 11,1%  >>  Vinstgaranti: 100%");
+  EXPECT_EQ(infolinje(v),
+            "Antal rader: 81  >  Systemrader: 72  >  Kuponger: 8  >  Reduktion: 11,1%  >>  Vinstgaranti: 100%");
   QLineEdit* pris = v.form()->sidefelt()->ValPris();
   EXPECT_EQ(pris->text(), "72");
   EXPECT_TRUE(pris->font().bold());
@@ -238,7 +239,7 @@ TEST(Prisberegning, IngenRaderGirMeldingenOgIngenPrisfit) {
   };
   const Tilfelle tilfeller[] = {
       {"1X2 1X2 1 1 1 1 1 1 1 1 1 1", nullptr},  // match 13 without a sign
-      {"X X X X X X X X X X X X X", "12"},      // every row has 13 "X"
+      {"X X X X X X X X X X X X X", "12"},       // every row has 13 "X"
   };
   for (const auto& t : tilfeller) {
     SCOPED_TRACE(t.rammen);
@@ -341,9 +342,9 @@ TEST(Prisberegning, TommeUtgangsraderMedGrenserNollstillesMedEnMeldingHver) {
   Dialogskript d;
   merk(v, "1X2 X X X X X X X X X X X X");
   v.niva(2);
-  v.skriv("tsGrid1", 0, 2, "3");   // base row 1: Min 3
-  v.skriv("tsGrid1", 1, 3, "9");   // base row 2: Max 9
-  v.klikk("sg5", 0, 0);            // base row 3 has a sign: its limits stand
+  v.skriv("tsGrid1", 0, 2, "3");  // base row 1: Min 3
+  v.skriv("tsGrid1", 1, 3, "9");  // base row 2: Max 9
+  v.klikk("sg5", 0, 0);           // base row 3 has a sign: its limits stand
   v.skriv("tsGrid1", 0, 4, "1");
   d.neste("Automat", spillFor("3"));
   v.sidefelt(2);

@@ -70,7 +70,8 @@ class Dialogskript : public QObject {
     framdrift.push_back(vindu->windowTitle());
     // What the window shows over is seen at the first pump of the work.
     QTimer::singleShot(0, vindu, [this, vindu, n = framdrift.size()] {
-      if (TForm1* hoved = hovedvindu()) hovedvinduAktivtUnderFramdrift = hovedvinduAktivtUnderFramdrift || hoved->isEnabled();
+      if (TForm1* hoved = hovedvindu())
+        hovedvinduAktivtUnderFramdrift = hovedvinduAktivtUnderFramdrift || hoved->isEnabled();
       prisnokkelUnderFramdrift = platform::IniFil(modul().programmappe / "Inifiler" / "Kovanta.ini")
                                      .lesHeltall("Beregner", "Pris", -1);
       const QCursor* markor = QApplication::overrideCursor();

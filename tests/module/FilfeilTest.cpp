@@ -39,7 +39,8 @@ TEST(Filfeil, ArbeidskopiSomIkkeKanSkrivesGirMelding) {
     void (*lukk)(Vert&);
   };
   const Tilfelle tilfeller[] = {
-      {"closing the window", [](Vert& v) {
+      {"closing the window",
+       [](Vert& v) {
          v.skript.svarJa();
          EXPECT_TRUE(v.form()->close());
        }},

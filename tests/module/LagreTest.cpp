@@ -373,7 +373,8 @@ TEST(Lagre, SletteSisteSystemSlaarAvFilknappene) {
     EXPECT_EQ(barn<QTableWidget>(o, "Tabell")->rowCount(), 1);
     trykk(o, "TaBort");
     EXPECT_EQ(barn<QTableWidget>(o, "Tabell")->rowCount(), 0);
-    for (const char* k : {"TaBort", "UppdateraVinst", "OppnaSystem"}) EXPECT_FALSE(barn<QPushButton>(o, k)->isEnabled()) << k;
+    for (const char* k : {"TaBort", "UppdateraVinst", "OppnaSystem"})
+      EXPECT_FALSE(barn<QPushButton>(o, k)->isEnabled()) << k;
     for (const char* k : {"Stang", "OppnaDistribusjon"}) EXPECT_TRUE(barn<QPushButton>(o, k)->isEnabled()) << k;
     trykk(o, "Stang");
   });
@@ -438,7 +439,8 @@ TEST(Lagre, RadUtenBeskrivelseSlaarAvFilknappene) {
     EXPECT_FALSE(barn<QPushButton>(o, "OppnaSystem")->isEnabled());
     t->setCurrentCell(1, 0);
     EXPECT_EQ(t->item(1, 0)->text(), "Med namn");
-    for (const char* k : {"TaBort", "UppdateraVinst", "OppnaSystem"}) EXPECT_TRUE(barn<QPushButton>(o, k)->isEnabled()) << k;
+    for (const char* k : {"TaBort", "UppdateraVinst", "OppnaSystem"})
+      EXPECT_TRUE(barn<QPushButton>(o, k)->isEnabled()) << k;
     QTest::keyClick(&o, Qt::Key_Escape);
   });
   v.sidefelt(6);

@@ -20,13 +20,16 @@ TEST(Nivaa, HvertNivaaViserSineOmraader) {
     std::vector<const char*> skjult;
   };
   const Tilfelle tilfeller[] = {
-      {1, {"SG1", "TypeRed", "ComboBox1", "Lbl_Infotekst", "Sidefelt"},
+      {1,
+       {"SG1", "TypeRed", "ComboBox1", "Lbl_Infotekst", "Sidefelt"},
        {"SpeedButton5", "sg3", "tsGrid1", "tsGrid2", "tsGrid11", "tsGrid4", "tsGrid3", "tsGrid10", "SpeedButton12"}},
-      {2, {"SpeedButton5", "sg3", "sg7", "tsGrid1", "tsGrid2"},
+      {2,
+       {"SpeedButton5", "sg3", "sg7", "tsGrid1", "tsGrid2"},
        {"sg8", "sg11", "tsGrid11", "tsGrid4", "tsGrid3", "tsGrid5", "tsGrid6", "tsGrid10", "SpeedButton12",
         "SpeedButton13", "SpeedButton19"}},
-      {3, {"SpeedButton5", "tsGrid11", "sg3", "sg11", "SpeedButton12", "SpeedButton25", "SpeedButton13",
-           "SpeedButton19", "tsGrid1", "tsGrid4", "tsGrid2", "tsGrid3", "tsGrid5", "tsGrid6", "tsGrid10"},
+      {3,
+       {"SpeedButton5", "tsGrid11", "sg3", "sg11", "SpeedButton12", "SpeedButton25", "SpeedButton13", "SpeedButton19",
+        "tsGrid1", "tsGrid4", "tsGrid2", "tsGrid3", "tsGrid5", "tsGrid6", "tsGrid10"},
        {"Panel2"}},
   };
   for (const auto& t : tilfeller) {

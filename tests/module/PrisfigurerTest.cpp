@@ -16,11 +16,13 @@ TEST(Prisfigurer, InfolinjenMedDesimalkommaOgBredde) {
   const Tilfelle tilfeller[] = {
       {1000, 333, 34, 33,
        "Antal rader: 1000  >  Systemrader: 333  >  Kuponger: 34  >  Reduktion: 66,7%  >>  Vinstgaranti: 33%"},
-      {81, 81, 9, 100, "Antal rader: 81  >  Systemrader: 81  >  Kuponger: 9  >  Reduktion:  0,0%  >>  Vinstgaranti: 100%"},
+      {81, 81, 9, 100,
+       "Antal rader: 81  >  Systemrader: 81  >  Kuponger: 9  >  Reduktion:  0,0%  >>  Vinstgaranti: 100%"},
       {1594323, 1, 1, 1,
        "Antal rader: 1594323  >  Systemrader: 1  >  Kuponger: 1  >  Reduktion: 100,0%  >>  Vinstgaranti: 1%"},
       // 72 of 81: 11.11...
-      {81, 72, 8, 100, "Antal rader: 81  >  Systemrader: 72  >  Kuponger: 8  >  Reduktion: 11,1%  >>  Vinstgaranti: 100%"},
+      {81, 72, 8, 100,
+       "Antal rader: 81  >  Systemrader: 72  >  Kuponger: 8  >  Reduktion: 11,1%  >>  Vinstgaranti: 100%"},
   };
   for (const auto& t : tilfeller) {
     engine::SystemRec sys{};

@@ -54,11 +54,11 @@ TEST(Tabell, ListeneHarRiktigLengde) {
     QStringList liste;
   };
   const Tilfelle tilfeller[] = {
-      {"tsGrid2", 0, 1, tall(13)},  {"tsGrid2", 9, 2, tall(12)},  {"tsGrid2", 13, 1, tall(7)},
-      {"tsGrid2", 17, 2, tall(4)},  {"tsGrid2", 3, 3, kat},       {"tsGrid3", 8, 1, tall(13)},
-      {"tsGrid3", 12, 2, tall(12)}, {"tsGrid5", 4, 1, tall(12)},  {"tsGrid5", 5, 2, tall(11)},
-      {"tsGrid6", 3, 1, tall(12)},  {"tsGrid6", 4, 2, tall(11)},  {"tsGrid1", 0, 1, tall(39)},
-      {"tsGrid1", 1, 5, tall(13)},  {"tsGrid4", 0, 3, kat},       {"tsGrid10", 2, 1, tall(49)},
+      {"tsGrid2", 0, 1, tall(13)},  {"tsGrid2", 9, 2, tall(12)}, {"tsGrid2", 13, 1, tall(7)},
+      {"tsGrid2", 17, 2, tall(4)},  {"tsGrid2", 3, 3, kat},      {"tsGrid3", 8, 1, tall(13)},
+      {"tsGrid3", 12, 2, tall(12)}, {"tsGrid5", 4, 1, tall(12)}, {"tsGrid5", 5, 2, tall(11)},
+      {"tsGrid6", 3, 1, tall(12)},  {"tsGrid6", 4, 2, tall(11)}, {"tsGrid1", 0, 1, tall(39)},
+      {"tsGrid1", 1, 5, tall(13)},  {"tsGrid4", 0, 3, kat},      {"tsGrid10", 2, 1, tall(49)},
       {"tsGrid10", 2, 2, tall(49)},
   };
   for (const auto& t : tilfeller)
@@ -131,7 +131,7 @@ TEST(Tabell, TekstSomIkkeErHeltallGirGammelVerdiTilbake) {
     int rad, kol;
     const char* gammel;
   };
-  const Tilfelle tilfeller[] = {{"tsGrid3", 2, 2, "11"}, {"tsGrid2", 0, 1, "0"}, {"tsGrid1", 1, 3, "13"},
+  const Tilfelle tilfeller[] = {{"tsGrid3", 2, 2, "11"}, {"tsGrid2", 0, 1, "0"},   {"tsGrid1", 1, 3, "13"},
                                 {"tsGrid4", 0, 2, "*"},  {"tsGrid10", 5, 2, "49"}, {"tsGrid2", 6, 3, "*"}};
   for (const auto& t : tilfeller) {
     sys().Systemrekker = 77;

@@ -58,8 +58,8 @@ TEST(Tastatur, FlyttingerGaarBareTilSynligeCeller) {
       {3, "sg11", 12, 0, Qt::Key_Down, ingen, 12, 0},
   };
   for (const auto& t : tilfeller) {
-    SCOPED_TRACE(::testing::Message() << t.grid << " level " << t.nivaa << " from " << t.rad << "," << t.kol
-                                      << " key " << t.tast);
+    SCOPED_TRACE(::testing::Message() << t.grid << " level " << t.nivaa << " from " << t.rad << "," << t.kol << " key "
+                                      << t.tast);
     Vert v;
     v.niva(t.nivaa);
     sta(v, t.grid, t.rad, t.kol);

@@ -125,7 +125,7 @@ TEST(Utgang, NullstillingsvalgetGjelderBareUtgangsradenUnderMusen) {
   // Every grid without a base row of its own follows a right click on a base-row column, so an
   // item left over from that click would show.
   const Tilfelle sider[] = {
-      {"sg5", 3, 0, "Nollställ utgångsrad 11"}, {"tsGrid11", 3, 0, nullptr},
+      {"sg5", 3, 0, "Nollställ utgångsrad 11"},  {"tsGrid11", 3, 0, nullptr},
       {"sg11", 0, 2, "Nollställ utgångsrad 16"}, {"SG1", 3, 0, nullptr},
       {"sg3", 12, 1, "Nollställ utgångsrad 9"},  {"tsGrid1", 0, 2, nullptr},
       {"sg4", 1, 1, "Nollställ utgångsrad 10"},  {"tsGrid4", 0, 1, nullptr},
@@ -133,8 +133,10 @@ TEST(Utgang, NullstillingsvalgetGjelderBareUtgangsradenUnderMusen) {
       {"sg4", 1, 1, "Nollställ utgångsrad 10"},  {"tsGrid10", 2, 1, nullptr},
   };
   const Tilfelle panel[] = {
-      {"sg9", 3, 0, "Nollställ utgångsrad 12"}, {"tsGrid7", 0, 1, nullptr},
-      {"tsGrid9", 1, 1, "Nollställ tillägg utgångsrad  12"}, {"tsGrid8", 0, 1, nullptr},
+      {"sg9", 3, 0, "Nollställ utgångsrad 12"},
+      {"tsGrid7", 0, 1, nullptr},
+      {"tsGrid9", 1, 1, "Nollställ tillägg utgångsrad  12"},
+      {"tsGrid8", 0, 1, nullptr},
   };
   const auto sjekk = [&v](const Tilfelle& t) {
     const QStringList synlige = synligeValg(v, t.grid, t.rad, t.kol);
@@ -154,7 +156,7 @@ TEST(Utgang, NullstillingsvalgetGjelderBareUtgangsradenUnderMusen) {
 TEST(Utgang, NullstillEnUtgangsradIBeggeFormer) {
   Vert v;
   v.niva(3);
-  v.klikk("sg6", 2, 2);     // base row 4
+  v.klikk("sg6", 2, 2);  // base row 4
   v.skriv("tsGrid1", 1, 5, "10");
   sys().Utgang[3].Tillegg[1] = {3, 9, 0};
   sys().Utgang[3].Kat = 5;

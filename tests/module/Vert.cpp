@@ -64,7 +64,9 @@ void Vert::lossFra() { UnLoadKovanti(); }
 
 TForm1* Vert::form() const { return kovanta::hovedvindu(); }
 
-QPoint Vert::celle(QTableWidget* grid, int rad, int kol) { return grid->visualRect(grid->model()->index(rad, kol)).center(); }
+QPoint Vert::celle(QTableWidget* grid, int rad, int kol) {
+  return grid->visualRect(grid->model()->index(rad, kol)).center();
+}
 
 void Vert::klikk(const QString& navn, int rad, int kol, Qt::MouseButton knapp) {
   auto* grid = finn<QTableWidget>(navn);

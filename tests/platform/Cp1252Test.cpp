@@ -16,11 +16,7 @@ TEST(Cp1252, ConvertsSwedishLettersAndTheHighRange) {
     std::string utf8;
   };
   const Fall fall[] = {
-      {"\xE5\xE4\xF6\xC5\xC4\xD6", "åäöÅÄÖ"},
-      {"\x80", "€"},
-      {"\x96\x97", "–—"},
-      {"\x9F", "Ÿ"},
-      {"\xF8\xE6", "øæ"},
+      {"\xE5\xE4\xF6\xC5\xC4\xD6", "åäöÅÄÖ"}, {"\x80", "€"}, {"\x96\x97", "–—"}, {"\x9F", "Ÿ"}, {"\xF8\xE6", "øæ"},
   };
   for (const auto& f : fall) {
     EXPECT_EQ(platform::fraCp1252(f.cp), f.utf8);
@@ -29,10 +25,10 @@ TEST(Cp1252, ConvertsSwedishLettersAndTheHighRange) {
 }
 
 TEST(Cp1252, CharactersOutsideThePageBecomeQuestionMarks) {
-  EXPECT_EQ(platform::tilCp1252("a\xE2\x98\x83z"), "a?z");   // snowman
+  EXPECT_EQ(platform::tilCp1252("a\xE2\x98\x83z"), "a?z");      // snowman
   EXPECT_EQ(platform::tilCp1252("a\xF0\x9F\x98\x80z"), "a?z");  // emoji, four bytes
-  EXPECT_EQ(platform::tilCp1252("a\xC3"), "a?");              // cut sequence
-  EXPECT_EQ(platform::tilCp1252("\xC3\x28"), "?(");           // broken continuation
+  EXPECT_EQ(platform::tilCp1252("a\xC3"), "a?");                // cut sequence
+  EXPECT_EQ(platform::tilCp1252("\xC3\x28"), "?(");             // broken continuation
 }
 
 }  // namespace

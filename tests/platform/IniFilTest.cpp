@@ -1,8 +1,8 @@
 #include "platform/IniFil.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -120,7 +120,7 @@ TEST_F(IniFilTest, AFileThatCannotBeReadIsNeitherTakenAsEmptyNorWrittenOver) {
   const int status = iBarneprosess(
       [&] {
         if (::open(ini.sti().c_str(), O_RDONLY) >= 0) return 10;  // the file must really be unreadable
-        if (::access(mappe_.c_str(), W_OK) != 0) return 11;        // and the folder writable
+        if (::access(mappe_.c_str(), W_OK) != 0) return 11;       // and the folder writable
         if (ini.lesHeltall("Oppsett", "Dag", -1) != -1) return 12;
         ini.skrivHeltall("Oppsett", "Omgang", 4711);
         return 0;

@@ -27,12 +27,13 @@ TEST_F(FilnavnTest, NextNameFollowsTheLastMatchingName) {
       {"twelve characters but no number", Dagtype::Lordag, {"p0000005.ST2", "pabcdefg.ST2"}, "p0000006.ST2"},
       {"sorted without regard to case", Dagtype::Lordag, {"P0000003.ST2", "p0000002.st2"}, "p0000004.ST2"},
       {"longer name with a number", Dagtype::Lordag, {"p0000004.ST2", "p0000041b.ST2"}, "p0000042.ST2"},
-      {"other day types do not count", Dagtype::Lordag, {"p0000007.PT2", "s0000008.ST2", "x0000009.ST2"},
+      {"other day types do not count",
+       Dagtype::Lordag,
+       {"p0000007.PT2", "s0000008.ST2", "x0000009.ST2"},
        "p0000001.ST2"},
       {"Sunday", Dagtype::Sondag, {"s0000004.PT2", "o0000009.PT2", "p0000011.ST2"}, "s0000005.PT2"},
       {"special", Dagtype::Spesial, {"s0000004.PT2", "o0000009.PT2"}, "o0000010.PT2"},
-      {"numbers wrap but never onto a taken name", Dagtype::Lordag, {"p0000000.ST2", "p9999999.ST2"},
-       "p0000001.ST2"},
+      {"numbers wrap but never onto a taken name", Dagtype::Lordag, {"p0000000.ST2", "p9999999.ST2"}, "p0000001.ST2"},
   };
   for (const auto& t : tilfeller) {
     SCOPED_TRACE(t.navn);

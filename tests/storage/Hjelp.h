@@ -28,9 +28,7 @@ inline void skrivFil(const fs::path& p, std::string_view innhold) {
   ut.write(innhold.data(), static_cast<std::streamsize>(innhold.size()));
 }
 
-inline std::string bilde(const engine::SystemRec& sys) {
-  return {reinterpret_cast<const char*>(&sys), sizeof sys};
-}
+inline std::string bilde(const engine::SystemRec& sys) { return {reinterpret_cast<const char*>(&sys), sizeof sys}; }
 
 // A reset system, as the module holds it after "new system".
 inline engine::SystemRec tomtSystem() {

@@ -41,8 +41,8 @@ TEST_F(SystemlisteTest, NewestFirstByWeekThenDrawNumber) {
   lagre("p0000004.ST2", sparet("Vecka 7", 7, 201707));
 
   const auto l = ListSystemer(mappe_);
-  EXPECT_EQ(kolonne(l, 0), (std::vector<std::string>{"Europa 4973", "Omgång 4973", "Omgång 4972",
-                                                     "Gammal vecka", "Vecka 7"}));
+  EXPECT_EQ(kolonne(l, 0),
+            (std::vector<std::string>{"Europa 4973", "Omgång 4973", "Omgång 4972", "Gammal vecka", "Vecka 7"}));
 }
 
 TEST_F(SystemlisteTest, RowShowsTheThirteenColumns) {
@@ -62,8 +62,8 @@ TEST_F(SystemlisteTest, RowShowsTheThirteenColumns) {
   const auto l = ListSystemer(mappe_);
   ASSERT_EQ(l.rader.size(), 1u);
   EXPECT_EQ(l.rader[0].kolonner,
-            (std::array<std::string, 13>{"Stryktipset vecka 40 – säkra", "60", "4973", "5", "4", "4", "Ja", "5",
-                                         "10", "P", "96", "1250", "p0000007.ST2"}));
+            (std::array<std::string, 13>{"Stryktipset vecka 40 – säkra", "60", "4973", "5", "4", "4", "Ja", "5", "10",
+                                         "P", "96", "1250", "p0000007.ST2"}));
   EXPECT_EQ(l.rader[0].fil, mappe_ / "p0000007.ST2");
 }
 
@@ -94,7 +94,8 @@ TEST_F(SystemlisteTest, FileNameColumnAndTypeCases) {
   ASSERT_EQ(l.rader.size(), std::size(tilfeller));
   for (const auto& t : tilfeller) {
     SCOPED_TRACE(t.fil);
-    const auto rad = std::find_if(l.rader.begin(), l.rader.end(), [&](const auto& r) { return r.kolonner[0] == t.fil; });
+    const auto rad = std::find_if(l.rader.begin(), l.rader.end(),
+                                  [&](const auto& r) { return r.kolonner[0] == t.fil; });
     ASSERT_NE(rad, l.rader.end());
     EXPECT_EQ(rad->kolonner[12], t.forventetNavn);
     EXPECT_EQ(rad->kolonner[9], t.forventetType);
@@ -189,8 +190,15 @@ TEST(VinstFelt, PresetAndParse) {
   EXPECT_EQ(storage::VinstFelt(1250), "1250");
 
   const std::pair<const char*, std::optional<std::int32_t>> tilfeller[] = {
-      {"", 0}, {"0", 0}, {"1500", 1500}, {"0042", 42}, {"2147483647", 2147483647},
-      {"2147483648", std::nullopt}, {"12a", std::nullopt}, {"-5", std::nullopt}, {" 5", std::nullopt},
+      {"", 0},
+      {"0", 0},
+      {"1500", 1500},
+      {"0042", 42},
+      {"2147483647", 2147483647},
+      {"2147483648", std::nullopt},
+      {"12a", std::nullopt},
+      {"-5", std::nullopt},
+      {" 5", std::nullopt},
   };
   for (const auto& [felt, forventet] : tilfeller) {
     SCOPED_TRACE(felt);

@@ -151,10 +151,18 @@ bool utgangOppfylt(const engine::SystemRec& s, const engine::UtgangRec& u, const
       lopTegn = er ? r[i] : 0;
     }
   }
-  const int verdier[12] = {perTegn[1], perTegn[2], perTegn[3], 0,
-                           lengstePerTegn[1], lengstePerTegn[2], lengstePerTegn[3],
-                           std::max(1, alleTegn.forste), std::max(1, alleTegn.andre),
-                           std::max(1, rattRad.forste), std::max(1, rattRad.andre), 0};
+  const int verdier[12] = {perTegn[1],
+                           perTegn[2],
+                           perTegn[3],
+                           0,
+                           lengstePerTegn[1],
+                           lengstePerTegn[2],
+                           lengstePerTegn[3],
+                           std::max(1, alleTegn.forste),
+                           std::max(1, alleTegn.andre),
+                           std::max(1, rattRad.forste),
+                           std::max(1, rattRad.andre),
+                           0};
   for (int t = 0; t < 11; ++t) {
     if (t == 3) continue;
     if (verdier[t] < u.Tillegg[t].Min || verdier[t] > u.Tillegg[t].Max) feilet = true;
@@ -336,8 +344,7 @@ engine::SystemRec tilfeldigSystem(std::mt19937& rng, int maxRader) {
     while (n > 1 && rader * n > maxRader) --n;
     rader *= n;
     const int utelatt = tall(0, 2), ene = tall(0, 2);
-    for (int t = 0; t < 3; ++t)
-      s.Tegn[m][t] = n == 3 || (n == 2 && t != utelatt) || (n == 1 && t == ene);
+    for (int t = 0; t < 3; ++t) s.Tegn[m][t] = n == 3 || (n == 2 && t != utelatt) || (n == 1 && t == ene);
   }
   if (tall(0, 1)) {
     for (auto& m : s.Poeng)

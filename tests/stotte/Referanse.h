@@ -14,7 +14,7 @@ namespace referanse {
 using Koder = std::array<int, 14>;  // index 1..13
 
 struct Resultat {
-  std::vector<Koder> rader;       // rows left, in list order
+  std::vector<Koder> rader;  // rows left, in list order
   std::int64_t totalRekker = 0;
 };
 

@@ -50,8 +50,9 @@ std::string lesFil(const fs::path& fil) {
 
 Standin::Standin(const fs::path& rot) {
   prosess_.setProgram(QStringLiteral("python3"));
-  prosess_.setArguments({QString::fromStdString((kilde() / "tools/server/server.py").string()), QStringLiteral("--port"),
-                         QStringLiteral("0"), QStringLiteral("--rot"), QString::fromStdString(rot.string())});
+  prosess_.setArguments({QString::fromStdString((kilde() / "tools/server/server.py").string()),
+                         QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--rot"),
+                         QString::fromStdString(rot.string())});
   prosess_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   prosess_.start();
   if (!prosess_.waitForStarted(10000)) {

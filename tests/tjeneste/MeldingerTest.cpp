@@ -16,15 +16,20 @@ TEST(Meldinger, MinimumIsToldOnlyWhenThePriceIsRaised) {
     std::int64_t verdi, systemrekker, forventet;
     bool melding;
   };
-  const Fall fall[] = {{0, 500, 5, true}, {4, 500, 5, true}, {5, 500, 5, false}, {5000, 2187, 2187, false}, {0, 0, 0, false}};
+  const Fall fall[] = {
+      {0, 500, 5, true}, {4, 500, 5, true}, {5, 500, 5, false}, {5000, 2187, 2187, false}, {0, 0, 0, false}};
   for (const auto& f : fall) {
     std::vector<Melding> sett;
-    const std::int64_t svar = tjeneste::bekreftSpillFor(
-        f.verdi, f.systemrekker, [&](std::string_view t, std::string_view x) { sett.emplace_back(t, x); });
+    const std::int64_t svar = tjeneste::bekreftSpillFor(f.verdi, f.systemrekker,
+                                                        [&](std::string_view t, std::string_view x) {
+                                                          sett.emplace_back(t, x);
+                                                        });
     EXPECT_EQ(svar, f.forventet) << f.verdi << " av " << f.systemrekker;
     const std::vector<Melding> forventet =
-        f.melding ? std::vector<Melding>{{"OBS", "Du har överskridit maximal garantireduktion - systempriset sätts till minimum!"}}
-                  : std::vector<Melding>{};
+        f.melding
+            ? std::vector<Melding>{{"OBS",
+                                    "Du har överskridit maximal garantireduktion - systempriset sätts till minimum!"}}
+            : std::vector<Melding>{};
     EXPECT_EQ(sett, forventet) << f.verdi << " av " << f.systemrekker;
   }
 }
@@ -53,7 +58,8 @@ TEST(Meldinger, HooksWordARowLeftUnguaranteed) {
   ASSERT_EQ(kroker.sett.size(), 1u);
   EXPECT_EQ(kroker.sett[0].first, "Varning");
   EXPECT_EQ(kroker.sett[0].second, tjeneste::ikkeGarantertTekst(engine::medTegn(0, 13, 2), ""));
-  EXPECT_NE(kroker.sett[0].second.find("(" + std::string(16, ' ') + "x)\r\n"), std::string::npos) << kroker.sett[0].second;
+  EXPECT_NE(kroker.sett[0].second.find("(" + std::string(16, ' ') + "x)\r\n"), std::string::npos)
+      << kroker.sett[0].second;
 }
 
 }  // namespace

@@ -102,9 +102,9 @@ TEST_F(PrisberegningTest, PriceFitDecidesWhetherASecondPassRuns) {
     int redProsent, vinstgaranti;
   };
   const Tilfelle tilfeller[] = {
-      {std::nullopt, 81, 0, 0, false, 100, 100},  // nothing chosen before: offered every row
-      {std::nullopt, 40, 40, 0, true, 49, 49},   // the number chosen last time is offered again
-      {std::nullopt, 81, 40, 1, false, 100, 100}, // every row was played last time
+      {std::nullopt, 81, 0, 0, false, 100, 100},   // nothing chosen before: offered every row
+      {std::nullopt, 40, 40, 0, true, 49, 49},     // the number chosen last time is offered again
+      {std::nullopt, 81, 40, 1, false, 100, 100},  // every row was played last time
       {27, 27, 0, 0, true, 33, 33},
       {1, 1, 0, 0, true, 1, 1},
   };
@@ -117,8 +117,10 @@ TEST_F(PrisberegningTest, PriceFitDecidesWhetherASecondPassRuns) {
     vert_->svar = t.svar;
     const auto r = beregn({3, {}});
     ASSERT_EQ(r.utfall, Prisutfall::Beregnet);
-    std::vector<std::string> logg{"tilRecord", "fraRecord", "tilRecord", "pass 1", "tilRecord",
-                                  "spillFor 81 " + std::to_string((t.forrigeSpillFor == 0 || t.spillAlle) ? 81 : t.forrigeSpillFor)};
+    std::vector<std::string> logg{
+        "tilRecord", "fraRecord",
+        "tilRecord", "pass 1",
+        "tilRecord", "spillFor 81 " + std::to_string((t.forrigeSpillFor == 0 || t.spillAlle) ? 81 : t.forrigeSpillFor)};
     if (t.andrePass) logg.push_back("pass 2");
     logg.push_back("tilRecord");
     EXPECT_EQ(vert_->logg, logg);
@@ -174,8 +176,8 @@ TEST_F(PrisberegningTest, PanelMarksAndEmptyBaseRows) {
   EXPECT_EQ(vist.MinRatt, 4);
   EXPECT_EQ(tom.MaxRatt, 13);
   EXPECT_EQ(tomKat.Kat, 0);
-  const std::vector<std::string> logg{"tilRecord", "melding OBS", "melding OBS", "fraRecord", "tilRecord", "pass 1",
-                                      "tilRecord", "spillFor 1 1", "tilRecord"};
+  const std::vector<std::string> logg{"tilRecord", "melding OBS", "melding OBS",  "fraRecord", "tilRecord",
+                                      "pass 1",    "tilRecord",   "spillFor 1 1", "tilRecord"};
   EXPECT_EQ(vert_->logg, logg);
   for (const auto& t : vert_->tekster)
     EXPECT_EQ(t, "Du har satt min-/maxbegränsningar på tomma utgångsrader. Dessa värden nollställs vid prisberäkning!");
@@ -206,8 +208,8 @@ TEST_F(PrisberegningTest, CancelOrACallerThatLeftEndsWithoutResult) {
     std::vector<std::string> logg;
   };
   const std::vector<std::string> forst{"tilRecord", "fraRecord", "tilRecord", "pass 1"};
-  const std::vector<std::string> toPass{"tilRecord", "fraRecord", "tilRecord", "pass 1", "tilRecord", "spillFor 81 81",
-                                        "pass 2"};
+  const std::vector<std::string> toPass{"tilRecord", "fraRecord",      "tilRecord", "pass 1",
+                                        "tilRecord", "spillFor 81 81", "pass 2"};
   const Tilfelle tilfeller[] = {
       {"Avbryt in the first pass", 1, 0, forst},
       {"Avbryt in the second pass", 2, 0, toPass},

@@ -22,7 +22,8 @@ void skriv(const char* vindu, QWidget& w) {
   xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QStringLiteral("0x%1").arg(w.winId(), 0, 16),
                                         QStringLiteral("WM_NAME"), QStringLiteral("_NET_WM_NAME")});
   xprop.waitForFinished(10000);
-  const QString ut = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed().replace(QLatin1Char('\n'), QLatin1Char('|'));
+  const QString ut =
+      QString::fromUtf8(xprop.readAllStandardOutput()).trimmed().replace(QLatin1Char('\n'), QLatin1Char('|'));
   std::printf("%s|%s|%s\n", vindu, w.windowTitle().toUtf8().constData(), ut.toUtf8().constData());
   std::fflush(stdout);
 }

@@ -21,7 +21,8 @@ const char* const kKampinfo =
     "#S01#\r\n-A-\r\nArsenal - Aston Villa\r\n-B-\r\nRad ett.\r\nRad tv\xE5.\r\n-C-\r\n45\r\n30\r\n25\r\n"
     "-D-\r\nArsenals hemmamatcher\r\n2020-01-01:Arsenal - Aston-Villa:2-0\r\n2019-12-21:Brighton-Hove - Arsenal: 1-1 "
     "\r\n\r\n"
-    "-E-\r\nArsenals senaste\r\n1:Qq - Zz:1\r\n2:Qq - Zz:2\r\n3:Qq - Zz:3\r\n4:Qq - Zz:4\r\n5:Qq - Zz:5\r\n6:Qq - Zz:6\r\n"
+    "-E-\r\nArsenals senaste\r\n1:Qq - Zz:1\r\n2:Qq - Zz:2\r\n3:Qq - Zz:3\r\n4:Qq - Zz:4\r\n5:Qq - Zz:5\r\n6:Qq - "
+    "Zz:6\r\n"
     "-F-\r\n 1. Arsenal      10  7  2  1\r\n 9. Aston Villa  10  3  3  4\r\n"
     "-G-\r\nAston Villas bortamatcher\r\n2020-01-04:Burnley - Aston Villa:1-2\r\n\r\n\r\n"
     "-H-\r\nAston Villas senaste\r\n\r\n\r\n\r\n\r\n\r\n2019-11-02:Aston Villa - Malm\xF6 FF:0-0\r\n"
@@ -156,7 +157,8 @@ TEST_F(Kampvindu, TheGameChoosesTheBlock) {
   auto* spel = r_->v.finn<QComboBox>("ComboBox1");
   spel->setCurrentIndex(1);
   emit spel->activated(1);
-  r_->dialoger.neste(QStringLiteral("Redak"), [](QDialog& d) { EXPECT_EQ(tekst(d, "Label1"), QString::fromUtf8("Malmö FF - AIK")); });
+  r_->dialoger.neste(QStringLiteral("Redak"),
+                     [](QDialog& d) { EXPECT_EQ(tekst(d, "Label1"), QString::fromUtf8("Malmö FF - AIK")); });
   klikk(1, 1);
   EXPECT_EQ(r_->dialoger.viste, std::vector<QString>{QStringLiteral("Redak")});
 }

@@ -86,8 +86,10 @@ TEST(Lag, OpensWithTheMainWindowsTeamsAndStoresTheGrid) {
   bool iLag = false;
   for (std::string linje; std::getline(ini, linje);) {
     if (!linje.empty() && linje.back() == '\r') linje.pop_back();
-    if (linje.starts_with('[')) iLag = linje == "[Lag]";
-    else if (iLag && linje.find('=') != std::string::npos) nokler.push_back(linje);
+    if (linje.starts_with('['))
+      iLag = linje == "[Lag]";
+    else if (iLag && linje.find('=') != std::string::npos)
+      nokler.push_back(linje);
   }
   ASSERT_EQ(nokler.size(), 26U);
   EXPECT_EQ(nokler[0], "H1=Arsenal");

@@ -2,9 +2,9 @@
 // The module loaded in a fresh program folder, with the stand-in server on loopback as the maker's
 // server: the test's own replies go into an overlay folder searched before the server's files.
 #include <QCheckBox>
+#include <QJsonObject>
 #include <QLabel>
 #include <QTableWidget>
-#include <QJsonObject>
 #include <string>
 #include <vector>
 
@@ -33,7 +33,9 @@ class Runde {
   void svar(const std::string& navn, const std::string& innhold) const {
     testhjelp::skrivFil(rot / "svar" / "apisverige" / navn, innhold);
   }
-  void fil(const std::string& sti, const std::string& innhold) const { testhjelp::skrivFil(rot / "filer" / sti, innhold); }
+  void fil(const std::string& sti, const std::string& innhold) const {
+    testhjelp::skrivFil(rot / "filer" / sti, innhold);
+  }
 
   // "Uppdatera" in the side bar and "OK" on the download, with or without match information.
   void oppdater(bool kampinfo = true) {
@@ -50,7 +52,8 @@ class Runde {
     for (const auto& f : server.foresporsler()) {
       const QJsonObject o = f.toObject();
       const QString sporring = o.value(QStringLiteral("sporring")).toString();
-      ut.push_back((o.value(QStringLiteral("sti")).toString() + (sporring.isEmpty() ? QString() : "?" + sporring)).toStdString());
+      ut.push_back((o.value(QStringLiteral("sti")).toString() + (sporring.isEmpty() ? QString() : "?" + sporring))
+                       .toStdString());
     }
     return ut;
   }
