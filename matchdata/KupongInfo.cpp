@@ -23,10 +23,10 @@ std::optional<KupongInfo> LesKupongInfo(const std::filesystem::path& fil) {
   return info;
 }
 
-void LagreKupongInfo(const std::filesystem::path& fil, const KupongInfo& info) {
+std::error_code LagreKupongInfo(const std::filesystem::path& fil, const KupongInfo& info) {
   std::error_code feil;
   std::filesystem::create_directories(fil.parent_path(), feil);
-  (void)platform::skrivAtomisk(fil, std::string_view(reinterpret_cast<const char*>(&info), sizeof info));
+  return platform::skrivAtomisk(fil, std::string_view(reinterpret_cast<const char*>(&info), sizeof info));
 }
 
 }  // namespace matchdata

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 #include "engine/SystemRec.h"
 
@@ -61,7 +62,8 @@ std::filesystem::path kupongfil(const std::filesystem::path& programmappe);
 std::optional<KupongInfo> LesKupongInfo(const std::filesystem::path& fil);
 
 // Writes the record as the file's only content, creating the folder when missing; the file is
-// replaced whole or not at all. Failures are ignored: the record in memory stays.
-void LagreKupongInfo(const std::filesystem::path& fil, const KupongInfo& info);
+// replaced whole or not at all. On failure the old file and the record in memory stay, and the
+// caller tells the player: the rows are refilled from the file, so new teams would vanish unseen.
+[[nodiscard]] std::error_code LagreKupongInfo(const std::filesystem::path& fil, const KupongInfo& info);
 
 }  // namespace matchdata

@@ -179,7 +179,12 @@ void TLag::HentLag() {
 }
 
 void TLag::redigerLag() {
-  (void)platform::ui().apneDokument(mappe_ / kLagsorter[valgtSort()].fil);
+  const Lagsort& sort = kLagsorter[valgtSort()];
+  // With no editor opened nothing was edited: the files stay as they are.
+  if (!platform::ui().apneDokument(mappe_ / sort.fil)) {
+    platform::ui().feil(sort.melding);
+    return;
+  }
   redigerer_ = true;
 }
 

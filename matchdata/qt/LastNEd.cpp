@@ -34,6 +34,7 @@ const char* const TLastNEd::kFeilmelding =
     "Internet.\r\nOm du har installerat en brandvägg, kontrollera att den inte spärrar programmets åtkomst.\r\nOm "
     "du är ansluten via en Proxyserver, gå till \"Start\"-sidan, klicka på \"Inställningar\" och fyll i "
     "värdena.\r\nÄr du rätt ansluten och det ändå inte fungerar kan du försöka igen senare.";
+const char* const TLastNEd::kKupongfilfeil = "Kuponginformationen kunde inte sparas i filen";
 
 TLastNEd::TLastNEd(QWidget* eier, Grunnlag grunnlag)
     : QDialog(eier, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -120,7 +121,7 @@ void TLastNEd::closeEvent(QCloseEvent* e) {
   QDialog::closeEvent(e);
 }
 
-void TLastNEd::feilmeldingUnderLasting(const char* tekst) {
+void TLastNEd::feilmeldingUnderLasting(std::string_view tekst) {
   if (timeglass_) timeglass_->vis(false);
   platform::ui().feil(tekst);
   if (timeglass_ && !avbrutt_) timeglass_->vis(true);
@@ -189,7 +190,10 @@ void TLastNEd::hent() {
     fjernNedlastet(statistikkfiler(g_.programmappe / "Stat"));
   } else if (ok) {
     laster_ = false;
-    LagreKupongInfo(kupongfil(g_.programmappe), g_.kupong.info);
+    const std::filesystem::path fil = kupongfil(g_.programmappe);
+    if (LagreKupongInfo(fil, g_.kupong.info))
+      feilmeldingUnderLasting(std::string(kKupongfilfeil) + "\r\n" + fil.string() +
+                              ".\r\nDe nya kuponglagen visas därför inte.");
   } else {
     feilmeldingUnderLasting(kFeilmelding);
   }

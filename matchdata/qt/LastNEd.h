@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 
 #include "Lag.h"
 #include "matchdata/Kupongdata.h"
@@ -40,6 +41,8 @@ class TLastNEd : public QDialog {
 
   // Shown (caption "Fel") when the statistics could not be brought up to date.
   static const char* const kFeilmelding;
+  // Shown before the path when the fetched coupon could not be written.
+  static const char* const kKupongfilfeil;
 
   TLastNEd(QWidget* eier, Grunnlag grunnlag);
   ~TLastNEd() override;
@@ -59,7 +62,7 @@ class TLastNEd : public QDialog {
   bool hentStatistikk();
   // One download into a file through a client the dialog can abort.
   bool last(const std::string& adresse, const std::filesystem::path& fil, qint64 maksBytes, int fristMs);
-  void feilmeldingUnderLasting(const char* tekst);
+  void feilmeldingUnderLasting(std::string_view tekst);
 
   Grunnlag g_;
   QRadioButton* hentValg_;

@@ -40,7 +40,7 @@ TEST(KupongInfo, TheFileHoldsEachFieldAtItsOffset) {
   Mappe m;
   const auto fil = matchdata::kupongfil(m.sti());
   EXPECT_EQ(fil, m.sti() / "Kovanta" / "KupongInfo.kup");
-  matchdata::LagreKupongInfo(fil, eksempel());  // the folder Kovanta is created
+  ASSERT_FALSE(matchdata::LagreKupongInfo(fil, eksempel()));  // the folder Kovanta is created
   const std::string bytes = lesFil(fil);
   ASSERT_EQ(bytes.size(), 1704U);
   for (std::size_t kamp = 1; kamp <= 13; ++kamp)
@@ -92,7 +92,7 @@ TEST(KupongInfo, WritingReplacesTheWholeFileOrNothing) {
   const auto fil = m / "Kovanta" / "KupongInfo.kup";
   skrivFil(fil, std::string(3000, 'x'));
   KupongInfo k = eksempel();
-  matchdata::LagreKupongInfo(fil, k);
+  ASSERT_FALSE(matchdata::LagreKupongInfo(fil, k));
   EXPECT_EQ(lesFil(fil).size(), 1704U);
   // Nothing but the file is left in the folder.
   int filer = 0;
@@ -100,9 +100,9 @@ TEST(KupongInfo, WritingReplacesTheWholeFileOrNothing) {
   EXPECT_EQ(filer, 1);
 
   k.Omgang[0] = 1;
-  // Where the folder should be there is a file: nothing is written, nothing breaks.
+  // Where the folder should be there is a file: nothing is written and the caller hears of it.
   skrivFil(m / "fil", "x");
-  matchdata::LagreKupongInfo(m / "fil" / "KupongInfo.kup", k);
+  EXPECT_TRUE(matchdata::LagreKupongInfo(m / "fil" / "KupongInfo.kup", k));
   EXPECT_EQ(lesFil(m / "fil"), "x");
 }
 

@@ -46,7 +46,7 @@ class Kampvindu : public testing::Test {
     auto k = matchdata::LesKupongInfo(r.kupongfil());
     k->lag(1, 1).Hemmalag.sett("Arsenal");
     k->lag(1, 1).Bortalag.sett("Aston Villa");
-    matchdata::LagreKupongInfo(r.kupongfil(), *k);
+    ASSERT_FALSE(matchdata::LagreKupongInfo(r.kupongfil(), *k));
     std::string cache(25224, '\0');
     for (int i = 0; i < 4; ++i) cache[static_cast<std::size_t>(24 + i)] = static_cast<char>((omtale >> (8 * i)) & 0xFF);
     testhjelp::skrivFil(r.v.mappe() / "Kovanta" / "Omtale.$$$", cache);

@@ -165,6 +165,24 @@ TEST(Lag, EditedTeamFilesAreSortedWhenTheGridIsBack) {
   });
 }
 
+TEST(Lag, AnEditorThatDoesNotOpenIsReportedAndNothingIsSorted) {
+  Runde r;
+  const fs::path stat = r.v.mappe() / "Stat";
+  testhjelp::skrivFil(stat / "sverige.txt", "Zebra FF\r\nAIK\r\n");
+  r.v.skript.apningLykkes = false;
+  apneLag(r, [&](TLag& lag) {
+    trykk(lag, QStringLiteral("BitBtn3"));
+    tabell(lag)->clearFocus();
+    tabell(lag)->setFocus();
+    QApplication::processEvents();
+  });
+  EXPECT_EQ(lesFil(stat / "sverige.txt"), "Zebra FF\r\nAIK\r\n");
+  const auto d = r.v.skript.dialoger();
+  ASSERT_EQ(d.size(), 1U);
+  EXPECT_EQ(d[0].tittel, "Fel");
+  EXPECT_EQ(d[0].tekst, "Kan inte öppna filen \"ENGLAND.TXT\"!");
+}
+
 TEST(Lag, AFileThatCannotBeReadIsReported) {
   Runde r;
   fs::create_directories(r.v.mappe() / "Stat" / "england.txt");  // a folder where the file should be

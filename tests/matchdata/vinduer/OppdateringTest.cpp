@@ -114,6 +114,22 @@ TEST(Oppdatering, AFailedStatisticsDownloadKeepsTableAndCouponFile) {
   EXPECT_EQ(sys().Omgang, 4633);
 }
 
+TEST(Oppdatering, ACouponFileThatCannotBeWrittenIsReported) {
+  Runde r;
+  r.oppdater();
+  // Where the coupon file should be replaced stands a folder: the new round cannot be stored.
+  fs::remove(r.kupongfil());
+  fs::create_directories(r.kupongfil() / "hinder");
+  r.svar("stryktipset_draws.json", runde("Ny", "4634"));
+  r.oppdater();
+  const auto viste = meldinger(r);
+  ASSERT_EQ(viste.size(), 1U);
+  EXPECT_EQ(viste[0].first, "Fel");
+  EXPECT_EQ(viste[0].second, std::string(matchdata::TLastNEd::kKupongfilfeil) + "\r\n" + r.kupongfil().string() +
+                                 ".\r\nDe nya kuponglagen visas därför inte.");
+  EXPECT_TRUE(fs::is_directory(r.kupongfil() / "hinder"));
+}
+
 TEST(Oppdatering, AnUnreachableServiceGivesEveryMessage) {
   Runde r;
   skrivKupong(r.kupongfil(), 4712, "Fil");
