@@ -8,14 +8,14 @@
 #include "launcher/Klikkfelt.h"
 #include "launcher/Stangrad.h"
 #include "platform/IniFil.h"
+#include "platform/KovantaIni.h"
 #include "platform/Webstier.h"
 #include "platform/qt/UiTjenester.h"
 
 namespace launcher {
 namespace {
 
-// Placeholders until an installation sets its own.
-constexpr const char* kStandardEpost = "support@dezovud.example";
+// A placeholder until an installation sets its own.
 constexpr const char* kStandardTelefon = "070-174 06 50";
 
 }  // namespace
@@ -65,7 +65,7 @@ TSupport::TSupport(std::filesystem::path programmappe, QWidget* forelder)
 
 void TSupport::skrivEpost() {
   const platform::IniFil webIni(programmappe_ / filnavn::kWebIni);
-  platform::ui().apneAdresse("mailto:" + webIni.lesTekst("Support", "Epost", kStandardEpost));
+  platform::ui().apneAdresse("mailto:" + platform::webini::SupportEpost.les(webIni));
 }
 
 }  // namespace launcher

@@ -129,6 +129,12 @@ inline const HeltallNokkel HuskSpillekortnummer{"Spill", "HuskSpillekortnummer",
 inline const TekstNokkel Nick{"Spill", "Nick", ""};
 inline const TekstNokkel Epost{"Spill", "Epost", ""};
 
+// Innlevering: the seven-digit agent number under which the maker hands in games at Svenska Spel.
+inline const TekstNokkel Ombud{"Innlevering", "Ombud", ""};
+
+// Support: the maker's support e-mail address (a placeholder until an installation sets its own).
+inline const TekstNokkel SupportEpost{"Support", "Epost", "support@dezovud.example"};
+
 // Server: host names of the maker's web server; empty = not configured.
 inline const TekstNokkel ServerData{"Server", "Data", ""};
 inline const TekstNokkel ServerRelay{"Server", "Relay", ""};
