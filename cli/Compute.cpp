@@ -1,18 +1,15 @@
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <limits>
 #include <optional>
 #include <span>
 #include <string>
 
 #include "Json.h"
 #include "Kommandoer.h"
-#include "Konsollvert.h"
+#include "Systemberegning.h"
 #include "engine/GarantiStat.h"
-#include "storage/Systemfil.h"
-#include "tjeneste/Prisberegning.h"
+#include "output/Spilterader.h"
 
 namespace cli {
 namespace {
@@ -22,16 +19,6 @@ struct Valg {
   std::optional<std::int64_t> spillFor;  // --play N
   bool statistikk = false;               // --stats
 };
-
-// A whole number from 0 upwards; one too large for the record is as good as "more than the
-// system has".
-std::optional<std::int64_t> antallRader(const std::string& tekst) {
-  if (tekst.empty() || tekst.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-  std::int64_t n = 0;
-  const auto [slutt, feil] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), n);
-  if (feil == std::errc::result_out_of_range) return std::numeric_limits<std::int64_t>::max();
-  return n;
-}
 
 std::optional<Valg> lesValg(const Argumenter& args) {
   Valg v;
@@ -69,7 +56,6 @@ std::optional<Valg> lesValg(const Argumenter& args) {
 }
 
 void skrivRader(std::span<const engine::RekkeNode> liste, std::ostream& ut) {
-  static constexpr char kTegn[4] = {' ', '1', 'X', '2'};
   std::string tekst;
   tekst.reserve(liste.size() * 18);
   bool forste = true;
@@ -77,7 +63,7 @@ void skrivRader(std::span<const engine::RekkeNode> liste, std::ostream& ut) {
     if (!engine::teller(n)) continue;
     tekst += forste ? "\"" : ", \"";
     forste = false;
-    for (int m = 1; m <= engine::kKamper; ++m) tekst += kTegn[engine::tegn(n.rekke, m)];
+    tekst += output::tegnene(n.rekke);
     tekst += '"';
   }
   ut << tekst;
@@ -100,23 +86,9 @@ int kommandoCompute(const Argumenter& args) {
   if (!valg) return kFeilstatus;
 
   engine::Motor motor;
-  engine::SystemRec& sys = motor.sys;
-  if (const storage::Resultat r = storage::AapneSystemfil(motor, valg->fil); !r) {
-    std::cerr << "kovanta compute: " << valg->fil << ": " << r.feiltekst() << '\n';
-    return kFeilstatus;
-  }
-  const std::optional<int> garantiValg = garantiValgForSystem(sys);
-  if (!garantiValg) {
-    std::cerr << "kovanta compute: " << valg->fil << ": holds no valid guarantee choice (GarantiValg "
-              << int{sys.GarantiValg} << ", Garanti " << int{sys.Garanti} << ")\n";
-    return kFeilstatus;
-  }
-
-  Konsollvert vert(motor, *garantiValg, valg->spillFor);
-  const tjeneste::Prisresultat resultat = tjeneste::beregnPris(motor, {*garantiValg, {}}, vert);
-  // Nothing cancels the tool; a failure has been told on standard error.
-  if (resultat.utfall == tjeneste::Prisutfall::Feil || resultat.utfall == tjeneste::Prisutfall::Avbrutt)
-    return kFeiletstatus;
+  const Systemberegning beregning = beregnSystemfil("compute", motor, valg->fil, valg->spillFor);
+  if (beregning.status != 0) return beregning.status;
+  const tjeneste::Prisresultat& resultat = beregning.resultat;
   const tjeneste::Pristall& tall = resultat.tall;
 
   JsonSkriver json(std::cout);
@@ -129,7 +101,7 @@ int kommandoCompute(const Argumenter& args) {
       .felt("RedProsent", std::int64_t{tall.RedProsent});
   if (valg->statistikk) {
     engine::Kontekst k(motor);
-    engine::BeregnGaranti(motor, k, *garantiValg);
+    engine::BeregnGaranti(motor, k, beregning.garantiValg);
     json.nokkel("GarantiStat").startListe();
     for (const double p : motor.GarantiStat) skrivTall(json, p);
     json.sluttListe();

@@ -11,6 +11,7 @@ using Argumenter = std::vector<std::string>;
 int kommandoCompute(const Argumenter& args);
 int kommandoShow(const Argumenter& args);
 int kommandoList(const Argumenter& args);
+int kommandoRows(const Argumenter& args);
 
 // The exit status of every refused input.
 constexpr int kFeilstatus = 2;

@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
   if (kommando == "compute") return cli::kommandoCompute(args);
   if (kommando == "show") return cli::kommandoShow(args);
   if (kommando == "list") return cli::kommandoList(args);
+  if (kommando == "rows") return cli::kommandoRows(args);
   std::cerr << "kovanta: unknown command '" << kommando << "' (see kovanta --help)\n";
   return cli::kFeilstatus;
 }

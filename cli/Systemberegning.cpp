@@ -1,0 +1,46 @@
+#include "Systemberegning.h"
+
+#include <charconv>
+#include <iostream>
+#include <limits>
+
+#include "Kommandoer.h"
+#include "Konsollvert.h"
+#include "storage/Systemfil.h"
+
+namespace cli {
+
+std::optional<std::int64_t> antallRader(const std::string& tekst) {
+  if (tekst.empty() || tekst.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  std::int64_t n = 0;
+  const auto [slutt, feil] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), n);
+  if (feil == std::errc::result_out_of_range) return std::numeric_limits<std::int64_t>::max();
+  return n;
+}
+
+Systemberegning beregnSystemfil(const char* kommando, engine::Motor& motor, const std::string& fil,
+                                std::optional<std::int64_t> spillFor) {
+  Systemberegning ut;
+  engine::SystemRec& sys = motor.sys;
+  if (const storage::Resultat r = storage::AapneSystemfil(motor, fil); !r) {
+    std::cerr << "kovanta " << kommando << ": " << fil << ": " << r.feiltekst() << '\n';
+    ut.status = kFeilstatus;
+    return ut;
+  }
+  const std::optional<int> garantiValg = garantiValgForSystem(sys);
+  if (!garantiValg) {
+    std::cerr << "kovanta " << kommando << ": " << fil << ": holds no valid guarantee choice (GarantiValg "
+              << int{sys.GarantiValg} << ", Garanti " << int{sys.Garanti} << ")\n";
+    ut.status = kFeilstatus;
+    return ut;
+  }
+  ut.garantiValg = *garantiValg;
+  Konsollvert vert(motor, *garantiValg, spillFor);
+  ut.resultat = tjeneste::beregnPris(motor, {*garantiValg, {}}, vert);
+  // Nothing cancels the tool; a failure has been told on standard error.
+  if (ut.resultat.utfall == tjeneste::Prisutfall::Feil || ut.resultat.utfall == tjeneste::Prisutfall::Avbrutt)
+    ut.status = kFeiletstatus;
+  return ut;
+}
+
+}  // namespace cli

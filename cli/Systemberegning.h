@@ -1,0 +1,28 @@
+#pragma once
+// What the commands that compute a saved system share: the number after --play, and the price
+// computation of a system file through the service the window uses, its refusals on standard
+// error under the command's name.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/Motor.h"
+#include "tjeneste/Prisberegning.h"
+
+namespace cli {
+
+// A whole number from 0 upwards; one too large for the record is as good as "more than the
+// system has".
+std::optional<std::int64_t> antallRader(const std::string& tekst);
+
+struct Systemberegning {
+  int status = 0;  // 0, or the exit status when the command must stop
+  tjeneste::Prisresultat resultat;
+  int garantiValg = 0;
+};
+
+// Opens the file into motor.sys and computes its price, playing for spillFor rows when given.
+Systemberegning beregnSystemfil(const char* kommando, engine::Motor& motor, const std::string& fil,
+                                std::optional<std::int64_t> spillFor);
+
+}  // namespace cli
