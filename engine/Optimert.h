@@ -1,0 +1,43 @@
+#pragma once
+// The optimized guarantee reduction ("Optimera garantin"): the same promise as Garantireduksjon,
+// every row that passed the conditions within 13 - level differences of a kept row, with as few
+// kept rows as it can find, over all partitions at once. It starts from an exact covering code
+// where the rows fill a product frame (or from such a code's rows that are there, completed), or
+// from a greedy by largest new coverage, removes redundant rows, then improves by a tabu search
+// on the uncovered rows for a fixed amount of work. Deterministic: the same rows and
+// work give the same kept rows on any machine.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "Motor.h"
+#include "Rekke.h"
+#include "Rekkeliste.h"
+
+namespace engine {
+
+struct Optimeringsoppsett {
+  // Work of the local search, counted in rows looked at: more work, fewer rows and more time
+  // (about 10^8 looked-at rows a second on one core).
+  std::int64_t innsats = 400'000'000;
+};
+
+struct Optimeringsresultat {
+  bool fullfort = false;         // false: cancelled, the list is as it was
+  std::int64_t rader = 0;        // rows kept
+  std::int64_t undreGrense = 0;  // no set of rows keeping the promise is smaller
+};
+
+// Keeps a subset of the rows of liste whose Merke is 0 such that each of them lies within
+// 13 - nivaa differences of a kept row (nivaa 12, 11 or 10). Kept rows get Merke 101, 102, ... in
+// list order (after 999 again from 101), the others Merke 1; other marks stay. Advances k.steg by
+// `steg` steps as it goes (totalSteg: the pass's total, for the gauge). On "Avbryt" it returns
+// with fullfort false and the list untouched.
+Optimeringsresultat OptimertGaranti(Kontekst& k, Rekkeliste& liste, int nivaa, int steg, int totalSteg,
+                                    const Optimeringsoppsett& oppsett = {});
+
+// The lower bound alone: no subset of rader (distinct rows) covering them all within
+// 13 - nivaa differences has fewer rows.
+std::int64_t undreGrense(const std::vector<Rekke>& rader, int nivaa);
+
+}  // namespace engine
