@@ -56,7 +56,7 @@ void behandle(Kontekst& k, const Avledet& a, const Tegnramme& ramme, int sikre, 
       SjekkUtgang(k, del.rader, 0, sys.Utgang[j], feil);
       ++k.steg;
     }
-    Kategorifilter(k, del.rader, 0, a);
+    Kategorifilter(k, del.rader, 0, a.KatIBruk);
     if (a.NoenUtgangAktiv) ++k.steg;
   }
   if (!k.puls.avbrutt()) {

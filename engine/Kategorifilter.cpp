@@ -2,13 +2,14 @@
 
 namespace engine {
 
-void Kategorifilter(Kontekst& k, Rekkeliste& liste, std::size_t start, const Avledet& avledet) {
+void Kategorifilter(Kontekst& k, Rekkeliste& liste, std::size_t start,
+                    const std::array<bool, kKategorier + 1>& katIBruk) {
   std::uint8_t min[kKategorier] = {};
   std::uint8_t max[kKategorier] = {};
   int iBruk[kKategorier] = {};
   int n = 0;
   for (int kat = 1; kat <= kKategorier; ++kat) {
-    if (!avledet.KatIBruk[kat]) continue;
+    if (!katIBruk[kat]) continue;
     iBruk[n] = kat - 1;
     min[n] = k.sys.Kategori[kat - 1].Min;
     max[n] = k.sys.Kategori[kat - 1].Max;

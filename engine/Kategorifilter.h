@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 
 #include "Motor.h"
@@ -6,8 +7,9 @@
 
 namespace engine {
 
-// Removes the rows of [start, end) that break some category in use: fewer fulfilled members than
-// its Min or more than its Max. Categories not in use are ignored.
-void Kategorifilter(Kontekst& k, Rekkeliste& liste, std::size_t start, const Avledet& avledet);
+// Removes the rows of [start, end) that break some category marked in katIBruk (index 1..9): fewer
+// fulfilled members than its Min or more than its Max. Other categories are ignored.
+void Kategorifilter(Kontekst& k, Rekkeliste& liste, std::size_t start,
+                    const std::array<bool, kKategorier + 1>& katIBruk);
 
 }  // namespace engine

@@ -179,13 +179,13 @@ TEST_F(GenereringTest, CategoryFilterKeepsRowsWithinEveryCategoryInUse) {
   s_.Kategori[3] = {2, 4, 3};
   s_.Kategori[6] = {5, 49, 0};  // not in use: ignored
   Kontekst k(motor_);
-  Kategorifilter(k, l, 0, a);
+  Kategorifilter(k, l, 0, a.KatIBruk);
   ASSERT_EQ(l.size(), 3u);
   EXPECT_EQ(l[0].rekke, 3u);
   EXPECT_EQ(l[2].rekke, 5u);
 
   a.KatIBruk[7] = true;  // now nobody reaches Min 5
-  Kategorifilter(k, l, 1, a);
+  Kategorifilter(k, l, 1, a.KatIBruk);
   ASSERT_EQ(l.size(), 1u);  // rows before the start stay
   EXPECT_EQ(l[0].rekke, 3u);
 }
@@ -198,7 +198,7 @@ TEST_F(GenereringTest, CancelledCategoryFilterStopsAfterOneRowAndKeepsTheRest) {
   s_.Kategori[0] = {1, 49, 0};  // every row fails
   motor_.Avbryt = true;
   Kontekst k(motor_);
-  Kategorifilter(k, l, 0, a);
+  Kategorifilter(k, l, 0, a.KatIBruk);
   ASSERT_EQ(l.size(), 3u);
   EXPECT_EQ(l[0].rekke, 2u);
   EXPECT_EQ(l[2].rekke, 4u);

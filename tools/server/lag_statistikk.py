@@ -8,6 +8,10 @@ per row in kronor) and count1, countx, count2. Each row becomes one record: AAR 
 week, TYPE "S" for Stryktipset and "E" otherwise, K1..K13 the signs, RETT13..RETT10 the payouts,
 H, U, B the counts of 1, X and 2, KAMP13 the 13 signs; DAG stays blank (the CSV has no day).
 
+As in the maker's table, a few draws were once entered wrongly and corrected: before each of the
+draws in RÄTTADE stands its first, wrong record (match 13 a different sign, no payouts), marked as
+deleted, so readers must leave deleted records out.
+
 The index stpfull.cdx is written beside it as a placeholder: the module deletes and rebuilds the
 index before it reads the table, so no index content is ever read.
 
@@ -25,6 +29,9 @@ FELT = ([("SPOMG", "C", 2, 0), ("TYPE", "C", 1, 0)] + [(f"K{m}", "C", 1, 0) for 
         [(f"RETT{r}", "N", 12, 2) for r in (13, 12, 11, 10)] +
         [("AAR", "C", 4, 0), ("H", "N", 2, 0), ("U", "N", 2, 0), ("B", "N", 2, 0), ("DAG", "C", 1, 0),
          ("KAMP13", "C", 13, 0)])
+
+# (omg, produktnamn) of the corrected draws.
+RÄTTADE = {(202536, "Stryktipset"), (202506, "Stryktipset"), (202425, "Stryktipset")}
 
 
 def verdi(type_, lengde, des, v):
@@ -45,7 +52,19 @@ def poster(csv_sti):
                 felt[f"K{m + 1}"] = rekke[m]
             for r in (13, 12, 11, 10):
                 felt[f"RETT{r}"] = rad[f"utd{r}"]
-            yield felt
+            if (omg, rad["produktnamn"]) in RÄTTADE:
+                yield True, feilført(felt)
+            yield False, felt
+
+
+def feilført(felt):
+    """The wrong first record of a corrected draw: match 13 another sign, no payouts yet."""
+    feil = dict(felt)
+    feil["K13"] = {"1": "X", "X": "2", "2": "1"}[felt["K13"]]
+    feil["KAMP13"] = felt["KAMP13"][:12] + feil["K13"]
+    for r in (13, 12, 11, 10):
+        feil[f"RETT{r}"] = "0"
+    return feil
 
 
 def main():
@@ -61,8 +80,8 @@ def main():
     for navn, type_, lengde, des in FELT:
         data += struct.pack("<11sc4xBB14x", navn.encode("ascii"), type_.encode("ascii"), lengde, des)
     data += b"\r"
-    for felt in rader:
-        data += b" " + b"".join(verdi(t, l, d, felt[n]) for n, t, l, d in FELT)
+    for slettet, felt in rader:
+        data += (b"*" if slettet else b" ") + b"".join(verdi(t, l, d, felt[n]) for n, t, l, d in FELT)
     data += b"\x1a"
     mappe = os.path.join(HER, "filer", "sverige", "rekkoravia")
     os.makedirs(mappe, exist_ok=True)

@@ -91,3 +91,15 @@ class Statistikktabell(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+    def test_a_few_records_are_marked_deleted_before_their_corrected_draw(self):
+        with open(os.path.join(HER, "filer", "sverige", "rekkoravia", "stpfull.dbf"), "rb") as f:
+            data = f.read()
+        antall, hode, lengde = struct.unpack("<IHH", data[4:12])
+        poster = [data[hode + i * lengde:hode + (i + 1) * lengde] for i in range(antall)]
+        slettet = [i for i, p in enumerate(poster) if p[0:1] == b"*"]
+        self.assertEqual(len(slettet), 3)
+        for i in slettet:
+            # The corrected record of the same draw number and game follows, live.
+            self.assertEqual(poster[i + 1][0:1], b" ")
+            self.assertEqual(poster[i + 1][1:4], poster[i][1:4])

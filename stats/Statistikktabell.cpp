@@ -1,0 +1,339 @@
+#include "Statistikktabell.h"
+
+#include <fcntl.h>
+#include <shapefil.h>
+#include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+namespace stats {
+namespace {
+
+namespace fs = std::filesystem;
+
+// shapelib makes file names of its own from the name it is given (".dbf", ".DBF", ".cpg"). These
+// hooks open exactly the file the caller means, whatever its name, leave the code-page file alone
+// and remove nothing; shapelib's errors are noted instead of printed.
+thread_local const char* tMaal = nullptr;
+thread_local bool tFeil = false;
+
+SAFile apne(const char* navn, const char* tilgang) {
+  const std::string_view n(navn);
+  if (tMaal == nullptr || !(n.ends_with(".dbf") || n.ends_with(".DBF"))) return nullptr;
+  return reinterpret_cast<SAFile>(std::fopen(tMaal, tilgang));
+}
+int fjernIkke(const char*) { return 0; }
+void noterFeil(const char*) { tFeil = true; }
+
+SAHooks kroker() {
+  SAHooks h;
+  SASetupDefaultHooks(&h);
+  h.FOpen = apne;
+  h.Remove = fjernIkke;
+  h.Error = noterFeil;
+  return h;
+}
+
+// An open table; closed with the object.
+class Dbf {
+ public:
+  Dbf(const fs::path& fil, const char* tilgang) {
+    const std::string sti = fil.string();
+    SAHooks h = kroker();
+    tMaal = sti.c_str();
+    h_ = DBFOpenLL("tabell.dbf", tilgang, &h);
+    tMaal = nullptr;
+  }
+  ~Dbf() { lukk(); }
+  Dbf(const Dbf&) = delete;
+  Dbf& operator=(const Dbf&) = delete;
+
+  void lukk() {
+    if (h_ != nullptr) DBFClose(h_);
+    h_ = nullptr;
+  }
+  [[nodiscard]] DBFHandle h() const { return h_; }
+
+ private:
+  DBFHandle h_ = nullptr;
+};
+
+// Where a field lies in the raw record.
+struct Felt {
+  int offset = 0;
+  int bredde = 0;
+};
+
+std::optional<Felt> finnFelt(DBFHandle h, const char* navn) {
+  const int i = DBFGetFieldIndex(h, navn);  // without regard to case
+  if (i < 0) return std::nullopt;
+  const Felt f{h->panFieldOffset[i], h->panFieldSize[i]};
+  if (f.offset < 1 || f.bredde < 0 || f.offset + f.bredde > h->nRecordLength) return std::nullopt;
+  return f;
+}
+
+// The records the file is long enough to hold: a header that claims more must not make the
+// readers try them one by one.
+int lesbarePoster(DBFHandle h, const fs::path& fil) {
+  std::error_code feil;
+  const auto storrelse = fs::file_size(fil, feil);
+  if (feil || h->nRecordLength <= 0 || storrelse <= static_cast<std::uintmax_t>(h->nHeaderLength)) return 0;
+  const auto plass = (storrelse - static_cast<std::uintmax_t>(h->nHeaderLength)) /
+                     static_cast<std::uintmax_t>(h->nRecordLength);
+  return static_cast<int>(std::min<std::uintmax_t>(plass, static_cast<std::uintmax_t>(DBFGetRecordCount(h))));
+}
+
+// Text of a field without its padding.
+std::string_view tekst(const char* post, Felt f) {
+  std::string_view t(post + f.offset, static_cast<std::size_t>(f.bredde));
+  const auto start = t.find_first_not_of(std::string_view(" \0", 2));
+  if (start == std::string_view::npos) return {};
+  const auto slutt = t.find_last_not_of(std::string_view(" \0", 2));
+  return t.substr(start, slutt - start + 1);
+}
+
+bool slettet(const char* post) { return post[0] == '*'; }
+
+// A year as the table stores it: one to four decimal digits.
+std::optional<std::int32_t> aarstall(std::string_view t) {
+  if (t.empty() || t.size() > 4 || t.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  std::int32_t v = 0;
+  std::from_chars(t.data(), t.data() + t.size(), v);
+  return v;
+}
+
+// A payout in kronor with decimals, to the nearest krona, halves to the even one; blank is 0.
+std::optional<std::int32_t> kroner(std::string_view t) {
+  if (t.empty()) return 0;
+  double v = 0;
+  const auto [slutt, feil] = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (feil != std::errc() || slutt != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
+  const double rundet = std::nearbyint(v);  // the default rounding: halves to even
+  if (rundet < std::numeric_limits<std::int32_t>::min() || rundet > std::numeric_limits<std::int32_t>::max())
+    return std::nullopt;
+  return static_cast<std::int32_t>(rundet);
+}
+
+// The sign code of a K field: 1 for "1", 2 for "X", 3 for "2".
+std::optional<int> tegnkode(std::string_view t) {
+  if (t == "1") return 1;
+  if (t == "X") return 2;
+  if (t == "2") return 3;
+  return std::nullopt;
+}
+
+Tabellutfall feil(std::string grunn) { return {false, std::move(grunn)}; }
+
+// The fields a read takes from every record.
+struct Felter {
+  Felt aar, spomg, type;
+  std::array<Felt, engine::kKamper> k;
+  std::array<Felt, 4> rett;  // RETT10..RETT13
+};
+
+std::optional<Felter> finnFelter(DBFHandle h, std::string& mangler) {
+  Felter f;
+  const auto ta = [&](const std::string& navn, Felt& ut) {
+    const auto felt = finnFelt(h, navn.c_str());
+    if (!felt && mangler.empty()) mangler = navn;
+    if (felt) ut = *felt;
+  };
+  ta("AAR", f.aar);
+  ta("SPOMG", f.spomg);
+  ta("TYPE", f.type);
+  for (int m = 1; m <= engine::kKamper; ++m) ta("K" + std::to_string(m), f.k[m - 1]);
+  for (int r = 10; r <= 13; ++r) ta("RETT" + std::to_string(r), f.rett[r - 10]);
+  if (!mangler.empty()) return std::nullopt;
+  return f;
+}
+
+// One record as a draw, with its sort key; nothing when the record is skipped.
+struct Lest {
+  std::string nokkel;  // AAR + SPOMG as stored: the index expression "aar+spomg"
+  engine::StatOmgang omgang;
+};
+
+std::optional<Lest> lesPost(const char* post, const Felter& f) {
+  if (slettet(post)) return std::nullopt;
+  const auto aar = aarstall(tekst(post, f.aar));
+  if (!aar) return std::nullopt;
+  Lest l;
+  l.nokkel.assign(post + f.aar.offset, static_cast<std::size_t>(f.aar.bredde));
+  l.nokkel.append(post + f.spomg.offset, static_cast<std::size_t>(f.spomg.bredde));
+  engine::StatOmgang& o = l.omgang;
+  o.Aar = *aar;
+  o.Type = tekst(post, f.type) == "S" ? 0 : 1;
+  for (int m = 1; m <= engine::kKamper; ++m) {
+    const auto kode = tegnkode(tekst(post, f.k[m - 1]));
+    if (!kode) return std::nullopt;
+    o.Vinnerrad = engine::medTegn(o.Vinnerrad, m, *kode);
+  }
+  for (int r = 0; r < 4; ++r) {
+    const auto kr = kroner(tekst(post, f.rett[r]));
+    if (!kr) return std::nullopt;
+    o.Utdelning[r] = *kr;
+  }
+  return l;
+}
+
+// A file beside the table, removed unless it is renamed over the table.
+class Midlertidig {
+ public:
+  explicit Midlertidig(const fs::path& tabell) {
+    // shapelib writes a copy only to a name ending in ".dbf".
+    std::string mal = (tabell.parent_path() / ("." + tabell.stem().string() + "-XXXXXX.dbf")).string();
+    const int fd = ::mkstemps(mal.data(), 4);
+    if (fd < 0) return;
+    ::close(fd);
+    sti_ = mal;
+  }
+  ~Midlertidig() {
+    std::error_code feil;
+    if (!sti_.empty()) fs::remove(sti_, feil);
+  }
+  Midlertidig(const Midlertidig&) = delete;
+  Midlertidig& operator=(const Midlertidig&) = delete;
+
+  [[nodiscard]] const fs::path& sti() const { return sti_; }
+  bool flyttTil(const fs::path& maal) {
+    std::error_code feil;
+    fs::rename(sti_, maal, feil);
+    if (!feil) sti_.clear();
+    return !feil;
+  }
+
+ private:
+  fs::path sti_;
+};
+
+bool tilDisk(const fs::path& fil) {
+  const int fd = ::open(fil.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+// The table without its deleted records, written to a new file that then takes its place.
+Tabellutfall pakk(Dbf& tabell, const fs::path& sti) {
+  DBFHandle h = tabell.h();
+  Midlertidig ny(sti);
+  if (ny.sti().empty()) return feil("cannot create a file beside the table");
+  tFeil = false;
+  // The copy is made with shapelib's own file hooks, under the name given.
+  DBFHandle kopi = DBFCloneEmpty(h, ny.sti().c_str());
+  if (kopi == nullptr) return feil("cannot write the packed table");
+  const int n = lesbarePoster(h, sti);
+  int skrevet = 0;
+  for (int i = 0; i < n; ++i) {
+    const char* post = DBFReadTuple(h, i);
+    if (post == nullptr || slettet(post)) continue;
+    // DBFWriteTuple takes the record as a mutable buffer but only copies it.
+    if (!DBFWriteTuple(kopi, skrevet++, const_cast<char*>(post))) tFeil = true;
+  }
+  const auto lengde = static_cast<std::uintmax_t>(kopi->nHeaderLength) +
+                      static_cast<std::uintmax_t>(skrevet) * static_cast<std::uintmax_t>(kopi->nRecordLength);
+  DBFClose(kopi);
+  tabell.lukk();
+  // A write lost when the file was closed shows as a file too short.
+  std::error_code feilkode;
+  const bool skrevetHelt = !tFeil && fs::file_size(ny.sti(), feilkode) >= lengde && !feilkode;
+  fs::permissions(ny.sti(), fs::status(sti, feilkode).permissions(), feilkode);
+  if (!skrevetHelt || !tilDisk(ny.sti()) || !ny.flyttTil(sti)) return feil("cannot write the packed table");
+  return {true, {}};
+}
+
+// Exclusive use of the table for the life of the object.
+class Eksklusiv {
+ public:
+  explicit Eksklusiv(const fs::path& fil) : fd_(::open(fil.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~Eksklusiv() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Eksklusiv(const Eksklusiv&) = delete;
+  Eksklusiv& operator=(const Eksklusiv&) = delete;
+  [[nodiscard]] bool tatt() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+Tabellutfall ByggIndeks(const fs::path& tabell, const fs::path& indeks) {
+  const Eksklusiv laas(tabell);
+  if (!laas.tatt()) return feil("the table cannot be opened for exclusive use");
+  std::error_code feilkode;
+  fs::remove(indeks, feilkode);
+  if (feilkode) return feil("the old index cannot be deleted");
+  Dbf dbf(tabell, "rb");
+  if (dbf.h() == nullptr) return feil("not a dBASE table");
+  for (const char* navn : {"AAR", "SPOMG", "kamp13"})
+    if (!finnFelt(dbf.h(), navn)) return feil(std::string("the table has no field ") + navn);
+  return pakk(dbf, tabell);
+}
+
+Tabellutfall LesStatistikk(const fs::path& tabell, engine::StatListe& liste,
+                           const std::function<void(int)>& framdrift) {
+  liste = engine::StatListe{};
+  Dbf dbf(tabell, "rb");
+  if (dbf.h() == nullptr) return feil("cannot open the table as a dBASE table");
+  std::string mangler;
+  const auto felter = finnFelter(dbf.h(), mangler);
+  if (!felter) return feil("the table has no field " + mangler);
+
+  const int n = lesbarePoster(dbf.h(), tabell);
+  const int totalt = DBFGetRecordCount(dbf.h());
+  std::vector<Lest> lest;
+  lest.reserve(static_cast<std::size_t>(n));
+  int vist = 0;
+  for (int i = 0; i < n; ++i) {
+    if (const char* post = DBFReadTuple(dbf.h(), i)) {
+      if (auto l = lesPost(post, *felter)) lest.push_back(std::move(*l));
+    }
+    const int prosent = static_cast<int>(std::int64_t{100} * (i + 1) / totalt);
+    if (framdrift && prosent >= vist + 2) {
+      vist = prosent;
+      framdrift(prosent);
+    }
+  }
+  dbf.lukk();
+
+  // Newest first by year and draw number; records of the same key keep the table's order.
+  std::stable_sort(lest.begin(), lest.end(), [](const Lest& a, const Lest& b) { return a.nokkel > b.nokkel; });
+  liste.omganger.reserve(lest.size());
+  for (const Lest& l : lest) liste.omganger.push_back(l.omgang);
+  if (!liste.omganger.empty()) {
+    liste.TilAar = liste.omganger.front().Aar;
+    liste.FraAar = liste.omganger.back().Aar;
+    liste.TilAar = std::max(liste.TilAar, liste.FraAar);
+  }
+  liste.AntallOmganger = static_cast<std::int32_t>(liste.omganger.size());
+  liste.Lastet = true;
+  return {true, {}};
+}
+
+std::vector<int> aarliste(const engine::StatListe& liste) {
+  std::vector<int> aar;
+  if (liste.omganger.empty()) return aar;
+  for (int a = liste.FraAar; a <= liste.TilAar; ++a) aar.push_back(a);
+  return aar;
+}
+
+}  // namespace stats
