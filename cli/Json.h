@@ -42,6 +42,11 @@ class JsonSkriver {
     return *this;
   }
   JsonSkriver& verdi(double v, int desimaler);
+  JsonSkriver& null() {
+    skilletegn();
+    ut_ << "null";
+    return *this;
+  }
   JsonSkriver& verdi(std::string_view utf8) {
     skilletegn();
     skrivStreng(utf8);

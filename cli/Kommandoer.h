@@ -12,6 +12,8 @@ int kommandoCompute(const Argumenter& args);
 int kommandoShow(const Argumenter& args);
 int kommandoList(const Argumenter& args);
 int kommandoRows(const Argumenter& args);
+int kommandoBacktest(const Argumenter& args);
+int kommandoSigntest(const Argumenter& args);
 
 // The exit status of every refused input.
 constexpr int kFeilstatus = 2;

@@ -21,6 +21,23 @@ constexpr const char* kHjelp =
     "      Prints the list of saved systems in FOLDER, newest first, as the list window shows it:\n"
     "      one line per system with its 13 columns separated by tabs, then the summary line.\n"
     "      Tabs and line breaks in names show as spaces, other control characters as \\u00XX.\n"
+    "  kovanta backtest SYSTEMFILE STPFULL.DBF [--from YEAR] [--to YEAR] [--game 0|1|2] [--play N]\n"
+    "      Computes the system as compute does and plays its rows against every past draw of the\n"
+    "      statistics table in the period and game, as \"Testa system mot statistik\" does. Prints one\n"
+    "      JSON object: Fra, Til, Spel, Systemrekker, AntallOmganger (draws), and for 13, 12, 11 and\n"
+    "      10 right Treff (row-draw pairs), Procent (Treff per draw, in percent) and Utbetalt\n"
+    "      (kronor); then Innsats (one krona a row and draw) and Balanse (payouts less the stake).\n"
+    "      --from, --to  the years of the period; the table's first and last year by default\n"
+    "      --game        0 every game (default), 1 Stryktipset, 2 Europatipset\n"
+    "      --play N      as for compute\n"
+    "      A period and game without draws is an error (exit status 1).\n"
+    "  kovanta signtest SYSTEMFILE STPFULL.DBF [--from YEAR] [--to YEAR] [--game 0|1|2]\n"
+    "      Runs the system's sign conditions and categories over the winning row of every past draw\n"
+    "      in the period and game, as \"Testa teckenreduktioner mot statistik\" does. Prints one JSON\n"
+    "      object: Fra, Til, Spel, Totalt (draws), Godkjent (draws whose winning row passes),\n"
+    "      Procent (null without draws) and Snittutdelning, the average payout of the passing\n"
+    "      draws for 13, 12, 11 and 10 right.\n"
+    "      The statistics table is read, never changed.\n"
     "  kovanta --help\n"
     "      Shows this text.\n"
     "\n"
@@ -43,6 +60,8 @@ int main(int argc, char** argv) {
   if (kommando == "show") return cli::kommandoShow(args);
   if (kommando == "list") return cli::kommandoList(args);
   if (kommando == "rows") return cli::kommandoRows(args);
+  if (kommando == "backtest") return cli::kommandoBacktest(args);
+  if (kommando == "signtest") return cli::kommandoSigntest(args);
   std::cerr << "kovanta: unknown command '" << kommando << "' (see kovanta --help)\n";
   return cli::kFeilstatus;
 }

@@ -44,8 +44,9 @@ bool iFilter(const StatOmgang& omgang, const Analysefilter& filter);
 // Matches with equal signs in two rows whose 13 codes are all 1..3.
 constexpr int ratt(Rekke a, Rekke b) { return kKamper - avstand(a, b); }
 
-// a / b to the nearest whole number, halves to the even neighbour; a >= 0, b > 0.
+// a / b to the nearest whole number, halves to the even neighbour; b > 0.
 constexpr std::int64_t rundDel(std::int64_t a, std::int64_t b) {
+  if (a < 0) return -rundDel(-a, b);
   const std::int64_t q = a / b;
   const std::int64_t rest2 = 2 * (a % b);
   return q + ((rest2 > b || (rest2 == b && q % 2 != 0)) ? 1 : 0);

@@ -173,8 +173,8 @@ TEST_F(AnalyseTest, ProgressAndCancel) {
 TEST(Avrunding, HalvesGoToTheEvenNeighbour) {
   struct {
     std::int64_t a, b, svar;
-  } const tilfeller[] = {{0, 3, 0},    {1, 3, 0},    {2, 3, 1},    {1, 2, 0},     {3, 2, 2}, {5, 2, 2},
-                         {100, 8, 12}, {300, 8, 38}, {200, 3, 67}, {100, 1, 100}, {7, 7, 1}};
+  } const tilfeller[] = {{0, 3, 0},    {1, 3, 0},    {2, 3, 1},     {1, 2, 0}, {3, 2, 2},   {5, 2, 2},   {100, 8, 12},
+                         {300, 8, 38}, {200, 3, 67}, {100, 1, 100}, {7, 7, 1}, {-5, 2, -2}, {-7, 2, -4}, {-2, 3, -1}};
   for (const auto& t : tilfeller) EXPECT_EQ(rundDel(t.a, t.b), t.svar) << t.a << "/" << t.b;
 }
 

@@ -1,0 +1,157 @@
+// kovanta backtest and kovanta signtest: the two statistics tests of the module over a statistics
+// table, for a whole period and game at once. The table is only read; the window's rebuild (which
+// packs the file) is left to the window.
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "Json.h"
+#include "Kommandoer.h"
+#include "Systemberegning.h"
+#include "engine/Analyse.h"
+#include "engine/Modell.h"
+#include "stats/Statistikktabell.h"
+#include "storage/Systemfil.h"
+
+namespace cli {
+namespace {
+
+struct Valg {
+  std::string system, tabell;
+  std::optional<int> fra, til;           // --from, --to: the table's first and last year when not given
+  int spill = 0;                         // --game
+  std::optional<std::int64_t> spillFor;  // --play N (backtest only)
+};
+
+std::optional<int> heltall(const std::string& t) {
+  if (t.empty() || t.size() > 9 || t.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  return std::stoi(t);
+}
+
+std::optional<Valg> lesValg(const char* kommando, const Argumenter& args, bool medSpillFor) {
+  Valg v;
+  const auto feil = [kommando](const std::string& tekst) {
+    std::cerr << "kovanta " << kommando << ": " << tekst << '\n';
+    return std::nullopt;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool medVerdi = a == "--from" || a == "--to" || a == "--game" || (medSpillFor && a == "--play");
+    if (medVerdi) {
+      const std::string verdi = i + 1 < args.size() ? args[++i] : std::string();
+      const std::string ikke = verdi.empty() ? std::string() : ", not '" + verdi + "'";
+      if (a == "--play") {
+        v.spillFor = antallRader(verdi);
+        if (!v.spillFor)
+          return feil("--play needs the number of rows to play for, a whole number from 0 upwards" + ikke);
+        continue;
+      }
+      const std::optional<int> tall = heltall(verdi);
+      if (a == "--game") {
+        if (!tall || *tall > 2) return feil("--game takes 0 (every game), 1 (Stryktipset) or 2 (Europatipset)" + ikke);
+        v.spill = *tall;
+        continue;
+      }
+      if (!tall) return feil(a + " needs a year" + ikke);
+      (a == "--from" ? v.fra : v.til) = *tall;
+      continue;
+    }
+    if (a.starts_with("--")) return feil("unknown option '" + a + "'");
+    if (v.system.empty()) {
+      v.system = a;
+    } else if (v.tabell.empty()) {
+      v.tabell = a;
+    } else {
+      return feil("takes a system file and a statistics table, nothing more");
+    }
+  }
+  if (v.tabell.empty()) return feil("needs a system file and a statistics table (see kovanta --help)");
+  return v;
+}
+
+// The table read into `liste`, and the filter of the options over it.
+std::optional<engine::Analysefilter> lesTabell(const char* kommando, const Valg& v, engine::StatListe& liste) {
+  if (const stats::Tabellutfall u = stats::LesStatistikk(v.tabell, liste); !u) {
+    std::cerr << "kovanta " << kommando << ": " << v.tabell << ": " << u.grunn << '\n';
+    return std::nullopt;
+  }
+  return engine::Analysefilter{v.fra.value_or(liste.FraAar), v.til.value_or(liste.TilAar), v.spill, 0};
+}
+
+// A figure for each of 13, 12, 11 and 10 right, by its number of rights, 13 first as the windows
+// list them; `verdi(r)` gives the figure of r right.
+template <class F>
+void perRatt(JsonSkriver& json, std::string_view navn, F verdi) {
+  json.nokkel(navn).startObjekt();
+  for (int r = 13; r >= 10; --r) json.felt(std::to_string(r), verdi(r));
+  json.sluttObjekt();
+}
+
+void skrivPeriode(JsonSkriver& json, const engine::Analysefilter& f) {
+  json.felt("Fra", std::int64_t{f.fraAar}).felt("Til", std::int64_t{f.tilAar}).felt("Spel", std::int64_t{f.spill});
+}
+
+}  // namespace
+
+int kommandoBacktest(const Argumenter& args) {
+  const auto valg = lesValg("backtest", args, true);
+  if (!valg) return kFeilstatus;
+  engine::Motor motor;
+  const Systemberegning beregning = beregnSystemfil("backtest", motor, valg->system, valg->spillFor);
+  if (beregning.status != 0) return beregning.status;
+  engine::StatListe liste;
+  const auto filter = lesTabell("backtest", *valg, liste);
+  if (!filter) return kFeilstatus;
+
+  const engine::Analyseresultat r = engine::KjorAnalyse(motor, liste, *filter);
+  if (r.omganger == 0) {
+    std::cerr << "kovanta backtest: the table holds no draw of that period and game\n";
+    return kFeiletstatus;
+  }
+  const std::int64_t systemrekker = beregning.resultat.tall.Systemrekker;
+  const engine::Analyseregnskap a = engine::regnskap(r, systemrekker);
+  JsonSkriver json(std::cout);
+  json.startObjekt();
+  skrivPeriode(json, *filter);
+  json.felt("Systemrekker", systemrekker).felt("AntallOmganger", std::int64_t{r.omganger});
+  perRatt(json, "Treff", [&r](int n) { return r.Treff[n - 10]; });
+  perRatt(json, "Procent", [&r](int n) { return engine::rundDel(r.Treff[n - 10] * 100, r.kjort); });
+  perRatt(json, "Utbetalt", [&r](int n) { return r.Utbetalt[n - 10]; });
+  json.felt("Innsats", a.innsats).felt("Balanse", a.balanse).sluttObjekt();
+  return 0;
+}
+
+int kommandoSigntest(const Argumenter& args) {
+  const auto valg = lesValg("signtest", args, false);
+  if (!valg) return kFeilstatus;
+  engine::Motor motor;
+  if (const storage::Resultat r = storage::AapneSystemfil(motor, valg->system); !r) {
+    std::cerr << "kovanta signtest: " << valg->system << ": " << r.feiltekst() << '\n';
+    return kFeilstatus;
+  }
+  // As the window leaves the record before the test: category counts and limits, derived state.
+  engine::OppdaterKategorier(motor.sys);
+  engine::MerkAktive(motor);
+  engine::StatListe liste;
+  const auto filter = lesTabell("signtest", *valg, liste);
+  if (!filter) return kFeilstatus;
+
+  const engine::Tegnresultat r = engine::KjorTegnAnalyse(motor, liste, *filter);
+  JsonSkriver json(std::cout);
+  json.startObjekt();
+  skrivPeriode(json, *filter);
+  json.felt("Totalt", std::int64_t{r.Totalt}).felt("Godkjent", std::int64_t{r.Godkjent});
+  // Without draws there is no percentage: null, where the window shows "- %".
+  json.nokkel("Procent");
+  if (r.Totalt == 0) {
+    json.null();
+  } else {
+    json.verdi(engine::rundDel(std::int64_t{r.Godkjent} * 100, r.Totalt));
+  }
+  perRatt(json, "Snittutdelning",
+          [&r](int n) { return r.Godkjent == 0 ? std::int64_t{0} : engine::rundDel(r.Summa[n - 10], r.Godkjent); });
+  json.sluttObjekt();
+  return 0;
+}
+
+}  // namespace cli
