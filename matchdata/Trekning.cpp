@@ -1,7 +1,9 @@
 #include "Trekning.h"
 
 #include <limits>
+#include <utility>
 
+#include "Nokkelskann.h"
 #include "platform/Cp1252.h"
 #include "platform/Webstier.h"
 
@@ -11,14 +13,7 @@ namespace {
 // The members taken from the reply, in the order they are tried at each position.
 enum class Nokkel { Hendelse, Beskrivelse, Hjemme, Uavgjort, Borte, Start, Trekning, Stengetid };
 
-struct Regel {
-  Nokkel nokkel;
-  std::string_view tekst;
-  std::size_t vindu;       // characters after the key
-  std::string_view stopp;  // the value ends before it; without it in the window the value is empty
-};
-
-constexpr Regel kRegler[] = {
+constexpr Skanneregel<Nokkel> kRegler[] = {
     {Nokkel::Hendelse, "eventNumber\":", 3, ","},
     {Nokkel::Beskrivelse, "\"description\":\"", 70, "\","},
     {Nokkel::Hjemme, "distribution\":{\"home\":\"", 3, "\""},
@@ -30,12 +25,6 @@ constexpr Regel kRegler[] = {
 };
 
 constexpr std::size_t kBorteLengde = 50;
-
-std::string_view verdi(std::string_view tekst, std::size_t fra, const Regel& r) {
-  const std::string_view vindu = tekst.substr(fra, r.vindu);
-  const std::size_t slutt = vindu.find(r.stopp);
-  return slutt == std::string_view::npos ? std::string_view{} : vindu.substr(0, slutt);
-}
 
 // Characters fra..til (1-based, inclusive) of a text, as far as it reaches.
 std::string_view tegn(std::string_view s, std::size_t fra, std::size_t til) {
@@ -73,53 +62,55 @@ Trekningsskann skannTrekning(std::string_view tekst, bool full) {
   auto gjeldende = [&]() -> Hendelse* {
     return hendelse >= 1 && hendelse <= kKamper ? &ut.hendelser[static_cast<std::size_t>(hendelse - 1)] : nullptr;
   };
-  for (std::size_t p = 0; p < tekst.size(); ++p) {
-    const std::string_view her = tekst.substr(p);
-    for (const Regel& r : kRegler) {
-      if (!her.starts_with(r.tekst)) continue;
-      const std::string_view v = verdi(tekst, p + r.tekst.size(), r);
-      Hendelse* h = gjeldende();
-      switch (r.nokkel) {
-        case Nokkel::Hendelse: {
-          std::int32_t nummer = 0;
-          if (!lesHeltall(v, nummer)) {
-            ut.feil = true;
-            return ut;
-          }
-          hendelse = nummer;
-          break;
+  nokkelskann(tekst, kRegler, [&](Nokkel nokkel, std::string_view v) {
+    Hendelse* h = gjeldende();
+    switch (nokkel) {
+      case Nokkel::Hendelse: {
+        std::int32_t nummer = 0;
+        if (!lesHeltall(v, nummer)) {
+          ut.feil = true;
+          return false;
         }
-        case Nokkel::Beskrivelse: {
-          // The draw's own description names the game and carries no teams.
-          if (v == "Stryktipset" || v == "Europatipset" || !h) break;
-          const std::size_t strek = v.find('-');
-          h->hjemme = strek == std::string_view::npos ? std::string{} : std::string(v.substr(0, strek));
-          h->borte = std::string(v.substr(strek == std::string_view::npos ? 0 : strek + 1, kBorteLengde));
-          break;
-        }
-        case Nokkel::Hjemme:
-          if (h) h->folk1 = v;
-          iFordeling = true;
-          break;
-        case Nokkel::Uavgjort:
-          if (iFordeling && h) h->folkX = v;
-          break;
-        case Nokkel::Borte:
-          if (!iFordeling) break;
-          if (h) h->folk2 = v;
-          iFordeling = false;
-          break;
-        case Nokkel::Start:
-          if (h) h->start = v;
-          break;
-        case Nokkel::Trekning: ut.trekning = v; break;
-        case Nokkel::Stengetid:
-          if (full) ut.stengetid = v;
-          break;
+        hendelse = nummer;
+        break;
       }
+      case Nokkel::Beskrivelse: {
+        // The draw's own description names the game and carries no teams.
+        if (v == "Stryktipset" || v == "Europatipset" || !h) break;
+        auto [hjemme, borte] = delBeskrivelse(v);
+        h->hjemme = std::move(hjemme);
+        h->borte = std::move(borte);
+        break;
+      }
+      case Nokkel::Hjemme:
+        if (h) h->folk1 = v;
+        iFordeling = true;
+        break;
+      case Nokkel::Uavgjort:
+        if (iFordeling && h) h->folkX = v;
+        break;
+      case Nokkel::Borte:
+        if (!iFordeling) break;
+        if (h) h->folk2 = v;
+        iFordeling = false;
+        break;
+      case Nokkel::Start:
+        if (h) h->start = v;
+        break;
+      case Nokkel::Trekning: ut.trekning = v; break;
+      case Nokkel::Stengetid:
+        if (full) ut.stengetid = v;
+        break;
     }
-  }
+    return true;
+  });
   return ut;
+}
+
+Lagtekster delBeskrivelse(std::string_view beskrivelse) {
+  const std::size_t strek = beskrivelse.find('-');
+  if (strek == std::string_view::npos) return {{}, std::string(beskrivelse.substr(0, kBorteLengde))};
+  return {std::string(beskrivelse.substr(0, strek)), std::string(beskrivelse.substr(strek + 1, kBorteLengde))};
 }
 
 std::string matchstart(std::string_view start) {

@@ -44,6 +44,15 @@ enum class Trekningsresultat {
 Trekningsresultat taInnTrekning(Kupongdata& kupong, const Trekningsskann& skann, int spill, bool full,
                                 std::int32_t& systemOmgang);
 
+// The two teams of an event's description "Home-Away": the text before the first "-", and at
+// most 50 characters after it; without a "-" the home team is empty and the text the away team.
+// Blanks next to the "-" stay part of the texts.
+struct Lagtekster {
+  std::string hjemme;
+  std::string borte;
+};
+Lagtekster delBeskrivelse(std::string_view beskrivelse);
+
 // Parts of the taking-in, for their own tests: a start time as "16.05 15:00", a close time as
 // "2020-05-16 15:59:00", and a whole number the way the draw reply's numbers are read.
 std::string matchstart(std::string_view start);

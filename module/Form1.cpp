@@ -324,7 +324,7 @@ void TForm1::byggPanel() {
                              {QStringLiteral("Tillägg"), QStringLiteral("Min"), QStringLiteral("Max")}, 96, 24,
                              utgangspanel_);
   for (int r = 0; r < kPanelRader; ++r) {
-    panelTillegg_->settEtikett(r, QString::fromUtf8(kPanelTekster[r]));
+    panelTillegg_->settEtikett(r, QString::fromUtf8(tjeneste::kTilleggstekster[r]));
     const int topp = r == 10 ? kPoengsumTopp : kRattTopp;
     panelTillegg_->settListe(r, 1, tallListe(topp));
     panelTillegg_->settListe(r, 2, tallListe(topp), true);  // the Max column takes only entries of its list

@@ -10,6 +10,7 @@
 
 #include "engine/Betingelser.h"
 #include "engine/Modell.h"
+#include "tjeneste/Tilleggstekster.h"
 
 namespace kovanta {
 
@@ -42,20 +43,9 @@ constexpr int kPanelRattTopp = 12;  // the panel's min/max grid
 constexpr int kKategoriGrenseTopp = 49;
 
 // The base-row panel's conditions grid: its rows are the additions 1-3 and 5-12 (addition 4 is
-// reserved), as indexes into UtgangRec::Tillegg, with their captions.
-constexpr int kPanelRader = 11;
+// reserved), as indexes into UtgangRec::Tillegg; their captions are tjeneste::kTilleggstekster.
+constexpr int kPanelRader = tjeneste::kTilleggRader;
 constexpr int kPanelTillegg[kPanelRader] = {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11};
-constexpr const char* kPanelTekster[kPanelRader] = {"Antal 1",
-                                                    "Antal X",
-                                                    "Antal 2",
-                                                    "Antal 1 rad",
-                                                    "Antal X rad",
-                                                    "Antal 2 rad",
-                                                    "Ant. 1/X/2 rad [1]",
-                                                    "Ant. 1/X/2 rad [2]",
-                                                    "Ant. rätt i rad [1]",
-                                                    "Ant. rätt i rad [2]",
-                                                    "S:a poäng"};
 
 // The three levels of the main window; any other stored value shows as ENKEL.
 enum class Nivaa : std::uint8_t { Enkel = 1, Medel = 2, Avancerad = 3 };

@@ -1,0 +1,175 @@
+// The result reply in both of the service's forms, the error marker, replies that are not JSON or
+// are cut off, and the taking-in with its change check, the hand entry and the saved marks.
+#include "prize/Resultatsvar.h"
+
+#include <gtest/gtest.h>
+
+#include "Hjelp.h"
+#include "platform/Cp1252.h"
+
+namespace prizetest {
+namespace {
+
+// A forecast reply of the draw service: the score as a text, the payouts in the distribution.
+const std::string kForecast =
+    R"({"error":null,"draw":{"drawComment":"Stryktips v. 2020-02","description":"Stryktipset","events":[)"
+    R"({"eventNumber":1,"description":"Malmö FF-Hammarby","cancelled":false,"isFinished":true,"outcome":"X","outcomeScore":"0-0"},)"
+    R"({"eventNumber":3,"description":"Leeds-Derby","cancelled":true,"isFinished":true,"outcome":"1","outcomeScore":"2-1"},)"
+    R"({"eventNumber":4,"description":"Hull-Stoke","cancelled":false,"isFinished":false,"outcome":null,"outcomeScore":"1-"}],)"
+    R"("closeTime":"2020-01-11T15:59:00+01:00","drawNumber":4632,)"
+    R"("distribution":[{"winners":3,"amount":"1234567.00","name":"13 rätt"},{"winners":80,"amount":"12,50","name":"12 rätt"},)"
+    R"({"winners":900,"amount":"150,00","name":"11 rätt"},{"winners":9000,"amount":"40,00","name":"10 rätt"},)"
+    R"({"amount":"7,00"}]}})";
+
+// The result form of the service, as in its real replies: teams under "eventDescription" with
+// blanks around the dash, the score as an object, the close time under "regCloseTime".
+const std::string kResultat =
+    R"({"result":{"cancelled":false,"events":[{"eventNumber":3,"eventComment":"","eventDescription":"Schweiz - Slovenien",)"
+    R"("cancelled":false,"outcome":"1","outcomeDescription":"1","outcomeScore":{"home":2,"away":1},"matchId":94593,)"
+    R"("participants":[{"id":673,"type":"home","name":"Schweiz"},{"id":690,"type":"away","name":"Slovenien"}]},)"
+    R"({"eventNumber":6,"eventDescription":"Reading - Bradford","cancelled":false,"outcome":"X","outcomeScore":{"home":11,"away":11}}],)"
+    R"("distribution":[{"winDiv":0,"winSet":0,"winners":77,"amount":"59266,00","name":"13 rätt"},)"
+    R"({"winDiv":1,"winSet":0,"winners":2323,"amount":"736,00","name":"12 rätt"}],)"
+    R"("productName":"Stryktipset","drawNumber":4973,"currentNetSale":"17551924,00","regCloseTime":"2026-10-03T15:59:00+02:00"},)"
+    R"("error":null,"requestInfo":{"elapsedTime":1,"apiVersion":1}})";
+
+prize::Resultatsvar skann(const std::string& utf8) { return prize::skannResultat(platform::tilCp1252(utf8)); }
+
+TEST(Resultatsvar, TheForecastFormGivesScoresMarksStatusesAndPayouts) {
+  const auto s = skann(kForecast);
+  EXPECT_FALSE(s.feil);
+  EXPECT_FALSE(s.feilmarkor);
+  const auto& tre = s.hendelser[2];
+  EXPECT_EQ(tre.hjemmelag, "Leeds");
+  EXPECT_EQ(tre.bortelag, "Derby");
+  EXPECT_EQ(tre.hjemmemal, "2");
+  EXPECT_EQ(tre.bortemal, "1");
+  EXPECT_EQ(tre.utfall, "1");
+  EXPECT_EQ(s.hendelser[0].hjemmelag, platform::tilCp1252("Malmö FF"));
+  EXPECT_EQ(s.hendelser[3].hjemmemal, "1");
+  EXPECT_EQ(s.hendelser[3].bortemal, "");
+  // Only the first four amounts count; each is cut at "," and ".".
+  EXPECT_EQ(s.utbetaling, (std::array<std::string, 4>{"1234567", "12", "150", "40"}));
+  EXPECT_EQ(s.stengetid, "2020-01-11 15:59:00");
+}
+
+TEST(Resultatsvar, TheResultFormGivesTheSameFields) {
+  const auto s = skann(kResultat);
+  EXPECT_FALSE(s.feil);
+  EXPECT_FALSE(s.feilmarkor);
+  const auto& tre = s.hendelser[2];
+  EXPECT_EQ(tre.hjemmelag, "Schweiz");
+  EXPECT_EQ(tre.bortelag, "Slovenien");
+  EXPECT_EQ(tre.hjemmemal, "2");
+  EXPECT_EQ(tre.bortemal, "1");
+  EXPECT_EQ(s.hendelser[5].hjemmemal, "11");
+  EXPECT_EQ(s.hendelser[5].bortemal, "11");
+  EXPECT_EQ(s.antallUtbetalinger, 2);
+  EXPECT_EQ(s.utbetaling[0], "59266");
+  EXPECT_EQ(s.utbetaling[1], "736");
+  EXPECT_EQ(s.stengetid, "2026-10-03 15:59:00");
+}
+
+TEST(Resultatsvar, TheErrorMarkerMeansNoResultsYet) {
+  EXPECT_TRUE(skann(R"({"error":{"code":404,"message":"Draw not found"},"draw":null})").feilmarkor);
+  EXPECT_TRUE(skann(R"({"error":"closed","draw":null})").feilmarkor);
+  EXPECT_FALSE(skann(R"({"error":null,"draw":null})").feilmarkor);
+}
+
+TEST(Resultatsvar, AReplyThatIsNotWholeJsonIsAFailureButKeepsWhatWasRead) {
+  const struct {
+    std::string svar;
+    bool feil;
+  } fall[] = {
+      {"<html><body>502 Bad Gateway</body></html>", true},
+      {kForecast.substr(0, kForecast.find("\"eventNumber\":4")), true},
+      {kForecast.substr(0, kForecast.size() - 1), true},
+      {kForecast + "}", true},
+      {"", true},
+      {"42", true},
+      {R"({"a":"}\"]"})", false},
+      {" [ {} ]\r\n", false},
+  };
+  for (const auto& f : fall) EXPECT_EQ(skann(f.svar).feil, f.feil) << f.svar;
+  const auto avkortet = skann(fall[1].svar);
+  EXPECT_EQ(avkortet.hendelser[2].hjemmemal, "2");
+  EXPECT_EQ(avkortet.hendelser[2].bortemal, "1");
+  // An event number that is no number stops the scan there.
+  const auto brutt = skann(R"({"events":[{"eventNumber":1,"outcome":"2"},{"eventNumber":x,"outcome":"1"}]})");
+  EXPECT_TRUE(brutt.feil);
+  EXPECT_EQ(brutt.hendelser[0].utfall, "2");
+}
+
+TEST(Resultattabell, TakingInAReplyPaintsOnlyTheMatchesWhoseScoreChanged) {
+  prize::Resultattabell t;
+  const auto forste = skann(kForecast);
+  (void)prize::taInnResultat(t, forste);
+  t.kamp(3).hjemmemal = t.kamp(3).bortemal = "1";  // 1-1 shown before
+  const auto endret = prize::taInnResultat(t, forste);
+  for (int m = 1; m <= 13; ++m) EXPECT_EQ(endret[static_cast<std::size_t>(m - 1)], m == 3) << m;
+  EXPECT_EQ(t.kamp(3).hjemmemal, "2");
+  EXPECT_EQ(t.kamp(3).bortemal, "1");
+  EXPECT_EQ(t.kamp(1).hjemmelag, "Malmö FF");
+  EXPECT_EQ(celler(t).substr(0, 15), ".X. ... X.. ...");
+  EXPECT_EQ(t.kamp(1).status, "Slut");
+  EXPECT_EQ(t.kamp(3).status, "Lottad");
+  EXPECT_EQ(t.kamp(4).status, "Inte slut");
+  EXPECT_EQ(t.utbetaling, (std::array<std::string, 4>{"1234567", "12", "150", "40"}));
+}
+
+TEST(Resultattabell, HandEntry) {
+  const struct {
+    const char *hjemme, *borte, *celler;
+  } mal[] = {{"0", "0", ".X."}, {"2", "1", "X.."}, {"0", "3", "..X"}, {"10", "9", "X.."}, {"a", "1", "..X"}};
+  for (const auto& f : mal) {
+    prize::Resultattabell t;
+    prize::settTegn(t, 1, 3);
+    t.kamp(1).hjemmemal = f.hjemme;
+    t.kamp(1).bortemal = f.borte;
+    prize::merkFraMal(t, 1);
+    EXPECT_EQ(celler(t).substr(0, 3), f.celler) << f.hjemme << "-" << f.borte;
+  }
+
+  prize::Resultattabell t;
+  t.kamp(2).tegn = {"X", "*", "!"};
+  t.kamp(7).tegn = {"", "*", ""};
+  prize::klikkTegn(t, 1, 2);
+  EXPECT_EQ(celler(t).substr(0, 11), ".X. X.! ...");
+  EXPECT_EQ(t.kamp(7).tegn[1], "");
+  prize::klikkTegn(t, 1, 2);
+  EXPECT_EQ(celler(t).substr(0, 3), "...");
+
+  t.kamp(5).status = "Slut";
+  t.kamp(5).hjemmemal = "3";
+  prize::nullstill(t);
+  EXPECT_EQ(celler(t), ".X. .X. .X. .X. .X. .X. .X. .X. .X. .X. .X. .X. .X.");
+  EXPECT_EQ(t.kamp(5).hjemmemal, "0");
+  EXPECT_EQ(t.kamp(5).status, "");
+}
+
+TEST(Resultattabell, TheSavedMarksComeBackAndAnEmptyTextClearsThem) {
+  auto t = resultat("1X2-111111112");
+  t.kamp(13).tegn[0] = "*";  // hints are not saved
+  const std::string lagret = prize::rekkeTekst(t);
+  EXPECT_EQ(lagret, "|X   X   X   X  X  X  X  X  X  X  X    X|");
+  EXPECT_EQ(lagret.size(), 41U);
+  prize::Resultattabell ny;
+  prize::lesRekkeTekst(ny, lagret);
+  EXPECT_EQ(prize::rekkeTekst(ny), lagret);
+  prize::lesRekkeTekst(ny, "");
+  EXPECT_EQ(prize::rekkeTekst(ny), "|" + std::string(39, ' ') + "|");
+}
+
+TEST(Resultattabell, ARoundWithoutResultsShowsStartTimesAndXEverywhere) {
+  auto t = resultat("1111111111111");
+  t.utbetaling = {"5", "4", "3", "2"};
+  std::array<std::string, 13> start;
+  start[0] = "18.01 16:00";
+  prize::utenResultat(t, start);
+  EXPECT_EQ(t.kamp(1).status, "18.01 16:00");
+  EXPECT_EQ(celler(t).substr(0, 7), ".X. .X.");
+  EXPECT_EQ(t.utbetaling, (std::array<std::string, 4>{"0", "0", "0", "0"}));
+}
+
+}  // namespace
+}  // namespace prizetest
