@@ -14,6 +14,7 @@
 #include "Generering.h"
 #include "Kategorifilter.h"
 #include "Modell.h"
+#include "Optimert.h"
 #include "Sjekk.h"
 #include "Slump.h"
 
@@ -34,6 +35,12 @@ int antallSikre(const Tegnramme& tegn) {
   int n = 0;
   for (int m = 1; m <= kKamper; ++m) n += (dekket(tegn, m, 1) + dekket(tegn, m, 2) + dekket(tegn, m, 3)) == 1;
   return n;
+}
+
+// "Optimera garantin" with a covering level: the optimized reduction over the joined rows takes
+// the place of the reduction of each partition.
+bool optimert(const SystemRec& sys) {
+  return sys.OptimerGaranti == 1 && (sys.Garanti == 12 || sys.Garanti == 11 || sys.Garanti == 10);
 }
 
 // Generation, the conditions in their evaluation order, the category filter and the guarantee
@@ -61,7 +68,7 @@ void behandle(Kontekst& k, const Avledet& a, const Tegnramme& ramme, int sikre, 
   }
   if (!k.puls.avbrutt()) {
     del.etterBetingelser = antallTalt(del.rader);
-    if (a.GarantiAktiv) {
+    if (a.GarantiAktiv && !optimert(sys)) {
       garantiIPartisjon(k, del.rader, 0, sys.Garanti, sikre, totalSteg);
       ++k.steg;
     }
@@ -117,6 +124,7 @@ void BeregnSystem(Motor& motor) {
   // The guarantee reductions empty the set-aside list; the pass never asks them to fill it.
   if (a.GarantiAktiv) motor.utsattliste = Rekkeliste();
   motor.TotalRekker = 0;
+  motor.Undregrens.reset();
   std::atomic<int> steg{2};
   const int totalSteg = TotalSteg(a) * deler;
 
@@ -186,6 +194,12 @@ void BeregnSystem(Motor& motor) {
   if (samlet.capacity() > 2 * samlet.size() + 1024) samlet.shrink_to_fit();
 
   Kontekst k(motor);
+  if (a.GarantiAktiv && optimert(motor.sys) && !motor.Avbryt) {
+    // The steps the partitions' reductions would have taken, less the random reduction's.
+    const int egne = totalSteg - steg - (a.TilfeldigAktiv ? 2 : 1);
+    const Optimeringsresultat r = OptimertGaranti(k, samlet, motor.sys.Garanti, std::max(0, egne), totalSteg);
+    if (r.fullfort) motor.Undregrens = r.undreGrense;
+  }
   if (a.TilfeldigAktiv && !motor.Avbryt) {
     TellRekker(motor, samlet);
     Slumpreduksjon(k, samlet, motor.sys.RedProsent, motor.sys.Systemrekker, motor.sys.SpillFor);

@@ -93,7 +93,9 @@ void NullstillSystem(Motor& motor, Nullstilling del) {
   s.Uke = static_cast<std::uint8_t>(Ukenummer());
   s.Omgang = 99999;
   s.Rekkeliste = 0;
-  for (auto* reservert : {s.reservert305, s.reservert445, s.reservert465, s.reservert21593})
+  s.OptimerGaranti = 0;
+  s.reservert306[0] = s.reservert306[1] = 0;
+  for (auto* reservert : {s.reservert445, s.reservert465, s.reservert21593})
     for (int i = 0; i < 3; ++i) reservert[i] = 0;
   motor.rekkeliste = Rekkeliste();
   motor.utsattliste = Rekkeliste();

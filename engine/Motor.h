@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "Rekke.h"
 #include "Rekkeliste.h"
@@ -51,7 +52,9 @@ class Motor {
   std::int64_t TotalRekker = 0;
   std::array<std::uint8_t, 5> Feilverdi{};
   std::array<double, 4> GarantiStat{};  // percent with 10, 11, 12, 13 right
-  UtgangRec utklipp{};                  // the base-row clipboard
+  // The lower bound of the optimized guarantee reduction when the last pass ran it.
+  std::optional<std::int64_t> Undregrens;
+  UtgangRec utklipp{};  // the base-row clipboard
 
   std::atomic<bool> Avbryt{false};
   std::atomic<bool> Opptatt{false};  // raised by the caller while a price computation or submission runs

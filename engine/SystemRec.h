@@ -70,7 +70,8 @@ struct SystemRec {
   std::uint8_t GarantiValg;
   std::uint8_t HardeUtganger;
   Streng<30> Navn;
-  std::uint8_t reservert305[3];
+  std::uint8_t OptimerGaranti;  // 1: "Optimera garantin" (OptimertGaranti); 0: the guarantee reduction per partition
+  std::uint8_t reservert306[2];
   std::int32_t Vinst;
   std::uint8_t Innlevert;
   std::uint8_t AntallSikre;
@@ -117,6 +118,7 @@ static_assert(offsetof(SystemRec, Garanti) == 271);
 static_assert(offsetof(SystemRec, GarantiValg) == 272);
 static_assert(offsetof(SystemRec, HardeUtganger) == 273);
 static_assert(offsetof(SystemRec, Navn) == 274);
+static_assert(offsetof(SystemRec, OptimerGaranti) == 305);
 static_assert(offsetof(SystemRec, Vinst) == 308);
 static_assert(offsetof(SystemRec, Innlevert) == 312);
 static_assert(offsetof(SystemRec, AntallSikre) == 313);

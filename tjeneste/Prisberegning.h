@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -61,6 +62,8 @@ struct Pristall {
   std::int32_t SpillFor = 0;
   int RedProsent = 100;
   int vinstgaranti = 0;  // the percent of the system rows played, as the price fit's gauge shows it
+  // No set of rows keeping the guarantee is smaller; given when the optimized reduction ran.
+  std::optional<std::int64_t> Undregrens;
 };
 
 struct Prisresultat {

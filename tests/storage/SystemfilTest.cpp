@@ -38,6 +38,27 @@ TEST_F(SystemfilTest, EmptySystemRoundTripsByteForByte) {
   EXPECT_EQ(lesFil(sti), fil);
 }
 
+// "Optimera garantin" lives in byte 305: saved, opened again as a saved system and as a
+// distribution file, and cleared by the reset.
+TEST_F(SystemfilTest, OptimizedGuaranteeByteRoundTrips) {
+  for (const std::uint8_t verdi : {std::uint8_t{1}, std::uint8_t{0}}) {
+    Motor m;
+    engine::NullstillSystem(m, engine::Nullstilling::Alt);
+    EXPECT_EQ(m.sys.OptimerGaranti, 0);
+    m.sys.OptimerGaranti = verdi;
+    const auto sti = mappe_ / "p0000001.ST2";
+    ASSERT_TRUE(SkrivSystemfil(sti, m.sys, true));
+    EXPECT_EQ(lesFil(sti)[305], static_cast<char>(verdi));
+    Motor lest;
+    lest.sys.OptimerGaranti = static_cast<std::uint8_t>(1 - verdi);
+    ASSERT_TRUE(AapneSparetSystem(lest, sti));
+    EXPECT_EQ(lest.sys.OptimerGaranti, verdi);
+    lest.sys.OptimerGaranti = static_cast<std::uint8_t>(1 - verdi);
+    ASSERT_TRUE(AapneSystemfil(lest, sti));
+    EXPECT_EQ(lest.sys.OptimerGaranti, verdi);
+  }
+}
+
 TEST_F(SystemfilTest, ListHeadIsWrittenAsZeroAndKeptInMemory) {
   Motor m;
   engine::NullstillSystem(m, engine::Nullstilling::Alt);

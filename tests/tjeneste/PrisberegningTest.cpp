@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Modell.h"
@@ -226,6 +227,83 @@ TEST_F(PrisberegningTest, CancelOrACallerThatLeftEndsWithoutResult) {
     EXPECT_EQ(beregn().utfall, Prisutfall::Avbrutt);
     EXPECT_EQ(vert_->logg, t.logg);
   }
+}
+
+// "Optimera garantin" (byte 305 = 1) takes the place of the partitions' reduction for 12, 11 and
+// 10 rights and gives the bound; any other byte, or Xtra, gives today's rows bit for bit.
+TEST_F(PrisberegningTest, OptimizedGuaranteeOnlyWithTheByteAndACoveringLevel) {
+  const Ramme fyra = {"1X2", "1X2", "1X2", "1X2", "1", "1", "1", "1", "1", "1", "1", "1", "1"};
+  const Ramme blandet = {"1X2", "1X2", "1X2", "1X2", "1X2", "X2", "1X", "12", "1", "1", "1", "1", "1"};
+  struct Tilfelle {
+    const Ramme* ramme;
+    std::uint8_t garanti;
+    int valg;
+  };
+  const Tilfelle tilfeller[] = {
+      {&fyra, 12, 1}, {&blandet, 12, 1}, {&blandet, 11, 2}, {&blandet, 10, 3}, {&blandet, 9, 4}};
+  for (const auto& t : tilfeller) {
+    SCOPED_TRACE("Garanti " + std::to_string(t.garanti));
+    auto kjor = [&](std::uint8_t byte) {
+      nytt(*t.ramme);
+      motor_.sys.Garanti = t.garanti;
+      motor_.sys.OptimerGaranti = byte;
+      const tjeneste::Prisresultat r = beregn({t.valg, {}});
+      EXPECT_EQ(r.utfall, Prisutfall::Beregnet);
+      std::vector<std::pair<engine::Rekke, int>> merker;
+      for (const auto& n : r.rader) merker.emplace_back(n.rekke, n.Merke);
+      return std::make_pair(r.tall, merker);
+    };
+    const auto [av, avMerker] = kjor(0);
+    EXPECT_FALSE(av.Undregrens);
+    const auto [skadet, skadetMerker] = kjor(2);
+    EXPECT_EQ(skadetMerker, avMerker);
+    EXPECT_FALSE(skadet.Undregrens);
+    const auto [paa, paaMerker] = kjor(1);
+    if (t.garanti == 9) {
+      EXPECT_EQ(paaMerker, avMerker);
+      EXPECT_FALSE(paa.Undregrens);
+      continue;
+    }
+    ASSERT_TRUE(paa.Undregrens);
+    EXPECT_LE(*paa.Undregrens, paa.Systemrekker);
+    EXPECT_LE(paa.Systemrekker, av.Systemrekker);
+    EXPECT_EQ(paa.TotalRekker, av.TotalRekker);
+    // Every row within the level's distance of a played row.
+    for (const auto& [x, merke] : paaMerker) {
+      bool naer = false;
+      for (const auto& [c, m] : paaMerker)
+        naer = naer || (engine::teller(static_cast<std::uint16_t>(m)) && engine::avstand(c, x) <= 13 - t.garanti);
+      ASSERT_TRUE(naer);
+    }
+    if (t.ramme == &fyra) {
+      EXPECT_EQ(av.Systemrekker, 21);
+      EXPECT_EQ(paa.Systemrekker, 9);
+      EXPECT_EQ(*paa.Undregrens, 9);
+    }
+  }
+}
+
+// "Avbryt" during the optimized reduction: no result and no bound.
+TEST_F(PrisberegningTest, CancelInTheOptimizedReductionLeavesNoResult) {
+  class Avbryter : public engine::Kroker {
+   public:
+    explicit Avbryter(engine::Motor& m) : motor_(m) {}
+    void gauge(int p) override {
+      if (p >= 50) motor_.Avbryt = true;
+    }
+
+   private:
+    engine::Motor& motor_;
+  } avbryter(motor_);
+  nytt({"1X2", "1X2", "1X2", "1X2", "1X2", "1X2", "1X2", "1X2", "1", "1", "1", "1", "1"});
+  engine::Kroker* const stille = motor_.kroker;
+  motor_.kroker = &avbryter;
+  motor_.sys.Garanti = 12;
+  motor_.sys.OptimerGaranti = 1;
+  const tjeneste::Prisresultat r = beregn({1, {}});
+  motor_.kroker = stille;
+  EXPECT_EQ(r.utfall, Prisutfall::Avbrutt);
+  EXPECT_FALSE(motor_.Undregrens);
 }
 
 TEST_F(PrisberegningTest, FailureIsToldAndLeavesNoResult) {
