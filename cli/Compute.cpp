@@ -18,6 +18,7 @@ struct Valg {
   std::string fil;
   std::optional<std::int64_t> spillFor;  // --play N
   bool statistikk = false;               // --stats
+  bool optimer = false;                  // --optimize
 };
 
 std::optional<Valg> lesValg(const Argumenter& args) {
@@ -36,6 +37,10 @@ std::optional<Valg> lesValg(const Argumenter& args) {
     }
     if (a == "--stats") {
       v.statistikk = true;
+      continue;
+    }
+    if (a == "--optimize") {
+      v.optimer = true;
       continue;
     }
     if (a.starts_with("--")) {
@@ -86,7 +91,7 @@ int kommandoCompute(const Argumenter& args) {
   if (!valg) return kFeilstatus;
 
   engine::Motor motor;
-  const Systemberegning beregning = beregnSystemfil("compute", motor, valg->fil, valg->spillFor);
+  const Systemberegning beregning = beregnSystemfil("compute", motor, valg->fil, valg->spillFor, valg->optimer);
   if (beregning.status != 0) return beregning.status;
   const tjeneste::Prisresultat& resultat = beregning.resultat;
   const tjeneste::Pristall& tall = resultat.tall;
@@ -99,6 +104,7 @@ int kommandoCompute(const Argumenter& args) {
       .felt("Kuponger", std::int64_t{tall.Kuponger})
       .felt("SpillFor", std::int64_t{tall.SpillFor})
       .felt("RedProsent", std::int64_t{tall.RedProsent});
+  if (tall.Undregrens) json.felt("Undregrens", *tall.Undregrens);
   if (valg->statistikk) {
     engine::Kontekst k(motor);
     engine::BeregnGaranti(motor, k, beregning.garantiValg);

@@ -85,6 +85,7 @@ void skriv(std::ostream& ut, const SystemRec& s) {
   tall("SpillAlle", s.SpillAlle);
   tall("Garanti", s.Garanti);
   tall("GarantiValg", s.GarantiValg);
+  tall("OptimerGaranti", s.OptimerGaranti);
   tall("RedProsent", s.RedProsent);
   j.nokkel("Tegn");
   tegnramme(j, s.Tegn);

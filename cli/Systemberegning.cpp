@@ -19,7 +19,7 @@ std::optional<std::int64_t> antallRader(const std::string& tekst) {
 }
 
 Systemberegning beregnSystemfil(const char* kommando, engine::Motor& motor, const std::string& fil,
-                                std::optional<std::int64_t> spillFor) {
+                                std::optional<std::int64_t> spillFor, bool optimerGaranti) {
   Systemberegning ut;
   engine::SystemRec& sys = motor.sys;
   if (const storage::Resultat r = storage::AapneSystemfil(motor, fil); !r) {
@@ -35,6 +35,7 @@ Systemberegning beregnSystemfil(const char* kommando, engine::Motor& motor, cons
     return ut;
   }
   ut.garantiValg = *garantiValg;
+  if (optimerGaranti) sys.OptimerGaranti = 1;
   Konsollvert vert(motor, *garantiValg, spillFor);
   ut.resultat = tjeneste::beregnPris(motor, {*garantiValg, {}}, vert);
   // Nothing cancels the tool; a failure has been told on standard error.

@@ -21,8 +21,9 @@ struct Systemberegning {
   int garantiValg = 0;
 };
 
-// Opens the file into motor.sys and computes its price, playing for spillFor rows when given.
+// Opens the file into motor.sys and computes its price, playing for spillFor rows when given; with
+// optimerGaranti as if "Optimera garantin" were ticked in the file.
 Systemberegning beregnSystemfil(const char* kommando, engine::Motor& motor, const std::string& fil,
-                                std::optional<std::int64_t> spillFor);
+                                std::optional<std::int64_t> spillFor, bool optimerGaranti = false);
 
 }  // namespace cli

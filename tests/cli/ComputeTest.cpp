@@ -178,4 +178,36 @@ TEST_F(ComputeTest, HelpExplainsEveryCommand) {
     EXPECT_NE(u.ut.find(ord), std::string::npos) << ord;
 }
 
+// Four full guards at "Alltid 12 rätt": the greedy's 21 rows, or with "Optimera garantin" (the
+// file's byte or --optimize) the perfect code's 9 and its bound.
+TEST_F(ComputeTest, OptimizedGuaranteeFromTheFileOrTheOption) {
+  struct Tilfelle {
+    std::uint8_t byte;
+    bool valg;
+    std::int64_t rader;
+  };
+  const Tilfelle tilfeller[] = {{0, false, 21}, {0, true, 9}, {1, false, 9}, {1, true, 9}};
+  for (const auto& t : tilfeller) {
+    SCOPED_TRACE(std::to_string(t.byte) + (t.valg ? " --optimize" : ""));
+    engine::NullstillSystem(motor_, engine::Nullstilling::Alt);
+    for (int m = 0; m < engine::kKamper; ++m)
+      for (int s = 0; s < 3; ++s) motor_.sys.Tegn[m][s] = (m < 4 || s == 0) ? 1 : 0;
+    motor_.sys.Garanti = 12;
+    motor_.sys.GarantiValg = 1;
+    motor_.sys.OptimerGaranti = t.byte;
+    std::vector<std::string> args = {"compute", skriv("s.ST2").string()};
+    if (t.valg) args.emplace_back("--optimize");
+    const Utfall u = kjor(args);
+    ASSERT_EQ(u.status, 0) << u.feil;
+    EXPECT_EQ(jsonTall(u.ut, "Systemrekker"), t.rader);
+    const auto rader = jsonRader(u.ut);
+    EXPECT_EQ(static_cast<std::int64_t>(rader.size()), t.rader);
+    if (t.rader == 9) {
+      EXPECT_EQ(jsonTall(u.ut, "Undregrens"), 9);
+    } else {
+      EXPECT_EQ(u.ut.find("Undregrens"), std::string::npos);
+    }
+  }
+}
+
 }  // namespace
