@@ -14,6 +14,7 @@ int kommandoList(const Argumenter& args);
 int kommandoRows(const Argumenter& args);
 int kommandoBacktest(const Argumenter& args);
 int kommandoSigntest(const Argumenter& args);
+int kommandoPrize(const Argumenter& args);
 
 // The exit status of every refused input.
 constexpr int kFeilstatus = 2;

@@ -41,6 +41,15 @@ constexpr const char* kHjelp =
     "      Procent (null without draws) and Snittutdelning, the average payout of the passing\n"
     "      draws for 13, 12, 11 and 10 right.\n"
     "      The statistics table is read, never changed.\n"
+    "  kovanta prize SYSTEMFILE --result SIGNS [--payout 13=N,12=N,11=N,10=N] [--play N]\n"
+    "      Computes the system as compute does and checks its played rows against the round's\n"
+    "      result, as \"&Beräkna\" of the prize window does. Prints one JSON object: Systemrekker,\n"
+    "      Ratt (rows per number of rights, 13 down to 1), Vinst (the total win), Vinstkuponger\n"
+    "      (coupon number, row on the coupon and rights of every row with 9 or more right) and\n"
+    "      Missar (the lines of \"Vad missar du på?\": the frame, then the conditions the result fails).\n"
+    "      --result   the 13 signs of the result, each 1, X or 2 (\"1X2X11X2X1X21\")\n"
+    "      --payout   payouts per row for 13, 12, 11 and 10 right in whole kronor; 0 when left out\n"
+    "      --play N   as for compute\n"
     "  kovanta --help\n"
     "      Shows this text.\n"
     "\n"
@@ -65,6 +74,7 @@ int main(int argc, char** argv) {
   if (kommando == "rows") return cli::kommandoRows(args);
   if (kommando == "backtest") return cli::kommandoBacktest(args);
   if (kommando == "signtest") return cli::kommandoSigntest(args);
+  if (kommando == "prize") return cli::kommandoPrize(args);
   std::cerr << "kovanta: unknown command '" << kommando << "' (see kovanta --help)\n";
   return cli::kFeilstatus;
 }
