@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "Hjelp.h"
 #include "platform/Cp1252.h"
+#include "prize/Vinsttelling.h"
 
 namespace prizetest {
 namespace {
@@ -98,6 +104,47 @@ TEST(Resultatsvar, AReplyThatIsNotWholeJsonIsAFailureButKeepsWhatWasRead) {
   const auto brutt = skann(R"({"events":[{"eventNumber":1,"outcome":"2"},{"eventNumber":x,"outcome":"1"}]})");
   EXPECT_TRUE(brutt.feil);
   EXPECT_EQ(brutt.hendelser[0].utfall, "2");
+}
+
+// A reply the stand-in server gives for a round.
+std::string standinSvar(int omgang) {
+  const char* kilde = std::getenv("KOVANTA_SOURCE");
+  const std::filesystem::path fil = std::filesystem::path(kilde != nullptr ? kilde : KOVANTA_SOURCE_DIR) / "tools" /
+                                    "server" / "svar" / "apisverige" /
+                                    ("stryktipset_draws_" + std::to_string(omgang) + "_forecast.json");
+  std::ifstream inn(fil, std::ios::binary);
+  return {std::istreambuf_iterator<char>(inn), std::istreambuf_iterator<char>()};
+}
+
+TEST(Resultatsvar, TheStandinsRoundsInBothFormsAndTheRoundWithoutResults) {
+  const struct {
+    int omgang;
+    const char *rad, *utbetaling13, *utbetaling10, *stengetid, *hjemme1, *mal6;
+  } fall[] = {{4632, "21X2122XX111X", "284193", "37", "2020-01-11 15:59:00", "Liverpool", "0-0"},
+              {4631, "211XXX121X1XX", "97315", "22", "2020-01-04 15:59:00", "Burnley", "1-1"}};
+  for (const auto& f : fall) {
+    SCOPED_TRACE(f.omgang);
+    const auto s = skann(standinSvar(f.omgang));
+    EXPECT_FALSE(s.feil);
+    EXPECT_FALSE(s.feilmarkor);
+    prize::Resultattabell t;
+    (void)prize::taInnResultat(t, s);
+    EXPECT_EQ(tekst(prize::resultatrekke(t)), f.rad);
+    EXPECT_EQ(t.utbetaling[0], f.utbetaling13);
+    EXPECT_EQ(t.utbetaling[3], f.utbetaling10);
+    EXPECT_EQ(s.stengetid, f.stengetid);
+    EXPECT_EQ(t.kamp(1).hjemmelag, f.hjemme1);
+    EXPECT_EQ(t.kamp(6).hjemmemal + "-" + t.kamp(6).bortemal, f.mal6);
+    // The result form carries no finished flag.
+    EXPECT_EQ(t.kamp(2).status, f.omgang == 4632 ? "Slut" : "Inte slut");
+    EXPECT_EQ(t.kamp(6).status, f.omgang == 4632 ? "Lottad" : "Inte slut");
+  }
+  const auto utan = skann(standinSvar(4634));
+  EXPECT_TRUE(utan.feilmarkor);
+  EXPECT_FALSE(utan.feil);
+  const auto apen = skann(standinSvar(4633));
+  EXPECT_FALSE(apen.feilmarkor);
+  EXPECT_EQ(apen.hendelser[0].utfall, "");
 }
 
 TEST(Resultattabell, TakingInAReplyPaintsOnlyTheMatchesWhoseScoreChanged) {

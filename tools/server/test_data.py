@@ -14,12 +14,22 @@ HER = os.path.dirname(os.path.abspath(__file__))
 SVAR = os.path.join(HER, "svar", "apisverige")
 
 
+def hendelser(svar):
+    """The events of a reply in any of the service's forms, or None for a reply without a draw."""
+    if "result" in svar:
+        return svar["result"]["events"]
+    trekning = svar.get("draw") or (svar.get("draws") or [None])[0]
+    return trekning["events"] if trekning else None
+
+
 class Trekningssvar(unittest.TestCase):
     def test_every_reply_is_compact_json_with_13_events(self):
         filer = sorted(glob.glob(os.path.join(SVAR, "*.json")))
         self.assertEqual([os.path.basename(f) for f in filer],
                          ["europatipset_draws.json", "europatipset_draws_1897_forecast.json",
-                          "stryktipset_draws.json", "stryktipset_draws_4633_forecast.json"])
+                          "stryktipset_draws.json", "stryktipset_draws_4631_forecast.json",
+                          "stryktipset_draws_4632_forecast.json", "stryktipset_draws_4633_forecast.json",
+                          "stryktipset_draws_4634_forecast.json"])
         for fil in filer:
             with self.subTest(fil=os.path.basename(fil)):
                 with open(fil, "rb") as f:
@@ -27,20 +37,53 @@ class Trekningssvar(unittest.TestCase):
                 svar = json.loads(tekst)
                 # The module's scan expects the service's form: no blank after a member's colon.
                 self.assertNotIn('": ', tekst)
-                trekning = svar["draw"] if "draw" in svar else svar["draws"][0]
-                self.assertEqual([e["eventNumber"] for e in trekning["events"]], list(range(1, 14)))
-                for e in trekning["events"]:
-                    self.assertIn("-", e["description"])
-                    self.assertTrue(all(len(v) <= 2 for v in e["distribution"].values()))
-                spill = trekning["productName"].lower()
-                self.assertTrue(os.path.basename(fil).startswith(spill))
+                events = hendelser(svar)
+                if events is None:
+                    self.assertIsNotNone(svar["error"])
+                    continue
+                self.assertIsNone(svar["error"])
+                self.assertEqual([e["eventNumber"] for e in events], list(range(1, 14)))
+                for e in events:
+                    self.assertIn("-", e.get("description") or e["eventDescription"])
+                    if "distribution" in e:
+                        self.assertTrue(all(len(v) <= 2 for v in e["distribution"].values()))
+                trekning = svar.get("draw") or svar.get("result") or svar["draws"][0]
+                self.assertTrue(os.path.basename(fil).startswith(trekning["productName"].lower()))
 
     def test_forecast_files_carry_their_own_draw_number(self):
         for fil in glob.glob(os.path.join(SVAR, "*_forecast.json")):
             with open(fil, encoding="utf-8") as f:
-                trekning = json.load(f)["draw"]
+                svar = json.load(f)
+            trekning = svar.get("draw") or svar.get("result")
+            if trekning is None:
+                continue
             self.assertIn(f"_{trekning['drawNumber']}_forecast", fil)
-            self.assertEqual(trekning["description"], trekning["productName"])
+            if "draw" in svar:
+                self.assertEqual(trekning["description"], trekning["productName"])
+
+    def test_past_rounds_carry_results_and_four_payouts(self):
+        """The prize window reads, per event, the outcome, the score (a text "2-1" or an object) and
+        the status flags within their short windows, and the first four amounts."""
+        rader = {}
+        for nummer in (4631, 4632):
+            with open(os.path.join(SVAR, f"stryktipset_draws_{nummer}_forecast.json"), encoding="utf-8") as f:
+                tekst = f.read()
+            svar = json.loads(tekst)
+            trekning = svar.get("draw") or svar.get("result")
+            rad = ""
+            for e in trekning["events"]:
+                score = e["outcomeScore"]
+                hjemme, borte = (score["home"], score["away"]) if isinstance(score, dict) else map(int, score.split("-"))
+                self.assertIn(e["outcome"], "1X2")
+                if not e["cancelled"]:
+                    self.assertEqual(e["outcome"], "1" if hjemme > borte else "X" if hjemme == borte else "2")
+                rad += e["outcome"]
+            rader[nummer] = rad
+            belop = [d["amount"] for d in trekning["distribution"]]
+            self.assertEqual(len(belop), 4)
+            self.assertTrue(all(b.endswith(",00") for b in belop))
+            self.assertNotIn('"isFinished":true}', tekst)  # the flag is read up to the next ","
+        self.assertEqual(rader, {4631: "211XXX121X1XX", 4632: "21X2122XX111X"})
 
     def test_europatipset_names_go_beyond_ascii(self):
         with open(os.path.join(SVAR, "europatipset_draws.json"), encoding="utf-8") as f:
