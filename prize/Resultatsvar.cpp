@@ -82,6 +82,7 @@ Resultatsvar skannResultat(std::string_view tekst) {
           return false;
         }
         hendelse = nummer;
+        if (Resultathendelse* ny = gjeldende()) ny->lest = true;
         break;
       }
       case Nokkel::Beskrivelse:

@@ -21,6 +21,7 @@ struct Resultathendelse {
   std::string utfall;  // "1", "X" or "2"
   std::string avlyst;  // the cancelled flag as written, "true"/"false"
   std::string ferdig;  // the finished flag as written
+  bool lest = false;   // the reply named this event
 };
 
 struct Resultatsvar {

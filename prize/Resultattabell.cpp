@@ -64,6 +64,7 @@ std::array<bool, kKamper> taInnResultat(Resultattabell& t, const Resultatsvar& s
   std::array<bool, kKamper> endret{};
   for (int m = 1; m <= kKamper; ++m) {
     const Resultathendelse& h = svar.hendelser[static_cast<std::size_t>(m - 1)];
+    if (!h.lest) continue;
     Kampresultat& k = t.kamp(m);
     const std::string hjemme = platform::fraCp1252(h.hjemmemal), borte = platform::fraCp1252(h.bortemal);
     endret[static_cast<std::size_t>(m - 1)] = hjemme != k.hjemmemal || borte != k.bortemal;
@@ -79,7 +80,8 @@ std::array<bool, kKamper> taInnResultat(Resultattabell& t, const Resultatsvar& s
     k.status = sant(h.ferdig) ? "Slut" : "Inte slut";
     if (sant(h.avlyst)) k.status = "Lottad";
   }
-  for (std::size_t i = 0; i < 4; ++i) t.utbetaling[i] = platform::fraCp1252(svar.utbetaling[i]);
+  for (int i = 0; i < svar.antallUtbetalinger; ++i)
+    t.utbetaling[static_cast<std::size_t>(i)] = platform::fraCp1252(svar.utbetaling[static_cast<std::size_t>(i)]);
   return endret;
 }
 

@@ -100,6 +100,16 @@ TEST(Resultatsvar, AReplyThatIsNotWholeJsonIsAFailureButKeepsWhatWasRead) {
   const auto avkortet = skann(fall[1].svar);
   EXPECT_EQ(avkortet.hendelser[2].hjemmemal, "2");
   EXPECT_EQ(avkortet.hendelser[2].bortemal, "1");
+  // Taken in, it changes only what it read.
+  auto t = resultat("2222222222222");
+  t.utbetaling[0] = "99";
+  const auto endret = prize::taInnResultat(t, avkortet);
+  EXPECT_EQ(celler(t), ".X. ..X X.. ..X ..X ..X ..X ..X ..X ..X ..X ..X ..X");
+  EXPECT_EQ(t.utbetaling[0], "99");
+  EXPECT_FALSE(endret[0]);  // 0-0, as the table showed
+  EXPECT_TRUE(endret[2]);
+  EXPECT_FALSE(endret[3]);  // not read
+
   // An event number that is no number stops the scan there.
   const auto brutt = skann(R"({"events":[{"eventNumber":1,"outcome":"2"},{"eventNumber":x,"outcome":"1"}]})");
   EXPECT_TRUE(brutt.feil);
