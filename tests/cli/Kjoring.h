@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "Filer.h"
+
 extern char** environ;
 
 namespace clitest {
@@ -26,10 +28,7 @@ struct Utfall {
   std::string feil;
 };
 
-inline std::string lesFil(const fs::path& p) {
-  std::ifstream inn(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(inn), std::istreambuf_iterator<char>()};
-}
+using testhjelp::lesFil;
 
 // A whole number the tool printed under a name; -1 when it is missing.
 inline std::int64_t jsonTall(const std::string& json, const std::string& navn) {

@@ -3,7 +3,6 @@
 // server's real draw replies and a builder of draw replies in the service's compact form.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,54 +11,21 @@
 #include <string_view>
 #include <vector>
 
-#include <unistd.h>
+#include "Filer.h"
 
 namespace matchtest {
 
 namespace fs = std::filesystem;
 
-inline std::string lesFil(const fs::path& p) {
-  std::ifstream inn(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(inn), std::istreambuf_iterator<char>()};
-}
-
-inline void skrivFil(const fs::path& p, std::string_view innhold) {
-  fs::create_directories(p.parent_path());
-  std::ofstream ut(p, std::ios::binary | std::ios::trunc);
-  ut.write(innhold.data(), static_cast<std::streamsize>(innhold.size()));
-}
-
-inline fs::path kilde() {
-  const char* s = std::getenv("KOVANTA_SOURCE");
-  return s != nullptr ? fs::path(s) : fs::path(KOVANTA_SOURCE_DIR);
-}
+using testhjelp::kilde;
+using testhjelp::lesFil;
+using testhjelp::Mappe;
+using testhjelp::skrivFil;
 
 // A reply the stand-in server gives, by its file name under tools/server/svar/apisverige.
 inline std::string standinSvar(const std::string& navn) {
   return lesFil(kilde() / "tools" / "server" / "svar" / "apisverige" / navn);
 }
-
-// A fresh empty folder, removed with the object.
-class Mappe {
- public:
-  Mappe() {
-    static std::atomic<int> teller{0};
-    sti_ = fs::temp_directory_path() / ("matchdata-" + std::to_string(::getpid()) + "-" + std::to_string(teller++));
-    fs::remove_all(sti_);
-    fs::create_directories(sti_);
-  }
-  ~Mappe() {
-    std::error_code feil;
-    fs::remove_all(sti_, feil);
-  }
-  Mappe(const Mappe&) = delete;
-  Mappe& operator=(const Mappe&) = delete;
-  [[nodiscard]] const fs::path& sti() const { return sti_; }
-  fs::path operator/(const std::string& del) const { return sti_ / del; }
-
- private:
-  fs::path sti_;
-};
 
 // One event of a reply; texts are UTF-8, put in as they stand (no escaping).
 struct Event {

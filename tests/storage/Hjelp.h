@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "Filer.h"
 #include "engine/Modell.h"
 #include "engine/Motor.h"
 #include "engine/SystemRec.h"
@@ -18,15 +19,8 @@ namespace lagringstest {
 
 namespace fs = std::filesystem;
 
-inline std::string lesFil(const fs::path& p) {
-  std::ifstream inn(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(inn), std::istreambuf_iterator<char>()};
-}
-
-inline void skrivFil(const fs::path& p, std::string_view innhold) {
-  std::ofstream ut(p, std::ios::binary | std::ios::trunc);
-  ut.write(innhold.data(), static_cast<std::streamsize>(innhold.size()));
-}
+using testhjelp::lesFil;
+using testhjelp::skrivFil;
 
 inline std::string bilde(const engine::SystemRec& sys) { return {reinterpret_cast<const char*>(&sys), sizeof sys}; }
 
@@ -42,11 +36,7 @@ inline void skrivBilde(const fs::path& p, const engine::SystemRec& sys) { skrivF
 
 class MappeTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string mal = (fs::temp_directory_path() / "kovanta-lagring-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(mal.data()), nullptr);
-    mappe_ = mal;
-  }
+  void SetUp() override { mappe_ = testhjelp::nyMappe("kovanta-lagring"); }
   void TearDown() override {
     std::error_code feil;
     fs::remove_all(mappe_, feil);

@@ -4,10 +4,7 @@
 
 #include <QJsonDocument>
 #include <QTcpServer>
-#include <atomic>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 #include "platform/IniFil.h"
@@ -16,36 +13,9 @@
 namespace testhjelp {
 namespace fs = std::filesystem;
 
-fs::path kilde() {
-  const char* s = std::getenv("KOVANTA_SOURCE");
-  return s != nullptr ? fs::path(s) : fs::path(KOVANTA_SOURCE_DIR);
-}
-
 fs::path binmappe() {
   const char* s = std::getenv("KOVANTA_BIN");
   return s != nullptr ? fs::path(s) : fs::path(KOVANTA_BIN_DIR);
-}
-
-fs::path nyMappe(const std::string& navn) {
-  static std::atomic<int> teller{0};
-  const auto mappe = fs::temp_directory_path() /
-                     ("launcher-" + navn + "-" + std::to_string(::getpid()) + "-" + std::to_string(teller++));
-  fs::remove_all(mappe);
-  fs::create_directories(mappe);
-  return mappe;
-}
-
-void skrivFil(const fs::path& fil, const std::string& innhold) {
-  fs::create_directories(fil.parent_path());
-  std::ofstream ut(fil, std::ios::binary | std::ios::trunc);
-  ut << innhold;
-}
-
-std::string lesFil(const fs::path& fil) {
-  std::ifstream inn(fil, std::ios::binary);
-  std::stringstream ss;
-  ss << inn.rdbuf();
-  return ss.str();
 }
 
 Standin::Standin(const fs::path& rot) {

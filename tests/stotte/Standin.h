@@ -7,17 +7,12 @@
 #include <filesystem>
 #include <string>
 
+#include "Filer.h"
+
 namespace testhjelp {
 
-// The repository (KOVANTA_SOURCE) and the build's program folder (KOVANTA_BIN).
-std::filesystem::path kilde();
+// The build's program folder (KOVANTA_BIN).
 std::filesystem::path binmappe();
-
-// A fresh empty folder under the system's temporary folder.
-std::filesystem::path nyMappe(const std::string& navn);
-
-void skrivFil(const std::filesystem::path& fil, const std::string& innhold);
-std::string lesFil(const std::filesystem::path& fil);
 
 class Standin {
  public:
