@@ -57,9 +57,7 @@ inline fs::path kovantaProgram() {
 class CliTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string mal = (fs::temp_directory_path() / "kovanta-cli-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(mal.data()), nullptr);
-    mappe_ = mal;
+    mappe_ = testhjelp::nyMappe("kovanta-cli");
     ::setenv("REKKORAVIA_DIR", (mappe_ / "program").c_str(), 1);
     fs::create_directories(mappe_ / "program");
   }

@@ -9,26 +9,17 @@
 #include <QTableWidget>
 #include <QTest>
 #include <cstdlib>
-#include <random>
 
+#include "Filer.h"
 #include "module/Eksport.h"
 #include "module/Modul.h"
 #include "module/Nivaavelger.h"
 #include "module/Sidefelt.h"
 
 namespace kovanta::test {
-namespace {
 
-std::filesystem::path nyMappe() {
-  std::random_device tilfeldig;
-  auto mappe = std::filesystem::temp_directory_path() / ("kovanta-modul-" + std::to_string(tilfeldig()));
-  std::filesystem::create_directories(mappe);
-  return mappe;
-}
-
-}  // namespace
-
-Vert::Vert(std::filesystem::path mappe) : mappe_(mappe.empty() ? nyMappe() : mappe), egenMappe_(mappe.empty()) {
+Vert::Vert(std::filesystem::path mappe)
+    : mappe_(mappe.empty() ? testhjelp::nyMappe("kovanta-modul") : mappe), egenMappe_(mappe.empty()) {
   ::setenv("REKKORAVIA_DIR", mappe_.c_str(), 1);
   kovanta::settUi(&skript);
   // A new folder is a first start: nothing of an earlier test's system (its level) remains.
