@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include "Prisfigurer.h"
 #include "Stil.h"
 #include "engine/Prisfit.h"
 #include "platform/KovantaIni.h"
@@ -18,7 +19,8 @@
 namespace kovanta {
 namespace ini = platform::kovanta;
 
-TAutomat::TAutomat(QWidget* eier, std::int64_t systemrekker, std::int64_t spillFor)
+TAutomat::TAutomat(QWidget* eier, std::int64_t systemrekker, std::int64_t spillFor,
+                   std::optional<std::int64_t> undreGrens)
     : QDialog(eier, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       tag_(systemrekker) {
   setObjectName(QStringLiteral("Automat"));
@@ -77,6 +79,11 @@ TAutomat::TAutomat(QWidget* eier, std::int64_t systemrekker, std::int64_t spillF
   felt->addWidget(SpillFor_, 1, 1);
   felt->addWidget(bekreft_, 2, 0, 1, 2);
   felt->addWidget(okKnapp_, 3, 1);
+  if (undreGrens) {
+    auto* grense = new QLabel(QString::fromStdString(undreGrensTekst(*undreGrens)), this);
+    grense->setObjectName(QStringLiteral("Undregrens"));
+    felt->addWidget(grense, 4, 0, 1, 2);
+  }
   auto* maaler = new QVBoxLayout;
   maaler->addWidget(andelMaaler_, 1, Qt::AlignHCenter);
   maaler->addWidget(prosent);

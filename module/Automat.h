@@ -3,6 +3,7 @@
 // play for. Tag carries the number of system rows in and the confirmed number out.
 #include <QDialog>
 #include <cstdint>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -15,7 +16,8 @@ class TAutomat : public QDialog {
   Q_OBJECT
 
  public:
-  TAutomat(QWidget* eier, std::int64_t systemrekker, std::int64_t spillFor);
+  // undreGrens: the optimized guarantee reduction's bound when it ran.
+  TAutomat(QWidget* eier, std::int64_t systemrekker, std::int64_t spillFor, std::optional<std::int64_t> undreGrens);
 
   [[nodiscard]] std::int64_t Tag() const { return tag_; }
 

@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
@@ -109,6 +110,11 @@ TForm1::TForm1(QWidget* vert) : QWidget(vert) {
   garantiEtikett_ = new QLabel(this);
   garantiEtikett_->setObjectName(QStringLiteral("GarantiEtikett"));
   garantiEtikett_->setGeometry(130, 252, 200, 16);
+  optimerGaranti_ = new QCheckBox(QStringLiteral("Optimera garantin"), this);
+  optimerGaranti_->setObjectName(QStringLiteral("OptimerGaranti"));
+  optimerGaranti_->setGeometry(130, 270, 170, 18);
+  optimerGaranti_->setFont(stil::tekstFont(11));
+  connect(optimerGaranti_, &QCheckBox::clicked, this, &TForm1::OptimerGarantiClick);
 
   infoKnapp_ = new QToolButton(this);
   infoKnapp_->setObjectName(QStringLiteral("SpeedButton5"));

@@ -13,6 +13,7 @@
 #include "Redigering.h"
 #include "Sidefelt.h"
 
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -138,6 +139,7 @@ class TForm1 : public QWidget {
   void nivaaValgt(Nivaa mal);
   void spelValgt(int nytt);
   void TypeRedChange();
+  void OptimerGarantiClick();
   void visInfo();
   // The working copies: a failure is told to the player; a copy that cannot be read leaves the
   // empty system.
@@ -165,6 +167,7 @@ class TForm1 : public QWidget {
   Tabell* kategoriRad_;            // tsGrid4: the shown base rows' categories
   QComboBox* garantiliste_;        // TypeRed
   QLabel* garantiEtikett_;         // the text beside the guarantee list
+  QCheckBox* optimerGaranti_;      // "Optimera garantin": the record's OptimerGaranti
   QToolButton* infoKnapp_;         // SpeedButton5
   QLabel* spelstoppEtikett_;       // Label43
   Tabell* tegnbetingelser1_;       // tsGrid2

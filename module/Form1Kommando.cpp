@@ -177,6 +177,12 @@ void TForm1::TypeRedChange() {
   OppdaterRec();
 }
 
+// Another reduction gives other rows: the result is stale.
+void TForm1::OptimerGarantiClick() {
+  endring();
+  OppdaterRec();
+}
+
 void TForm1::visInfo() {
   info();
   infoForm_->show();

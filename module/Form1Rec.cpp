@@ -1,5 +1,6 @@
 // The copies between the grids and the record, the highlighting of narrowed limits, the
 // information window and the layout of the three levels.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -92,6 +93,7 @@ void TForm1::HentRec() {
   }
   const auto valg = s.GarantiValg != 0 ? std::optional<int>(s.GarantiValg) : engine::valgForGaranti(s.Garanti);
   garantiliste_->setCurrentIndex(valg && *valg >= 0 && *valg <= 4 ? *valg : 0);
+  optimerGaranti_->setChecked(s.OptimerGaranti == 1);
   if (panelUtgang_ != 0) fyllPanel();
   engine::totpris(sys());
   sjekkreduksjon();
@@ -127,6 +129,7 @@ void TForm1::OppdaterRec() {
     kategoritabell_->settTall(k, 3, s.Kategori[k].Antall);
   }
   s.Garanti = engine::garantiForValg(garantiliste_->currentIndex()).value_or(0);
+  s.OptimerGaranti = optimerGaranti_->isChecked() ? 1 : 0;
   sjekkreduksjon();
 }
 

@@ -44,7 +44,7 @@ bool GarantiBeregnet() { return garantiBeregnet; }
 void settGarantiBeregnet(bool beregnet) { garantiBeregnet = beregnet; }
 
 TGaranti::TGaranti(QWidget* eier, const QStringList& hjemmelag, const QStringList& bortelag,
-                   const engine::Tegnfordeling& fordeling)
+                   const engine::Tegnfordeling& fordeling, std::optional<std::int64_t> undreGrens)
     : QDialog(eier, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("Garanti"));
   setWindowTitle(QStringLiteral("Teckenfördelning och garantitabell"));
@@ -105,6 +105,11 @@ TGaranti::TGaranti(QWidget* eier, const QStringList& hjemmelag, const QStringLis
   Premiesjanse_->setObjectName(QStringLiteral("Premiesjanse"));
   Premiesjanse_->setFont(stil::tekstFont(13, true));
 
+  auto* grense = new QLabel(this);
+  grense->setObjectName(QStringLiteral("Undregrens"));
+  if (undreGrens) grense->setText(QString::fromStdString(undreGrensTekst(*undreGrens)));
+  grense->setVisible(undreGrens.has_value());
+
   auto* merknad = new QLabel(QStringLiteral("Garantin gäller om alla förutsättningar i systemet är riktiga!"), this);
   merknad->setWordWrap(true);
 
@@ -122,6 +127,7 @@ TGaranti::TGaranti(QWidget* eier, const QStringList& hjemmelag, const QStringLis
   hoyre->addWidget(rattliste_);
   hoyre->addSpacing(6);
   hoyre->addWidget(Premiesjanse_);
+  hoyre->addWidget(grense);
   hoyre->addSpacing(6);
   hoyre->addWidget(merknad);
   hoyre->addStretch();
@@ -141,7 +147,8 @@ void SpeedButton2Click(TForm1& form) {
   motor.Avbryt = false;
   try {
     engine::Kontekst k(motor);
-    TGaranti vindu(&form, lagnavn(form, 1), lagnavn(form, 2), engine::Tegnfordelingen(k, motor.rekkeliste));
+    TGaranti vindu(&form, lagnavn(form, 1), lagnavn(form, 2), engine::Tegnfordelingen(k, motor.rekkeliste),
+                   motor.Undregrens);
     Timeglass timeglass;
     vindu.rattliste()->clear();
     if (!GarantiBeregnet()) {

@@ -4,6 +4,8 @@
 // fulfils the conditions. Opened by the side bar's guarantee command (SpeedButton2Click).
 #include <QDialog>
 #include <QStringList>
+#include <cstdint>
+#include <optional>
 
 #include "engine/GarantiStat.h"
 
@@ -20,9 +22,10 @@ class TGaranti : public QDialog {
   Q_OBJECT
 
  public:
-  // hjemmelag/bortelag: the team names beside the main window's sign grid, matches 1..13.
+  // hjemmelag/bortelag: the team names beside the main window's sign grid, matches 1..13;
+  // undreGrens: the optimized guarantee reduction's bound when it ran.
   TGaranti(QWidget* eier, const QStringList& hjemmelag, const QStringList& bortelag,
-           const engine::Tegnfordeling& fordeling);
+           const engine::Tegnfordeling& fordeling, std::optional<std::int64_t> undreGrens);
 
   [[nodiscard]] QTableWidget* tabell() const { return tabell_; }
   [[nodiscard]] QListWidget* rattliste() const { return rattliste_; }

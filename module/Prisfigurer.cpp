@@ -42,4 +42,6 @@ std::string vinstchans(const std::array<double, 4>& stat) {
   return tekst + " % vinstchans";
 }
 
+std::string undreGrensTekst(std::int64_t rader) { return "Undre gräns: " + std::to_string(rader) + " rader"; }
+
 }  // namespace kovanta

@@ -2,6 +2,7 @@
 // The texts the price computation and the guarantee window show: the info line, the guarantee
 // lines and the prize chance.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/SystemRec.h"
@@ -26,5 +27,9 @@ std::array<std::string, 7> garantilinjer(const std::array<double, 4>& stat);
 // The prize chance: the sum of the four figures in tenths, a comma before the last digit,
 // " % vinstchans".
 std::string vinstchans(const std::array<double, 4>& stat);
+
+// The lower bound of the optimized guarantee reduction, as the guarantee window and the price
+// dialog show it: "Undre gräns: N rader".
+std::string undreGrensTekst(std::int64_t rader);
 
 }  // namespace kovanta

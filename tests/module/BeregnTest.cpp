@@ -1,6 +1,7 @@
 // The price computation of the side bar: progress window, cancel, the price fit "Systempris",
 // the second pass, the figures, and the guarantee window.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -390,6 +391,56 @@ TEST(Prisberegning, OpptattmerketGaarTilbakeOgsaaVedEtUnntak) {
   }
   EXPECT_FALSE(motor.Opptatt);
   EXPECT_EQ(prisnokkel(v), 0);
+}
+
+// "Optimera garantin" on four full guards with "Alltid 12 rätt": 9 rows instead of 21, and the
+// price dialog and the guarantee window show the bound; the box follows the record both ways.
+TEST(Prisberegning, OptimeraGarantinGerNioRaderOchVisarUndreGransen) {
+  Vert v;
+  Dialogskript d;
+  merk(v, "1X2 1X2 1X2 1X2 1 1 1 1 1 1 1 1 1");
+  velgGaranti(v, 1);
+  auto* ruta = v.finn<QCheckBox>("OptimerGaranti");
+  EXPECT_EQ(ruta->text(), "Optimera garantin");
+  EXPECT_FALSE(ruta->isChecked());
+
+  // Without the box: the greedy's rows and no bound.
+  d.neste("Automat", [](QDialog& a) {
+    EXPECT_EQ(barn<QLabel>(a, "Label1")->text(), "21");
+    EXPECT_EQ(a.findChild<QLabel*>("Undregrens"), nullptr);
+    QTest::keyClick(barn<QLineEdit>(a, "SpillFor"), Qt::Key_Return);
+  });
+  v.sidefelt(2);
+  EXPECT_EQ(spilteRader(), 21);
+
+  QTest::mouseClick(ruta, Qt::LeftButton);
+  EXPECT_TRUE(ruta->isChecked());
+  EXPECT_EQ(sys().OptimerGaranti, 1);
+  EXPECT_EQ(sys().Systemrekker, 0);  // the result went stale
+  d.neste("Automat", [](QDialog& a) {
+    EXPECT_EQ(barn<QLabel>(a, "Label1")->text(), "9");
+    EXPECT_EQ(barn<QLabel>(a, "Undregrens")->text(), "Undre gräns: 9 rader");
+    QTest::keyClick(barn<QLineEdit>(a, "SpillFor"), Qt::Key_Return);
+  });
+  v.sidefelt(2);
+  EXPECT_EQ(spilteRader(), 9);
+  d.neste("Garanti", [](QDialog& g) {
+    auto* grense = barn<QLabel>(g, "Undregrens");
+    EXPECT_TRUE(grense->isVisible());
+    EXPECT_EQ(grense->text(), "Undre gräns: 9 rader");
+    EXPECT_EQ(barn<QListWidget>(g, "ListBox1")->item(2)->text(), "12 rätt    88,9%");
+    trykk(g, "Stang");
+  });
+  v.sidefelt(4);
+  EXPECT_EQ(d.viste, (std::vector<QString>{"Automat", "Automat", "Garanti"}));
+
+  // A record read back shows its byte in the box.
+  sys().OptimerGaranti = 0;
+  v.form()->HentRec();
+  EXPECT_FALSE(ruta->isChecked());
+  sys().OptimerGaranti = 1;
+  v.form()->HentRec();
+  EXPECT_TRUE(ruta->isChecked());
 }
 
 TEST(Garantivindu, ViserFordelingGarantiOgVinstchansOgGjenbrukerTallene) {
