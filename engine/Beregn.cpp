@@ -37,8 +37,8 @@ int antallSikre(const Tegnramme& tegn) {
   return n;
 }
 
-// "Optimera garantin" with a covering level: the optimized reduction over the joined rows takes
-// the place of the reduction of each partition.
+// "Optimera garantin" with a covering level: the optimized reduction over the joined rows follows
+// the reduction of each partition, whose kept rows it starts from when it finds no fewer.
 bool optimert(const SystemRec& sys) {
   return sys.OptimerGaranti == 1 && (sys.Garanti == 12 || sys.Garanti == 11 || sys.Garanti == 10);
 }
@@ -68,7 +68,7 @@ void behandle(Kontekst& k, const Avledet& a, const Tegnramme& ramme, int sikre, 
   }
   if (!k.puls.avbrutt()) {
     del.etterBetingelser = antallTalt(del.rader);
-    if (a.GarantiAktiv && !optimert(sys)) {
+    if (a.GarantiAktiv) {
       garantiIPartisjon(k, del.rader, 0, sys.Garanti, sikre, totalSteg);
       ++k.steg;
     }
@@ -126,7 +126,8 @@ void BeregnSystem(Motor& motor) {
   motor.TotalRekker = 0;
   motor.Undregrens.reset();
   std::atomic<int> steg{2};
-  const int totalSteg = TotalSteg(a) * deler;
+  // The optimized reduction takes as many steps again as the partitions' reductions.
+  const int totalSteg = (TotalSteg(a) + (a.GarantiAktiv && optimert(motor.sys) ? 20 : 0)) * deler;
 
   // Partitions are independent: workers take them in order, and the calling thread joins them
   // in order while it keeps the window alive.
@@ -195,9 +196,11 @@ void BeregnSystem(Motor& motor) {
 
   Kontekst k(motor);
   if (a.GarantiAktiv && optimert(motor.sys) && !motor.Avbryt) {
-    // The steps the partitions' reductions would have taken, less the random reduction's.
+    // The steps left, less the random reduction's and the count's.
     const int egne = totalSteg - steg - (a.TilfeldigAktiv ? 2 : 1);
+    k.steg = steg.load();
     const Optimeringsresultat r = OptimertGaranti(k, samlet, motor.sys.Garanti, std::max(0, egne), totalSteg);
+    steg = k.steg.load();
     if (r.fullfort) motor.Undregrens = r.undreGrense;
   }
   if (a.TilfeldigAktiv && !motor.Avbryt) {

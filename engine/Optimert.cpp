@@ -413,7 +413,17 @@ class Tabusok {
 };
 
 // The kept rows, ascending, or empty when cancelled.
-std::vector<std::uint32_t> velg(const Rom& rom, std::int64_t grense, std::int64_t innsats, Fremdrift& f) {
+// Whether the rows cover every row.
+bool dekkerAlle(const Rom& rom, const std::vector<std::uint32_t>& valgt) {
+  std::vector<std::uint8_t> dekket(rom.antall(), 0);
+  std::vector<std::uint32_t> b;
+  for (const std::uint32_t c : valgt)
+    for (const std::uint32_t x : rom.kule(c, b)) dekket[x] = 1;
+  return std::all_of(dekket.begin(), dekket.end(), [](std::uint8_t d) { return d != 0; });
+}
+
+std::vector<std::uint32_t> velg(const Rom& rom, const std::vector<std::uint32_t>& gitt, std::int64_t grense,
+                                std::int64_t innsats, Fremdrift& f) {
   std::vector<std::uint32_t> start;
   const std::vector<std::uint32_t> frakode = fraKode(rom);
   if (!frakode.empty()) start = gradig(rom, frakode, f);
@@ -424,6 +434,7 @@ std::vector<std::uint32_t> velg(const Rom& rom, std::int64_t grense, std::int64_
     if (f.avbrutt()) return {};
     if (start.empty() || g.size() < start.size()) start = std::move(g);
   }
+  if (gitt.size() < start.size() && dekkerAlle(rom, gitt)) start = gitt;
   Tabusok sok(rom, f);
   return sok.kjor(std::move(start), grense, innsats);
 }
@@ -439,23 +450,29 @@ std::int64_t undreGrense(const std::vector<Rekke>& rader, int nivaa) {
 Optimeringsresultat OptimertGaranti(Kontekst& k, Rekkeliste& liste, int nivaa, int steg, int totalSteg,
                                     const Optimeringsoppsett& oppsett) {
   Optimeringsresultat res;
-  // The distinct rows to cover; a repeated row is covered by its first.
+  // The distinct rows to cover, a repeated row covered by its first, and the counted rows as
+  // one of them.
   std::vector<Rekke> rader;
   std::vector<std::size_t> node;
+  std::vector<std::uint32_t> talte;
   {
     std::vector<Rekke> sett;
-    for (std::size_t i = 0; i < liste.size(); ++i)
-      if (liste[i].Merke == 0) sett.push_back(liste[i].rekke);
+    for (const RekkeNode& n : liste) sett.push_back(n.rekke);
     std::sort(sett.begin(), sett.end());
-    std::vector<std::uint8_t> brukt(sett.size(), 0);
+    std::vector<std::int64_t> forste(sett.size(), -1);
+    std::vector<std::uint8_t> talt(sett.size(), 0);
     for (std::size_t i = 0; i < liste.size(); ++i) {
-      if (liste[i].Merke != 0) continue;
       const auto p = static_cast<std::size_t>(std::lower_bound(sett.begin(), sett.end(), liste[i].rekke) -
                                               sett.begin());
-      if (brukt[p]) continue;
-      brukt[p] = 1;
-      rader.push_back(liste[i].rekke);
-      node.push_back(i);
+      if (forste[p] < 0) {
+        forste[p] = static_cast<std::int64_t>(rader.size());
+        rader.push_back(liste[i].rekke);
+        node.push_back(i);
+      }
+      if (teller(liste[i]) && !talt[p]) {
+        talt[p] = 1;
+        talte.push_back(static_cast<std::uint32_t>(forste[p]));
+      }
     }
   }
   Fremdrift f(k, steg, totalSteg);
@@ -463,11 +480,10 @@ Optimeringsresultat OptimertGaranti(Kontekst& k, Rekkeliste& liste, int nivaa, i
   if (!rader.empty()) {
     const Rom rom(rader, 13 - nivaa);
     res.undreGrense = grense(rom);
-    valgt = velg(rom, res.undreGrense, oppsett.innsats, f);
+    valgt = velg(rom, talte, res.undreGrense, oppsett.innsats, f);
     if (valgt.empty() || f.avbrutt()) return res;
   }
-  for (RekkeNode& n : liste)
-    if (n.Merke == 0) n.Merke = 1;
+  for (RekkeNode& n : liste) n.Merke = 1;
   int nummer = 100;
   for (const std::uint32_t v : valgt) {
     if (++nummer == 1000) nummer = 101;

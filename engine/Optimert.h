@@ -28,11 +28,13 @@ struct Optimeringsresultat {
   std::int64_t undreGrense = 0;  // no set of rows keeping the promise is smaller
 };
 
-// Keeps a subset of the rows of liste whose Merke is 0 such that each of them lies within
-// 13 - nivaa differences of a kept row (nivaa 12, 11 or 10). Kept rows get Merke 101, 102, ... in
-// list order (after 999 again from 101), the others Merke 1; other marks stay. Advances k.steg by
-// `steg` steps as it goes (totalSteg: the pass's total, for the gauge). On "Avbryt" it returns
-// with fullfort false and the list untouched.
+// Keeps a subset of the rows of liste such that every row lies within 13 - nivaa differences of a
+// kept row (nivaa 12, 11 or 10). The rows the list counts (Merke 0 or 101..1000) are a start when
+// they already keep that promise, so the result never has more rows than they (the engine pass
+// hands over the rows its guarantee reduction kept in each partition). Kept rows get Merke 101,
+// 102, ... in list order (after 999 again from 101), the others Merke 1. Advances k.steg by `steg`
+// steps as it goes (totalSteg: the pass's total, for the gauge). On "Avbryt" it returns with
+// fullfort false and the list untouched.
 Optimeringsresultat OptimertGaranti(Kontekst& k, Rekkeliste& liste, int nivaa, int steg, int totalSteg,
                                     const Optimeringsoppsett& oppsett = {});
 

@@ -11,6 +11,7 @@
 
 #include "GarantiHjelp.h"
 #include "engine/Dekkekoder.h"
+#include "engine/Garanti.h"
 
 namespace {
 
@@ -77,7 +78,8 @@ struct System {
 };
 
 // Random systems: frames of full, half and single guards, thinned as conditions (a sign count,
-// at random) or base rows (rows near a chosen row) would thin them; a few rows already taken out.
+// at random) or base rows (rows near a chosen row) would thin them. A few rows are marked taken
+// out, so the counted rows are no cover to start from.
 System tilfeldigSystem(std::mt19937& rng, std::int64_t minRader, std::int64_t maksRader) {
   testhjelp::Partisjon p = testhjelp::tilfeldigPartisjon(rng, minRader, maksRader);
   System s{std::move(p.liste), "partisjon"};
@@ -93,33 +95,28 @@ System tilfeldigSystem(std::mt19937& rng, std::int64_t minRader, std::int64_t ma
   return s;
 }
 
-std::vector<Rekke> frie(const Rekkeliste& liste) {
+std::vector<Rekke> alle(const Rekkeliste& liste) {
   std::vector<Rekke> r;
-  for (const auto& n : liste)
-    if (n.Merke == 0) r.push_back(n.rekke);
+  for (const auto& n : liste) r.push_back(n.rekke);
   return r;
 }
 
-// Checks the promise by brute force: the kept rows are rows of S, every row of S lies within the
-// radius of one of them, they are numbered 101.. in list order, every other row of S is taken out
-// and rows outside S keep their marks.
+// Checks the promise by brute force: the kept rows are rows of the list S, every row of S lies
+// within the radius of one of them, they are numbered 101.. in list order and every other row is
+// taken out.
 void sjekkLofte(const Rekkeliste& for_, const Rekkeliste& etter, int nivaa, const Optimeringsresultat& r) {
   ASSERT_EQ(for_.size(), etter.size());
   std::vector<Rekke> beholdt;
   int nummer = 100;
   for (std::size_t i = 0; i < for_.size(); ++i) {
     ASSERT_EQ(for_[i].rekke, etter[i].rekke);
-    if (for_[i].Merke != 0) {
-      ASSERT_EQ(etter[i].Merke, for_[i].Merke) << "a row outside S changed";
-      continue;
-    }
     if (etter[i].Merke == 1) continue;
     if (++nummer == 1000) nummer = 101;
     ASSERT_EQ(etter[i].Merke, nummer) << "row " << i;
     beholdt.push_back(etter[i].rekke);
   }
   EXPECT_EQ(static_cast<std::int64_t>(beholdt.size()), r.rader);
-  for (const Rekke x : frie(for_)) {
+  for (const Rekke x : alle(for_)) {
     const bool naer = std::any_of(beholdt.begin(), beholdt.end(), [&](Rekke c) { return avstand(c, x) <= 13 - nivaa; });
     ASSERT_TRUE(naer) << "row not within " << 13 - nivaa << " of a kept row";
   }
@@ -140,7 +137,7 @@ TEST(OptimertGaranti, EveryRowOfRandomSystemsLiesWithinTheRadiusOfAKeptRow) {
       SCOPED_TRACE(s.hva + " nr " + std::to_string(nr) + " nivå " + std::to_string(nivaa) + " rader " +
                    std::to_string(liste.size()));
       sjekkLofte(s.liste, liste, nivaa, r);
-      EXPECT_EQ(r.undreGrense, undreGrense(frie(s.liste), nivaa));
+      EXPECT_EQ(r.undreGrense, undreGrense(alle(s.liste), nivaa));
     }
   }
 }
@@ -203,6 +200,27 @@ TEST(OptimertGaranti, FullFramesGetTheirCodes) {
     EXPECT_EQ(r.rader, t.rader) << t.hele << " hele " << t.halve << " halve";
     EXPECT_EQ(r.undreGrense, t.grense) << t.hele << " hele " << t.halve << " halve";
     if (alle.size() <= 20000) sjekkLofte(alle, liste, t.nivaa, r);
+  }
+}
+
+// Handed the rows the partition's own reduction kept, it never keeps more, and still covers
+// every row.
+TEST(OptimertGaranti, NeverMoreRowsThanTheGuaranteeReductionItStartsFrom) {
+  for (int nr = 0; nr < 12; ++nr) {
+    std::mt19937 rng(static_cast<unsigned>(nr * 7 + 3));
+    const testhjelp::Partisjon p = testhjelp::tilfeldigPartisjon(rng, 200, 3000);
+    for (const int nivaa : {12, 11, 10}) {
+      Rekkeliste liste = p.liste;
+      Opptak g;
+      Garantireduksjon(g.k, liste, 0, nivaa, p.antallSikre, 100);
+      const std::int64_t gradig = antallTalt(liste);
+      const Rekkeliste redusert = liste;
+      Opptak o;
+      const Optimeringsresultat r = OptimertGaranti(o.k, liste, nivaa, 20, 100, {0});
+      SCOPED_TRACE("nr " + std::to_string(nr) + " nivå " + std::to_string(nivaa));
+      EXPECT_LE(r.rader, gradig);
+      sjekkLofte(redusert, liste, nivaa, r);
+    }
   }
 }
 

@@ -283,13 +283,14 @@ TEST_F(PrisberegningTest, OptimizedGuaranteeOnlyWithTheByteAndACoveringLevel) {
   }
 }
 
-// "Avbryt" during the optimized reduction: no result and no bound.
+// "Avbryt" during the optimized reduction (the gauge past the partitions' share): no result and no
+// bound.
 TEST_F(PrisberegningTest, CancelInTheOptimizedReductionLeavesNoResult) {
   class Avbryter : public engine::Kroker {
    public:
     explicit Avbryter(engine::Motor& m) : motor_(m) {}
     void gauge(int p) override {
-      if (p >= 50) motor_.Avbryt = true;
+      if (p >= 80) motor_.Avbryt = true;
     }
 
    private:
