@@ -18,6 +18,7 @@
 #include "Stil.h"
 #include "Tegngrid.h"
 #include "engine/Modell.h"
+#include "output/qt/Innlevering.h"
 #include "platform/Cp1252.h"
 #include "platform/KovantaIni.h"
 #include "platform/Webstier.h"
@@ -37,11 +38,11 @@ void TForm1::sidefeltKlikk(Kommando kommando) {
     case Kommando::RedigerSystem: apneSystemliste(*this); break;
     case Kommando::Lagre: lagreSystem(*this); break;
     case Kommando::Oppdater: oppdaterKupong(); break;
-    case Kommando::Innlevering:
+    case Kommando::Innlevering: output::Innlevering(*this); break;
     case Kommando::Statistikk:
     case Kommando::Utskrift:
     case Kommando::Premiekontroll:
-      // Hand in, statistics, prints and prize control arrive with their own windows;
+      // Statistics, prints and prize control arrive with their own windows;
       // until then their areas do nothing.
       break;
   }

@@ -129,8 +129,9 @@ inline const HeltallNokkel HuskSpillekortnummer{"Spill", "HuskSpillekortnummer",
 inline const TekstNokkel Nick{"Spill", "Nick", ""};
 inline const TekstNokkel Epost{"Spill", "Epost", ""};
 
-// Innlevering: the seven-digit agent number under which the maker hands in games at Svenska Spel.
-inline const TekstNokkel Ombud{"Innlevering", "Ombud", ""};
+// Innlevering: the seven-digit agent number under which the maker hands in games at Svenska Spel
+// (a placeholder until an installation sets its own).
+inline const TekstNokkel Ombud{"Innlevering", "Ombud", "0000000"};
 
 // Support: the maker's support e-mail address (a placeholder until an installation sets its own).
 inline const TekstNokkel SupportEpost{"Support", "Epost", "support@dezovud.example"};

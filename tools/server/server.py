@@ -7,8 +7,18 @@ folder given with --rot, searched first), and records every request it receives:
   static files       GET  <path>                         -> filer/<path>
   draw relay         GET  /Redirect/php/apisverige.php?apiget=<a/b/c>
                                                          -> svar/apisverige/<a_b_c>.json
-  own-rows relay     POST /redirect4/default.aspx?S=2    -> svar/relay/svar.xml
-  live service       POST /live/json.php                 -> svar/live/svar.txt
+  own-rows relay     POST /redirect4/default.aspx?S=2    -> svar/relay/svar.xml, else the relay's
+                                                            own answer to the document (below)
+  live service       POST /live/json.php                 -> svar/live/svar.txt, else the service's
+                                                            own answer to the form (below)
+
+The relay checks the own-rows document as Svenska Spel would take it: well-formed, an agent
+number of seven digits, a known product and 1 to 20 000 rows of 13 signs. It then answers with
+svar/relay/godkand.xml ({antal}, {kostnad} and {url} filled in: one krona a row, and a page of
+this server where the player would approve), else with svar/relay/avvisad.xml and the reason in
+URL form. The live service answers "-2" without an e-mail address, the registered nick when the
+address is registered under another one (svar/live/nick.json: address -> nick), else "ID:" and a
+20-character identifier of the body.
 
 Paths are matched without regard to case, as on the maker's server. A request in absolute form
 ("GET http://host/path", as sent to a proxy) is served the same way and recorded as proxied.
@@ -29,13 +39,16 @@ The first line on standard output is "PORT <n>" once the server listens.
 
 import argparse
 import base64
+import hashlib
 import json
+import re
+import xml.etree.ElementTree as ET
 import os
 import sys
 import threading
 import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
-from urllib.parse import parse_qs, unquote, urlsplit
+from urllib.parse import parse_qs, quote_plus, unquote, urlsplit
 
 HER = os.path.dirname(os.path.abspath(__file__))
 
@@ -56,6 +69,48 @@ INNHOLDSTYPER = {
     ".pdf": "application/pdf",
     ".png": "image/png",
 }
+
+
+def relay_svar(kropp, vert, røtter):
+    """The relay's answer to an own-rows document: (reply file, values to fill in)."""
+    def avvisad(grunn):
+        return "relay/avvisad.xml", {"kod": "2", "status": quote_plus(grunn, encoding="cp1252")}
+
+    try:
+        rot = ET.fromstring(kropp)
+    except ET.ParseError:
+        return avvisad("Felaktigt dokument")
+    spel = rot.find("spel") if rot.tag == "egnarader" else None
+    if spel is None or spel.get("produkt") not in ("1", "2"):
+        return avvisad("Okänt spel")
+    if not re.fullmatch(r"[0-9]{7}", rot.get("ombud", "")):
+        return avvisad("Okänt ombud")
+    rader = spel.findall("rad")
+    if not rader or len(rader) > 20000:
+        return avvisad("Felaktigt antal rader")
+    if any(not re.fullmatch(r"[1X2](,[1X2]){12}", r.text or "") for r in rader):
+        return avvisad("Felaktig rad")
+    nummer = hashlib.sha1(kropp).hexdigest()[:12]
+    return "relay/godkand.xml", {"antal": str(len(rader)), "kostnad": str(len(rader)),
+                                 "url": f"http://{vert}/egnarader/?id={nummer}"}
+
+
+def live_svar(kropp, røtter):
+    """The live service's answer to the upload form."""
+    felt = {}
+    for par in kropp.decode("utf-8", errors="replace").split("&"):
+        nøkkel, _, verdi = par.partition("=")
+        felt.setdefault(nøkkel, verdi)
+    epost = felt.get("user", "")
+    if not epost:
+        return "-2"
+    register = finn_fil(røtter, "live/nick.json")
+    if register:
+        with open(register, encoding="utf-8") as f:
+            nick = json.load(f).get(epost)
+        if nick is not None and nick != felt.get("nick", ""):
+            return nick
+    return "ID:" + hashlib.sha1(kropp).hexdigest()[:20].upper()
 
 
 class Opptak:
@@ -248,8 +303,21 @@ class Behandler(BaseHTTPRequestHandler):
             tjeneste = POST_TJENESTER.get(liten)
             if tjeneste is None:
                 self._svar(405, b"", "text/plain")
-            else:
+                return
+            røtter = [os.path.join(r, "svar") for r in self.server.røtter]
+            if self._styrt(røtter, tjeneste[0]):
+                return
+            if finn_fil(røtter, tjeneste[0]) is not None:
                 self._fil("svar", tjeneste[0], tjeneste[1])
+            elif liten == "/live/json.php":
+                self._svar(200, live_svar(kropp, røtter).encode("utf-8"), tjeneste[1])
+            else:
+                fil, verdier = relay_svar(kropp, self.headers.get("Host", "127.0.0.1"), røtter)
+                with open(finn_fil(røtter, fil), encoding="utf-8") as f:
+                    mal = f.read()
+                for nøkkel, verdi in verdier.items():
+                    mal = mal.replace("{" + nøkkel + "}", verdi)
+                self._svar(200, mal.encode("utf-8"), tjeneste[1])
             return
         if liten == TRAKNING:
             apiget = parse_qs(spørring).get("apiget", [""])[0]

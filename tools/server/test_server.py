@@ -111,7 +111,7 @@ class Server(unittest.TestCase):
                                     {"Content-Type": "application/x-www-form-urlencoded"})
         self.assertEqual(status, 200)
         self.assertIn(b"kod=\"0\"", data)
-        self.assertEqual(self.spør("POST", "/live/json.php", b"x")[0], 404)  # no reply file here
+        self.assertEqual(self.spør("POST", "/live/json.php", b"x")[:2], (200, b"-2"))  # no e-mail address
         poster = self.mottatt()
         self.assertEqual([p["sti"] for p in poster], ["/redirect4/default.aspx", "/live/json.php"])
         self.assertEqual(poster[0]["sporring"], "S=2")
@@ -119,6 +119,51 @@ class Server(unittest.TestCase):
         self.assertEqual(poster[0]["innholdstype"], "application/x-www-form-urlencoded")
         with open(os.path.join(self.rot.name, "logg.jsonl"), encoding="utf-8") as f:
             self.assertIn("rader=1X2", f.read())
+
+    def test_the_relay_checks_the_document(self):
+        def dokument(ombud="1234567", produkt="1", rader=("1,X,2,1,X,2,1,X,2,1,X,2,1",)):
+            return ('<?xml version="1.0"?>\r\n<egnarader klient="Tandrel" ombud="%s">\r\n'
+                    '<spel produkt="%s" produktnamn="Stryktipset">' % (ombud, produkt)
+                    + "".join('<rad system="E">%s</rad>\r\n' % r for r in rader)
+                    + "</spel></egnarader>\r\n").encode()
+
+        fall = [
+            (dokument(rader=["1,1,1,1,1,1,1,1,1,1,1,1,1"] * 3), "0", None),
+            (dokument(ombud="12"), "2", "Ok%E4nt+ombud"),
+            (dokument(produkt="3"), "2", "Ok%E4nt+spel"),
+            (dokument(rader=()), "2", "Felaktigt+antal+rader"),
+            (dokument(rader=("1,X,2",)), "2", "Felaktig+rad"),
+            (b"<egnarader", "2", "Felaktigt+dokument"),
+        ]
+        # The overlay's fixed answer stands in front of the relay's own.
+        os.rename(os.path.join(self.rot.name, "svar/relay/svar.xml"), os.path.join(self.rot.name, "svar/relay/x"))
+        try:
+            for kropp, kod, status in fall:
+                with self.subTest(status=status):
+                    data = self.spør("POST", "/redirect4/default.aspx?S=2", kropp)[1].decode("utf-8")
+                    self.assertIn('<status kod="%s">' % kod, data)
+                    if status:
+                        self.assertIn(">%s</status>" % status, data)
+                    else:
+                        self.assertIn("<antalrader>3</antalrader>", data)
+                        self.assertIn('<kostnad valuta="SEK">3</kostnad>', data)
+                        self.assertRegex(data, r"<url>http://127\.0\.0\.1:\d+/egnarader/\?id=[0-9a-f]{12}</url>")
+        finally:
+            os.rename(os.path.join(self.rot.name, "svar/relay/x"), os.path.join(self.rot.name, "svar/relay/svar.xml"))
+
+    def test_the_live_service_answers_the_form(self):
+        skriv(os.path.join(self.rot.name, "svar/live/nick.json"), '{"anna@example.se": "Anna"}')
+        fall = [
+            (b"type=push&user=&nick=Kalle", "^-2$"),
+            (b"type=push&user=anna@example.se&nick=Kalle", "^Anna$"),
+            (b"type=push&user=anna@example.se&nick=Anna", "^ID:[0-9A-F]{20}$"),
+            (b"type=push&user=bo@example.se&nick=Bo", "^ID:[0-9A-F]{20}$"),
+        ]
+        for kropp, mønster in fall:
+            with self.subTest(kropp=kropp):
+                status, data, _ = self.spør("POST", "/live/json.php", kropp)
+                self.assertEqual(status, 200)
+                self.assertRegex(data.decode("utf-8"), mønster)
 
     def test_requests_in_proxy_form_are_served_and_marked(self):
         status, _, _ = self.spør("GET", "http://maker.invalid/rekkoravia/Salgkunde/Version.txt",

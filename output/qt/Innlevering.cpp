@@ -1,0 +1,189 @@
+#include "Innlevering.h"
+
+#include <QDialog>
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <system_error>
+
+#include "Liveopplasting.h"
+#include "Onlin.h"
+#include "module/Dialogkjoring.h"
+#include "module/Form1.h"
+#include "module/Modul.h"
+#include "output/Egnarader.h"
+#include "output/Spilterader.h"
+#include "platform/Cp1252.h"
+#include "platform/KovantaIni.h"
+#include "platform/Webstier.h"
+#include "platform/qt/Http.h"
+#include "platform/qt/UiTjenester.h"
+
+namespace output {
+namespace {
+
+namespace fs = std::filesystem;
+namespace web = platform::webini;
+
+constexpr const char* kGammalKupong =
+    "Du har en gammal kupong. Uppdatera till senaste omgång innan du lämnar in ditt spel.";
+constexpr int kForsok = 10;
+
+// The module's busy flag for the life of the scope.
+class Opptatt {
+ public:
+  explicit Opptatt(std::atomic<bool>& flagg) : flagg_(flagg) { flagg_ = true; }
+  ~Opptatt() { flagg_ = false; }
+  Opptatt(const Opptatt&) = delete;
+  Opptatt& operator=(const Opptatt&) = delete;
+
+ private:
+  std::atomic<bool>& flagg_;
+};
+
+void skrivFil(const fs::path& fil, const std::string& innhold) {
+  std::ofstream ut(fil, std::ios::binary | std::ios::trunc);
+  ut << innhold;
+  ut.close();
+  if (!ut) throw std::runtime_error("write");
+}
+
+std::string lesFil(const fs::path& fil) {
+  std::ifstream inn(fil, std::ios::binary);
+  if (!inn) throw std::runtime_error("read");
+  return {std::istreambuf_iterator<char>(inn), std::istreambuf_iterator<char>()};
+}
+
+void slett(const fs::path& fil) {
+  std::error_code feil;
+  fs::remove(fil, feil);
+}
+
+QString tilQ(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// The flow after the dialog: what it reads and the step under way.
+class Innsending {
+ public:
+  Innsending(kovanta::Modul& m, const TOnline& dialog) : m_(m), dialog_(dialog) {}
+
+  Svarvisning kjor() {
+    const fs::path egna = m_.programmappe / "Egna rader";
+    const fs::path div = m_.programmappe / "div";
+    try {
+      return send(egna, div);
+    } catch (const std::exception&) {
+      slett(radfil_);
+      return Svarvisning::feil(steg_);
+    }
+  }
+
+ private:
+  Svarvisning send(const fs::path& egna, const fs::path& div) {
+    const int produkt = produktForSpel(m_.motor.sys.Spel);
+    const std::vector<engine::Rekke> rader = spilteRader(m_.motor.rekkeliste);
+    const auto idag = std::chrono::year_month_day{
+        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+
+    radfil_ = radfilnavn(egna, idag);
+    steg_ = QStringLiteral("Kunde inte skriva rader till ") + QString::fromStdString(radfil_.string());
+    fs::create_directories(egna);
+    skrivFil(radfil_, radfil(produkt, rader));
+
+    if (dialog_.live()) {
+      Liveinndata inn;
+      inn.epost = dialog_.epost().toStdString();
+      inn.nick = dialog_.nick().toStdString();
+      inn.systemnavn = dialog_.systemnavn().toStdString();
+      inn.produkt = produkt;
+      inn.omgang = m_.kupong.info.Omgang[produkt - 1];
+      inn.spelstopp = platform::fraCp1252(m_.kupong.info.Spelstopp[produkt - 1].bytes());
+      lastOppLive(inn, rader, m_.motor.sys.Kuponger);
+    }
+
+    steg_ = QStringLiteral("Går inte skriva överskrift till datapost");
+    const platform::IniFil ini = platform::webIni();
+    const std::string ombud = web::Ombud.les(ini);
+    steg_ = QStringLiteral("Går inte ladda till fil ") + QString::fromStdString(radfil_.string());
+    const std::string dokument = innleveringsdokument(lesFil(radfil_), produkt, ombud);
+    steg_ = QStringLiteral("Går inte upprätta xml till på disk");
+    const fs::path kopi = div / "KovantaEgnarader.xml";
+    fs::create_directories(div);
+    skrivFil(kopi, dokument);
+    steg_ = QStringLiteral("Går inte läsa Proxy info");
+    const platform::HttpOppsett oppsett = webOppsett(ini);
+    steg_ = QStringLiteral("Går inte upprätta TIdHTTP och streams");
+    platform::Http http(oppsett);
+
+    steg_ = QStringLiteral("Fel att sända xml fil till Svenska Spel");
+    const QByteArray svar = postMedForsok(http, tilQ(platform::adresse(ini, platform::webstier::kInnlevering)),
+                                          QByteArray::fromStdString(dokument));
+
+    steg_ = QStringLiteral("Fel att läsa svar från Svenska Spel");
+    const fs::path svarfil = div / "httpsvar.tmp";
+    slett(svarfil);
+    skrivFil(svarfil, svar.toStdString());
+    const Relaysvar lest = lesRelaysvar(QByteArray::fromStdString(lesFil(svarfil)));
+    slett(kopi);
+    slett(radfil_);
+    return Svarvisning::fraSvar(lest);
+  }
+
+  kovanta::Modul& m_;
+  const TOnline& dialog_;
+  fs::path radfil_;
+  QString steg_;
+};
+
+}  // namespace
+
+platform::HttpOppsett webOppsett(const platform::IniFil& webIni) {
+  platform::HttpOppsett oppsett;
+  oppsett.maksBytes = 64 * 1024;
+  oppsett.fristMs = 60000;
+  oppsett.proxyVert = tilQ(web::HttpProxy.les(webIni)).trimmed();
+  if (!oppsett.proxyVert.isEmpty())
+    oppsett.proxyPort = static_cast<quint16>(std::clamp(web::HttpProxyPort.les(webIni), 0, 65535));
+  return oppsett;
+}
+
+QByteArray postMedForsok(platform::Http& http, const QString& adresse, const QByteArray& kropp) {
+  for (int forsok = 0; forsok < kForsok; ++forsok) {
+    const platform::HttpSvar svar = http.post(adresse, "application/x-www-form-urlencoded", kropp);
+    if (svar.ok()) return svar.data;
+    platform::ui().feil(svar.feiltekst.isEmpty() ? QStringLiteral("HTTP %1").arg(svar.status).toStdString()
+                                                 : svar.feiltekst.toStdString());
+  }
+  return {};
+}
+
+void Innlevering(kovanta::TForm1& form) {
+  kovanta::Modul& m = kovanta::modul();
+  if (m.kupong.GammalKupong) {
+    platform::ui().obs(kGammalKupong);
+    return;
+  }
+  if (m.motor.Opptatt || m.motor.sys.Systemrekker == 0) return;
+  if (const auto grense = innleveringsgrense(m.motor.sys.SpillFor)) {
+    platform::ui().obs(*grense);
+    return;
+  }
+  Opptatt opptatt(m.motor.Opptatt);
+  TOnline dialog(&form);
+  const platform::IniFil ini = platform::webIni();
+  if (web::HuskSpillekortnummer.les(ini) == 1) dialog.fyllSpiller(tilQ(web::Nick.les(ini)), tilQ(web::Epost.les(ini)));
+  if (kovanta::kjorDialog(dialog) != QDialog::Accepted) return;
+
+  Svarvisning svar;
+  {
+    kovanta::Timeglass timeglass;
+    web::Nick.skriv(ini, dialog.nick().toStdString());
+    web::Epost.skriv(ini, dialog.epost().toStdString());
+    svar = Innsending(m, dialog).kjor();
+  }
+  dialog.visSvar(svar);
+  kovanta::kjorDialog(dialog);
+}
+
+}  // namespace output

@@ -1,0 +1,31 @@
+#pragma once
+// "Inlämning av spel", the side bar's submission: the limits, the dialog TOnline, the row file,
+// the optional upload to Tandrel Live, the own-rows document posted to the maker's relay, and the
+// relay's answer shown in the same dialog. The module is busy from the dialog to the end.
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+namespace kovanta {
+class TForm1;
+}
+
+namespace platform {
+class Http;
+class IniFil;
+struct HttpOppsett;
+}  // namespace platform
+
+namespace output {
+
+void Innlevering(kovanta::TForm1& form);
+
+// The HTTP settings of the relay and the live service: the proxy of the web settings, and limits
+// fit for their short answers.
+platform::HttpOppsett webOppsett(const platform::IniFil& webIni);
+
+// Posts a form body, showing each failure's own message and trying again, at most ten tries in
+// all; the answer of the first success, empty after ten failures.
+QByteArray postMedForsok(platform::Http& http, const QString& adresse, const QByteArray& kropp);
+
+}  // namespace output
