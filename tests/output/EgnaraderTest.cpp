@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Filer.h"
 #include "output/Egnarader.h"
 
 namespace {
@@ -52,15 +53,13 @@ TEST(Egnarader, RowFileAndDocument) {
 }
 
 TEST(Egnarader, RowFileNameSkipsExistingFiles) {
-  const auto mappe = std::filesystem::temp_directory_path() / ("radfil-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(mappe);
-  std::filesystem::create_directories(mappe);
+  const testhjelp::Mappe tmp("radfil");
+  const auto& mappe = tmp.sti();
   const year_month_day dato{year{2024}, March, day{2}};
   EXPECT_EQ(output::radfilnavn(mappe, dato), mappe / "T_240302_1.txt");
   std::ofstream(mappe / "T_240302_1.txt") << "x";
   EXPECT_EQ(output::radfilnavn(mappe, dato), mappe / "T_240302_2.txt");
   EXPECT_EQ(output::radfilnavn(mappe, year_month_day{year{2009}, December, day{31}}), mappe / "T_091231_1.txt");
-  std::filesystem::remove_all(mappe);
 }
 
 }  // namespace
