@@ -125,6 +125,9 @@ class TForm1 : public QWidget {
   void sidefeltKlikk(Kommando kommando);
   // The update dialog (side-bar area 1).
   void oppdaterKupong();
+  // Prize control (side-bar area 9): the notice about round numbers the first times, then the
+  // prize window over the computed system, opened again after each round switch.
+  void apnePremiekontroll();
   // The match rows: red bold while the mouse is on a match whose editorial information is the
   // coupon's; a click opens the match information window.
   void installerKamplys();

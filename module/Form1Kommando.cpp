@@ -39,10 +39,10 @@ void TForm1::sidefeltKlikk(Kommando kommando) {
     case Kommando::Lagre: lagreSystem(*this); break;
     case Kommando::Oppdater: oppdaterKupong(); break;
     case Kommando::Innlevering: output::Innlevering(*this); break;
+    case Kommando::Premiekontroll: apnePremiekontroll(); break;
     case Kommando::Statistikk:
     case Kommando::Utskrift:
-    case Kommando::Premiekontroll:
-      // Statistics, prints and prize control arrive with their own windows;
+      // Statistics and prints arrive with their own windows;
       // until then their areas do nothing.
       break;
   }

@@ -1,0 +1,29 @@
+// The prize control command of the main window.
+#include <QLabel>
+
+#include "Dialogkjoring.h"
+#include "Form1.h"
+#include "Modul.h"
+#include "platform/KovantaIni.h"
+#include "platform/qt/UiTjenester.h"
+#include "prize/qt/Tpremiekontroll.h"
+#include "storage/Varsel.h"
+
+namespace kovanta {
+
+void TForm1::apnePremiekontroll() {
+  if (storage::TaVarsel(platform::kovantaIni())) platform::ui().obs(storage::kVarselOmgang);
+  Modul& m = modul();
+  if (m.motor.Opptatt || m.motor.sys.Systemrekker <= 0) return;
+  const auto visLag = [this](int kamp, const QString& hjemme, const QString& borte) {
+    kampetikett(kamp, 1)->setText(hjemme);
+    kampetikett(kamp, 2)->setText(borte);
+  };
+  int utfall = prize::Tpremiekontroll::kRundebytte;
+  while (utfall == prize::Tpremiekontroll::kRundebytte) {
+    prize::Tpremiekontroll vindu(this, {m.motor, m.kupong, m.programmappe, dag_, spelstoppEtikett_->text(), visLag});
+    utfall = kjorDialog(vindu);
+  }
+}
+
+}  // namespace kovanta

@@ -1,0 +1,401 @@
+#include "Tpremiekontroll.h"
+
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "TForm2.h"
+#include "engine/Modell.h"
+#include "matchdata/Trekning.h"
+#include "matchdata/qt/Nett.h"
+#include "module/Dialogkjoring.h"
+#include "platform/Cp1252.h"
+#include "platform/qt/Http.h"
+#include "platform/qt/UiTjenester.h"
+#include "prize/Vinsttelling.h"
+
+namespace prize {
+namespace {
+
+namespace ini = platform::kovanta;
+
+const QColor kUtenforRamme(255, 255, 115);
+const QColor kRod(255, 0, 0);  // the colour value 255
+
+QString q(const std::string& utf8) { return QString::fromStdString(utf8); }
+std::string s(const QString& tekst) { return tekst.toStdString(); }
+
+QTableWidget* grid(QWidget* eier, const char* navn, const QStringList& kolonner) {
+  auto* g = new QTableWidget(kKamper, static_cast<int>(kolonner.size()), eier);
+  g->setObjectName(QString::fromLatin1(navn));
+  g->setHorizontalHeaderLabels(kolonner);
+  g->verticalHeader()->hide();
+  g->verticalHeader()->setDefaultSectionSize(20);
+  g->setSelectionMode(QAbstractItemView::NoSelection);
+  g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  for (int r = 0; r < kKamper; ++r)
+    for (int k = 0; k < g->columnCount(); ++k) g->setItem(r, k, new QTableWidgetItem);
+  return g;
+}
+
+QPushButton* knapp(QWidget* eier, const char* navn, const QString& tekst) {
+  auto* b = new QPushButton(tekst, eier);
+  b->setObjectName(QString::fromLatin1(navn));
+  b->setAutoDefault(false);
+  return b;
+}
+
+}  // namespace
+
+Tpremiekontroll::Tpremiekontroll(QWidget* eier, Grunnlag grunnlag)
+    : QDialog(eier),
+      g_(std::move(grunnlag)),
+      spill_(g_.motor.sys.Spel == 1 ? 2 : 1),
+      gjeldende_(g_.motor.sys.Omgang),
+      viser_(gjeldende_) {
+  setObjectName(QStringLiteral("premiekontroll"));
+  setWindowTitle(QStringLiteral("Vinstkontroll"));
+  bygg();
+  lesOppsett();
+  form2_ = new TForm2(this);
+  vis();
+}
+
+Tpremiekontroll::~Tpremiekontroll() = default;
+
+void Tpremiekontroll::bygg() {
+  lagGrid_ = grid(this, "gridLag", {QStringLiteral("M."), QStringLiteral("Hemmalag"), QStringLiteral("Bortalag")});
+  malGrid_ = grid(this, "gridMal", {QString(), QString()});
+  tegnGrid_ = grid(this, "gridTegn",
+                   {QStringLiteral("1"), QStringLiteral("X"), QStringLiteral("2"), QStringLiteral("Status")});
+  lagGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tegnGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  lagGrid_->setColumnWidth(0, 28);
+  lagGrid_->setColumnWidth(1, 110);
+  lagGrid_->setColumnWidth(2, 110);
+  for (int k = 0; k < 2; ++k) malGrid_->setColumnWidth(k, 28);
+  for (int k = 0; k < 3; ++k) tegnGrid_->setColumnWidth(k, 24);
+  tegnGrid_->setColumnWidth(3, 80);
+  for (int m = 1; m <= kKamper; ++m) lagGrid_->item(m - 1, 0)->setText(QString::number(m));
+  connect(malGrid_, &QTableWidget::cellChanged, this, &Tpremiekontroll::malEndret);
+  connect(tegnGrid_, &QTableWidget::cellClicked, this, &Tpremiekontroll::tegnKlikket);
+
+  omgang_ = new QLabel(QStringLiteral("Omgång %1").arg(viser_), this);
+  omgang_->setObjectName(QStringLiteral("Omgang"));
+  spelstopp_ = new QLabel(this);
+  spelstopp_->setObjectName(QStringLiteral("Spelstopp"));
+
+  auto* utbetalinger = new QGridLayout;
+  const auto* siffer = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
+  for (int i = 0; i < 4; ++i) {
+    const int ratt = 13 - i;
+    auto* felt = new QLineEdit(this);
+    felt->setObjectName(QStringLiteral("Utbetaling%1").arg(ratt));
+    felt->setValidator(siffer);
+    utbetaling_[static_cast<std::size_t>(i)] = felt;
+    connect(felt, &QLineEdit::textChanged, this, [this, i](const QString& tekst) {
+      if (!fylles_) tabell_.utbetaling[static_cast<std::size_t>(i)] = s(tekst);
+    });
+    utbetalinger->addWidget(new QLabel(QStringLiteral("%1 rätt:").arg(ratt), this), i, 0);
+    utbetalinger->addWidget(felt, i, 1);
+  }
+  vinst_ = new QLabel(QStringLiteral("0"), this);
+  vinst_->setObjectName(QStringLiteral("Vinst"));
+  utbetalinger->addWidget(new QLabel(QStringLiteral("S:a vinst"), this), 4, 0);
+  utbetalinger->addWidget(vinst_, 4, 1);
+
+  oversikt_ = new QListWidget(this);
+  oversikt_->setObjectName(QStringLiteral("Oversikt"));
+  miss_ = new QListWidget(this);
+  miss_->setObjectName(QStringLiteral("Miss"));
+  oversikt_->setEnabled(false);
+  miss_->setEnabled(false);
+  for (QListWidget* l : {oversikt_, miss_}) l->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+
+  auto_ = new QCheckBox(QStringLiteral("Automatisk beräkning"), this);
+  auto_->setObjectName(QStringLiteral("AutomatiskBerakning"));
+  autoHenting_ = new QCheckBox(QStringLiteral("Hämta ner resultat automatisk varje minut"), this);
+  autoHenting_->setObjectName(QStringLiteral("AutomatiskHamtning"));
+  berakna_ = knapp(this, "Berakna", QStringLiteral("&Beräkna"));
+  vinstkup_ = knapp(this, "Vinstkup", QStringLiteral("&Vinstkup.."));
+  vinstkup_->setEnabled(false);
+  auto* hent = knapp(this, "HamtaResultat", QStringLiteral("Hämta Resultat"));
+  auto* forrige = knapp(this, "Forrige", QStringLiteral("<<"));
+  auto* neste = knapp(this, "Neste", QStringLiteral(">>"));
+  auto* aktuell = knapp(this, "Aktuell", QStringLiteral("Aktuell"));
+  auto* nullstill = knapp(this, "Nollstall", QStringLiteral("&Nollställ"));
+  auto* stang = knapp(this, "Stang", QStringLiteral("&Stäng"));
+  connect(berakna_, &QPushButton::clicked, this, &Tpremiekontroll::berakna);
+  connect(vinstkup_, &QPushButton::clicked, this, [this] { kovanta::kjorDialog(*form2_); });
+  connect(hent, &QPushButton::clicked, this, &Tpremiekontroll::hentOgTell);
+  connect(forrige, &QPushButton::clicked, this, &Tpremiekontroll::forrige);
+  connect(neste, &QPushButton::clicked, this, &Tpremiekontroll::neste);
+  connect(aktuell, &QPushButton::clicked, this, &Tpremiekontroll::apneIgjen);
+  connect(nullstill, &QPushButton::clicked, this, &Tpremiekontroll::nullstillKnapp);
+  connect(stang, &QPushButton::clicked, this, &Tpremiekontroll::reject);
+  connect(auto_, &QCheckBox::toggled, this, &Tpremiekontroll::autoEndret);
+
+  timer_ = new QTimer(this);
+  timer_->setObjectName(QStringLiteral("Timer1"));
+  timer_->setInterval(kIntervallMs);
+  connect(autoHenting_, &QCheckBox::toggled, this, [this](bool pa) {
+    if (pa)
+      timer_->start();
+    else
+      timer_->stop();
+  });
+  connect(timer_, &QTimer::timeout, this, [this] {
+    timer_->setInterval(kIntervallMs);
+    hentOgTell();
+  });
+
+  auto* gridder = new QHBoxLayout;
+  gridder->setSpacing(0);
+  lagGrid_->setFixedSize(252, 20 * kKamper + 26);
+  malGrid_->setFixedSize(60, 20 * kKamper + 26);
+  tegnGrid_->setFixedSize(156, 20 * kKamper + 26);
+  gridder->addWidget(lagGrid_);
+  gridder->addWidget(malGrid_);
+  gridder->addWidget(tegnGrid_);
+
+  auto* legende = new QVBoxLayout;
+  const std::pair<QString, QColor> forklaringer[] = {{QStringLiteral("Tecken som inte är med i ramen"), kUtenforRamme},
+                                                     {QStringLiteral("* Tecken som ger fler rätt"), QColor(Qt::white)},
+                                                     {QStringLiteral("! Tecken som ger mer vinst"), QColor(Qt::white)}};
+  for (const auto& [tekst, farge] : forklaringer) {
+    auto* l = new QLabel(tekst, this);
+    if (farge != QColor(Qt::white)) l->setStyleSheet(QStringLiteral("background-color: %1").arg(farge.name()));
+    legende->addWidget(l);
+  }
+
+  auto* runde = new QHBoxLayout;
+  for (QWidget* w : std::initializer_list<QWidget*>{omgang_, forrige, neste, aktuell, hent}) runde->addWidget(w);
+  runde->addStretch();
+  runde->addWidget(spelstopp_);
+
+  auto* lister = new QGridLayout;
+  lister->addWidget(new QLabel(QStringLiteral("Översikt antal rätt"), this), 0, 0);
+  lister->addWidget(new QLabel(QStringLiteral(" Vad missar du på?"), this), 0, 1);
+  lister->addWidget(oversikt_, 1, 0);
+  lister->addWidget(miss_, 1, 1);
+  lister->addLayout(utbetalinger, 1, 2);
+
+  auto* knapper = new QHBoxLayout;
+  for (QWidget* w : std::initializer_list<QWidget*>{auto_, autoHenting_}) knapper->addWidget(w);
+  knapper->addStretch();
+  for (QWidget* w : std::initializer_list<QWidget*>{berakna_, vinstkup_, nullstill, stang}) knapper->addWidget(w);
+
+  auto* hoved = new QVBoxLayout(this);
+  hoved->addLayout(runde);
+  auto* midt = new QHBoxLayout;
+  midt->addLayout(gridder);
+  midt->addLayout(legende);
+  hoved->addLayout(midt);
+  hoved->addLayout(lister);
+  hoved->addLayout(knapper);
+}
+
+void Tpremiekontroll::lesOppsett() {
+  const platform::IniFil fil = platform::kovantaIni();
+  for (int m = 1; m <= kKamper; ++m) {
+    const matchdata::Lagpar& lag = g_.kupong.info.lag(m, spill_);
+    Kampresultat& k = tabell_.kamp(m);
+    k.hjemmelag = platform::fraCp1252(lag.Hemmalag.bytes());
+    k.bortelag = platform::fraCp1252(lag.Bortalag.bytes());
+    k.hjemmemal = ini::Hjemmemal(m).les(fil);
+    k.bortemal = ini::Bortemal(m).les(fil);
+  }
+  for (int i = 0; i < 4; ++i) tabell_.utbetaling[static_cast<std::size_t>(i)] = ini::Utbetaling(13 - i).les(fil);
+  lesRekkeTekst(tabell_, ini::PremieRekke.les(fil));
+  auto_->setChecked(ini::PremieAuto.les(fil) == "0");
+  autoEndret();
+  if (const int topp = ini::PremieTop(-1).les(fil), venstre = ini::PremieLeft(-1).les(fil); topp >= 0 && venstre >= 0)
+    move(venstre, topp);
+}
+
+void Tpremiekontroll::lagreOppsett() {
+  const platform::IniFil fil = platform::kovantaIni();
+  ini::PremieTop(0).skriv(fil, y());
+  ini::PremieLeft(0).skriv(fil, x());
+  for (int i = 0; i < 4; ++i) ini::Utbetaling(13 - i).skriv(fil, tabell_.utbetaling[static_cast<std::size_t>(i)]);
+  ini::PremieAuto.skriv(fil, auto_->isChecked() ? "0" : "1");
+  for (int m = 1; m <= kKamper; ++m) {
+    ini::Hjemmemal(m).skriv(fil, tabell_.kamp(m).hjemmemal);
+    ini::Bortemal(m).skriv(fil, tabell_.kamp(m).bortemal);
+  }
+  ini::PremieRekke.skriv(fil, rekkeTekst(tabell_));
+}
+
+void Tpremiekontroll::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  hent();
+}
+
+void Tpremiekontroll::hent() {
+  const std::string adresse = matchdata::trekningsadresse(platform::webIni(), spill_, viser_);
+  platform::Http http(matchdata::nettoppsett(matchdata::kTrekning));
+  const platform::HttpSvar svar = http.hent(QString::fromStdString(adresse));
+  Resultatsvar r;
+  if (svar.ok()) r = skannResultat(platform::tilCp1252(svar.data.toStdString()));
+  if (r.feilmarkor) {
+    utenResultat(tabell_, g_.kupong.Matchstart[static_cast<std::size_t>(spill_ - 1)]);
+    if (!autoHenting_->isChecked() && viser_ != gjeldende_) {
+      platform::ui().obs("Resultat inte tillgängliga");
+      viser_ = gjeldende_;
+      omgang_->setText(QStringLiteral("Omgång: %1").arg(viser_));
+    }
+    spelstopp_->setText(viser_ == gjeldende_ ? QStringLiteral("Spelstopp ") + g_.spelstopp.mid(11, 10) : QString());
+    vis();
+    return;
+  }
+  if (!svar.ok() || r.feil) platform::ui().feil("Fel hos Svenska Spel");
+  const auto endret = taInnResultat(tabell_, r);
+  bool noen = false;
+  for (std::size_t i = 0; i < endret.size(); ++i) {
+    if (!endret[i]) continue;
+    if (!noen) rod_ = {};
+    noen = true;
+    rod_[i] = true;
+  }
+  if (noen) platform::ui().spillLyd(g_.programmappe / "div" / "notify2.wav");
+  if (!r.stengetid.empty()) spelstopp_->setText(QStringLiteral("Spelstop: ") + q(r.stengetid.substr(0, 11)));
+  vis();
+}
+
+void Tpremiekontroll::hentOgTell() {
+  hent();
+  if (auto_->isChecked()) berakna();
+}
+
+void Tpremiekontroll::forrige() { byttRunde(viser_ - 1); }
+void Tpremiekontroll::neste() { byttRunde(viser_ + 1); }
+
+void Tpremiekontroll::byttRunde(std::int32_t ny) {
+  viser_ = ny;
+  if (viser_ == gjeldende_) {
+    apneIgjen();
+    return;
+  }
+  omgang_->setText(QStringLiteral("Omgång: %1").arg(viser_));
+  hent();
+  hvitKampnummer();
+  if (auto_->isChecked()) berakna();
+}
+
+void Tpremiekontroll::apneIgjen() {
+  rundebytte_ = true;
+  done(kRundebytte);
+}
+
+void Tpremiekontroll::reject() {
+  if (rundebytte_) {
+    QDialog::reject();
+    return;
+  }
+  timer_->stop();
+  lagreOppsett();
+  taInnLag();
+  QDialog::reject();
+}
+
+void Tpremiekontroll::taInnLag() {
+  bool ulike = false;
+  for (int m = 1; m <= 3; ++m) {
+    const matchdata::Lagpar& lag = g_.kupong.info.lag(m, spill_);
+    ulike = ulike || tabell_.kamp(m).hjemmelag != platform::fraCp1252(lag.Hemmalag.bytes()) ||
+            tabell_.kamp(m).bortelag != platform::fraCp1252(lag.Bortalag.bytes());
+  }
+  if (!ulike || !platform::ui().bekreft("Vill du läsa in kuponglagen till vinstkontrollen?")) return;
+  g_.kupong.GammalKupong = true;
+  g_.motor.sys.Omgang = viser_;
+  const platform::IniFil fil = platform::kovantaIni();
+  for (int m = 1; m <= kKamper; ++m) {
+    const Kampresultat& k = tabell_.kamp(m);
+    matchdata::Lagpar& lag = g_.kupong.info.lag(m, spill_);
+    lag.Hemmalag.sett(platform::tilCp1252(k.hjemmelag));
+    lag.Bortalag.sett(platform::tilCp1252(k.bortelag));
+    if (g_.visLag) g_.visLag(m, q(k.hjemmelag), q(k.bortelag));
+    ini::Hjemmelag(g_.dag, m).skriv(fil, k.hjemmelag);
+    ini::Bortelag(g_.dag, m).skriv(fil, k.bortelag);
+  }
+}
+
+void Tpremiekontroll::nullstillKnapp() {
+  if (!platform::ui().bekreft("Vill du nollställa vinstkontrollen?")) return;
+  nullstill(tabell_);
+  vis();
+}
+
+void Tpremiekontroll::malEndret(int rad, int kol) {
+  if (fylles_) return;
+  Kampresultat& k = tabell_.kamp(rad + 1);
+  (kol == 0 ? k.hjemmemal : k.bortemal) = s(malGrid_->item(rad, kol)->text());
+  merkFraMal(tabell_, rad + 1);
+  vis();
+}
+
+void Tpremiekontroll::tegnKlikket(int rad, int kol) {
+  if (kol > 2) return;
+  klikkTegn(tabell_, rad + 1, kol + 1);
+  vis();
+  if (auto_->isChecked()) berakna();
+}
+
+void Tpremiekontroll::autoEndret() { berakna_->setEnabled(!auto_->isChecked()); }
+
+void Tpremiekontroll::hvitKampnummer() {
+  rod_ = {};
+  vis();
+}
+
+void Tpremiekontroll::berakna() {
+  const engine::Motor& motor = g_.motor;
+  const Telling t = tell(tabell_, motor.sys, motor.avledet, motor.rekkeliste);
+  vinst_->setText(q(vinsttekst(t.totalVinst)));
+  oversikt_->clear();
+  for (const std::string& linje : oversikt(t)) oversikt_->addItem(q(linje));
+  miss_->clear();
+  for (const std::string& linje : t.miss) miss_->addItem(q(linje));
+  std::vector<std::string> linjer;
+  for (const Vinstrad& v : t.vinnere) linjer.push_back(vinstlinje(v));
+  form2_->fyll(linjer);
+  oversikt_->setEnabled(true);
+  miss_->setEnabled(true);
+  vinstkup_->setEnabled(t.vinstkuponger());
+  vis();
+}
+
+void Tpremiekontroll::vis() {
+  fylles_ = true;
+  for (int m = 1; m <= kKamper; ++m) {
+    const int r = m - 1;
+    const Kampresultat& k = tabell_.kamp(m);
+    lagGrid_->item(r, 0)->setBackground(rod_[static_cast<std::size_t>(r)] ? kRod : QColor(Qt::white));
+    lagGrid_->item(r, 1)->setText(q(k.hjemmelag));
+    lagGrid_->item(r, 2)->setText(q(k.bortelag));
+    malGrid_->item(r, 0)->setText(q(k.hjemmemal));
+    malGrid_->item(r, 1)->setText(q(k.bortemal));
+    for (int t = 1; t <= 3; ++t) {
+      QTableWidgetItem* celle = tegnGrid_->item(r, t - 1);
+      celle->setText(q(k.tegn[static_cast<std::size_t>(t - 1)]));
+      celle->setTextAlignment(Qt::AlignCenter);
+      celle->setBackground(engine::dekket(g_.motor.sys.Tegn, m, t) ? QColor(Qt::white) : kUtenforRamme);
+    }
+    tegnGrid_->item(r, 3)->setText(q(k.status));
+  }
+  for (std::size_t i = 0; i < 4; ++i) utbetaling_[i]->setText(q(tabell_.utbetaling[i]));
+  fylles_ = false;
+}
+
+}  // namespace prize

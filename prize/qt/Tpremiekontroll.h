@@ -1,0 +1,111 @@
+#pragma once
+// Tpremiekontroll, "Vinstkontroll": the computed system against the results of a round. The
+// result table (teams, scores, marks, statuses) and the payouts come from Svenska Spel's draw
+// service, from the player's hand or from the window's last use; "&Beräkna" counts the wins.
+// A round switch closes the window with kRundebytte, and its opener opens it again at once.
+#include <QDialog>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+#include "engine/Motor.h"
+#include "matchdata/Kupongdata.h"
+#include "platform/KovantaIni.h"
+#include "prize/Resultattabell.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+class QTimer;
+
+namespace prize {
+
+class TForm2;
+
+class Tpremiekontroll : public QDialog {
+  Q_OBJECT
+
+ public:
+  struct Grunnlag {
+    engine::Motor& motor;           // the system: frame, game, draw number, conditions, rows
+    matchdata::Kupongdata& kupong;  // the main window's coupon and the matches' start times
+    std::filesystem::path programmappe;
+    platform::Dagtype dag;  // the main window's coupon day: the team section written on closing
+    QString spelstopp;      // the main window's closing-time line
+    // Shows teams taken into the coupon in the main window's match rows.
+    std::function<void(int kamp, const QString& hjemme, const QString& borte)> visLag;
+  };
+
+  // The result of a close for a round switch.
+  static constexpr int kRundebytte = 2;
+  static constexpr int kIntervallMs = 60000;
+
+  Tpremiekontroll(QWidget* eier, Grunnlag grunnlag);
+  ~Tpremiekontroll() override;
+
+  // Escape, the close button and "&Stäng": the closing steps, then the window closes.
+  void reject() override;
+
+  // "Hämta Resultat", "&Beräkna" and the round buttons, as the player presses them.
+  void hentResultat();
+  void berakna();
+  void forrige();
+  void neste();
+
+  [[nodiscard]] const Resultattabell& tabell() const { return tabell_; }
+  [[nodiscard]] std::int32_t viserOmgang() const { return viser_; }
+  [[nodiscard]] bool rod(int kamp) const { return rod_[static_cast<std::size_t>(kamp - 1)]; }
+  [[nodiscard]] TForm2* vinstkuponger() const { return form2_; }
+  [[nodiscard]] QTimer* timer() const { return timer_; }
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void bygg();
+  void lesOppsett();
+  void lagreOppsett();
+  void taInnLag();
+  // Fetch of the viewed round; then the count when "Automatisk beräkning" is ticked.
+  void hent();
+  void hentOgTell();
+  void byttRunde(std::int32_t ny);
+  void apneIgjen();
+  void nullstillKnapp();
+  void malEndret(int rad, int kol);
+  void tegnKlikket(int rad, int kol);
+  void autoEndret();
+  void hvitKampnummer();
+  void vis();
+
+  Grunnlag g_;
+  int spill_;               // 1 Stryktipset, 2 Europatipset
+  std::int32_t gjeldende_;  // the current round, the system's at opening
+  std::int32_t viser_;      // the viewed round
+  bool rundebytte_ = false;
+  bool fylles_ = false;  // the grids are being filled: their edits are not the player's
+  Resultattabell tabell_;
+  std::array<bool, kKamper> rod_{};
+
+  QTableWidget* lagGrid_;   // "M.", "Hemmalag", "Bortalag"
+  QTableWidget* malGrid_;   // home and away goals
+  QTableWidget* tegnGrid_;  // "1", "X", "2", "Status"
+  std::array<QLineEdit*, 4> utbetaling_{};
+  QLabel* omgang_;
+  QLabel* spelstopp_;
+  QLabel* vinst_;
+  QListWidget* oversikt_;
+  QListWidget* miss_;
+  QCheckBox* auto_;         // "Automatisk beräkning"
+  QCheckBox* autoHenting_;  // "Hämta ner resultat automatisk varje minut"
+  QPushButton* berakna_;
+  QPushButton* vinstkup_;
+  QTimer* timer_;
+  TForm2* form2_;
+};
+
+}  // namespace prize

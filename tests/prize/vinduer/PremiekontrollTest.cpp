@@ -1,0 +1,256 @@
+// The prize window in the loaded module against the stand-in server: a past round fetched and
+// counted as the command-line tool counts it, the change check, the automatic fetch, the saved
+// state, the closing question, the round switches and the notice of the first openings.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "Runde.h"
+#include "engine/Modell.h"
+#include "module/Modul.h"
+#include "platform/KovantaIni.h"
+#include "prize/Vinsttelling.h"
+#include "prize/qt/TForm2.h"
+#include "prize/qt/Tpremiekontroll.h"
+#include "storage/Varsel.h"
+#include "tests/stotte/Stillevert.h"
+
+namespace matchtest {
+namespace {
+
+using kovanta::test::barn;
+using kovanta::test::trykk;
+using prize::Tpremiekontroll;
+
+const std::string kApiget = "/Redirect/php/apisverige.php?apiget=stryktipset/draws/";
+
+// The stand-in's round 4632 as it serves it, with the score of event 3 written in.
+std::string runde4632(const std::string& mal3 = "1-1") {
+  std::string svar = testhjelp::lesFil(testhjelp::kilde() / "tools" / "server" / "svar" / "apisverige" /
+                                       "stryktipset_draws_4632_forecast.json");
+  const auto p = svar.find("\"eventNumber\":3,");
+  const auto q = svar.find("\"outcomeScore\":\"", p);
+  svar.replace(q, svar.find('"', q + 16) + 1 - q, "\"outcomeScore\":\"" + mal3 + "\"");
+  return svar;
+}
+
+class Premie : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    r_.oppdater(false);
+    r_.dialoger.viste.clear();
+    r_.v.skript.tom();
+    // Matches 1-3 fully guarded, the others the sign of round 4632's result: 27 rows.
+    auto& sys = kovanta::modul().motor.sys;
+    const std::string resultat = "21X2122XX111X";
+    for (int m = 1; m <= 13; ++m) {
+      const char c = resultat[static_cast<std::size_t>(m - 1)];
+      for (int s = 1; s <= 3; ++s) sys.Tegn[m - 1][s - 1] = m <= 3 || " 1X2"[s] == c ? 1 : 0;
+    }
+    (void)testhjelp::beregnAlle(kovanta::modul().motor);
+    ASSERT_EQ(sys.Systemrekker, 27);
+    ASSERT_EQ(sys.Omgang, 4633);
+    forSetup_ = r_.foresporsler().size();
+  }
+  // The requests since the set-up.
+  std::vector<std::string> foresporsler() const {
+    const auto alle = r_.foresporsler();
+    return {alle.begin() + static_cast<std::ptrdiff_t>(forSetup_), alle.end()};
+  }
+
+  // Opens the prize window and runs `h` in it; each further handler takes the window reopened.
+  void apne(std::vector<std::function<void(Tpremiekontroll&)>> handlinger) {
+    for (auto& h : handlinger)
+      r_.dialoger.neste(QStringLiteral("premiekontroll"), [h](QDialog& d) { h(static_cast<Tpremiekontroll&>(d)); });
+    r_.v.sidefelt(9);
+  }
+  static void klikk(Tpremiekontroll& d, const char* knapp) { trykk(d, QString::fromLatin1(knapp)); }
+  static QString tekst(Tpremiekontroll& d, const char* etikett) { return barn<QLabel>(d, etikett)->text(); }
+
+  int lyder() const {
+    int n = 0;
+    for (const auto& p : r_.v.skript.poster) n += p.art == platform::UiSkriptet::Art::Lyd;
+    return n;
+  }
+  std::vector<std::string> meldinger() const {
+    std::vector<std::string> ut;
+    for (const auto& p : r_.v.skript.dialoger()) ut.push_back(p.tittel + ": " + p.tekst);
+    return ut;
+  }
+
+  Runde r_;
+  std::size_t forSetup_ = 0;
+};
+
+TEST_F(Premie, APastRoundIsFetchedCountedAndListedAsTheToolCountsIt) {
+  std::vector<QString> vinstlinjer;
+  apne({[&](Tpremiekontroll& d) {
+    EXPECT_EQ(d.windowTitle(), "Vinstkontroll");
+    EXPECT_EQ(tekst(d, "Omgang"), "Omgång 4633");
+    barn<QCheckBox>(d, "AutomatiskBerakning")->setChecked(false);
+    klikk(d, "Forrige");
+    EXPECT_EQ(d.viserOmgang(), 4632);
+    EXPECT_EQ(tekst(d, "Omgang"), "Omgång: 4632");
+    EXPECT_EQ(tekst(d, "Spelstopp"), "Spelstop: 2020-01-11 ");
+    EXPECT_EQ(barn<QTableWidget>(d, "gridLag")->item(0, 1)->text(), "Liverpool");
+    EXPECT_EQ(barn<QTableWidget>(d, "gridTegn")->item(5, 3)->text(), "Lottad");
+    EXPECT_EQ(barn<QLineEdit>(d, "Utbetaling12")->text(), "2731");
+    EXPECT_FALSE(barn<QPushButton>(d, "Vinstkup")->isEnabled());
+    klikk(d, "Berakna");
+    EXPECT_EQ(tekst(d, "Vinst"), "302 327");  // 284193 + 6 x 2731 + 12 x 121 + 8 x 37
+    auto* oversikt = barn<QListWidget>(d, "Oversikt");
+    ASSERT_EQ(oversikt->count(), 17);
+    EXPECT_EQ(oversikt->item(1)->text(), QString::fromUtf8("12 rätt:       6"));
+    EXPECT_EQ(barn<QListWidget>(d, "Miss")->count(), 0);
+    // The same figures as kovanta prize, which runs the same count.
+    prize::Resultattabell t = prize::Resultattabell{};
+    for (int m = 1; m <= 13; ++m) t.kamp(m).tegn = d.tabell().kamp(m).tegn;
+    t.utbetaling = {"284193", "2731", "121", "37"};
+    const auto& motor = kovanta::modul().motor;
+    EXPECT_EQ(prize::tell(t, motor.sys, motor.avledet, motor.rekkeliste).totalVinst, 302327);
+    r_.dialoger.neste(QStringLiteral("Form2"), [&](QDialog& f) {
+      auto* liste = barn<QListWidget>(f, "ListBox1");
+      for (int i = 0; i < liste->count(); ++i) vinstlinjer.push_back(liste->item(i)->text());
+      trykk(f, "BitBtn1");
+    });
+    klikk(d, "Vinstkup");
+    r_.v.skript.svarNei();  // the teams of 4632 are not taken into the coupon
+    klikk(d, "Stang");
+  }});
+  ASSERT_EQ(vinstlinjer.size(), 27U);  // every row has 10 right or more
+  EXPECT_EQ(vinstlinjer.back(), "    3       7      12");
+  EXPECT_EQ(foresporsler(), (std::vector<std::string>{kApiget + "4633/forecast", kApiget + "4632/forecast"}));
+  EXPECT_FALSE(kovanta::modul().kupong.GammalKupong);
+}
+
+TEST_F(Premie, AChangedScorePaintsItsMatchRedWithOneSoundAndTheTimerFetchesEveryMinute) {
+  r_.svar("stryktipset_draws_4633_forecast.json", runde4632("1-1"));
+  apne({[&](Tpremiekontroll& d) {
+    // Opening: the saved scores were 0-0 everywhere; match 6 was 0-0 and stays white.
+    EXPECT_TRUE(d.rod(1));
+    EXPECT_FALSE(d.rod(6));
+    EXPECT_EQ(lyder(), 1);
+    klikk(d, "HamtaResultat");
+    EXPECT_TRUE(d.rod(1));  // nothing changed: the colours stay, no new sound
+    EXPECT_EQ(lyder(), 1);
+
+    r_.svar("stryktipset_draws_4633_forecast.json", runde4632("2-1"));
+    auto* timer = d.timer();
+    EXPECT_FALSE(timer->isActive());
+    barn<QCheckBox>(d, "AutomatiskHamtning")->setChecked(true);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 60000);
+    timer->setInterval(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lyder() == 2; }, 5000));
+    EXPECT_EQ(timer->interval(), 60000);  // each tick sets the minute again
+    for (int m = 1; m <= 13; ++m) EXPECT_EQ(d.rod(m), m == 3) << m;
+    EXPECT_EQ(lyder(), 2);
+    EXPECT_EQ(d.tabell().kamp(3).hjemmemal, "2");
+    EXPECT_EQ(d.tabell().kamp(3).tegn[1], "X");  // the mark follows the outcome, not the score
+    EXPECT_EQ(barn<QTableWidget>(d, "gridLag")->item(2, 0)->background().color(), QColor(255, 0, 0));
+    barn<QCheckBox>(d, "AutomatiskHamtning")->setChecked(false);
+    EXPECT_FALSE(timer->isActive());
+    r_.v.skript.svarNei();
+    klikk(d, "Stang");
+  }});
+  const std::string lyd = (r_.v.mappe() / "div" / "notify2.wav").string();
+  for (const auto& p : r_.v.skript.poster) EXPECT_TRUE(p.art != platform::UiSkriptet::Art::Lyd || p.tekst == lyd);
+}
+
+TEST_F(Premie, TheStateIsSavedOnClosingAndTheTeamsTakenIntoTheCouponOnYes) {
+  apne({[&](Tpremiekontroll& d) {
+    klikk(d, "Forrige");
+    barn<QCheckBox>(d, "AutomatiskBerakning")->setChecked(false);
+    EXPECT_TRUE(barn<QPushButton>(d, "Berakna")->isEnabled());
+    barn<QLineEdit>(d, "Utbetaling10")->setText(QStringLiteral("40"));
+    // A hand-entered 0-0 on match 1 marks X.
+    auto* mal = barn<QTableWidget>(d, "gridMal");
+    mal->item(0, 0)->setText(QStringLiteral("0"));
+    mal->item(0, 1)->setText(QStringLiteral("0"));
+    EXPECT_EQ(d.tabell().kamp(1).tegn, (std::array<std::string, 3>{"", "X", ""}));
+    r_.v.skript.svarJa();
+    klikk(d, "Stang");
+  }});
+  const platform::IniFil ini(r_.v.mappe() / "Inifiler" / "Kovanta.ini");
+  EXPECT_EQ(ini.lesTekst("Premie13", "Rekke", ""), "| X X   X   XX    X  X X  X X  X  X   X |");
+  EXPECT_EQ(ini.lesTekst("Premie13", "10", ""), "40");
+  EXPECT_EQ(ini.lesTekst("Premie13", "13", ""), "284193");
+  EXPECT_EQ(ini.lesTekst("Resultat13", "h4", ""), "1");
+  EXPECT_EQ(ini.lesTekst("Resultat13", "b4", ""), "2");
+  EXPECT_EQ(ini.lesTekst("Premie", "Auto", ""), "1");
+  EXPECT_EQ(meldinger().back(), "Bekräfta: Vill du läsa in kuponglagen till vinstkontrollen?");
+  // Yes: the round's teams are the coupon's now, an older coupon, and the system's round 4632.
+  const auto& m = kovanta::modul();
+  EXPECT_TRUE(m.kupong.GammalKupong);
+  EXPECT_EQ(m.motor.sys.Omgang, 4632);
+  EXPECT_EQ(r_.lag(1, 1), "Liverpool");
+  EXPECT_EQ(r_.lag(13, 2), "Wigan");
+  EXPECT_EQ(ini.lesTekst("Lag", "H1", ""), "Liverpool");
+  EXPECT_EQ(ini.lesTekst("Lag", "B13", ""), "Wigan");
+
+  // The saved marks and payouts show when the window opens again, until a fetch replaces them;
+  // the round is 4632 now.
+  r_.svar("stryktipset_draws_4632_forecast.json.status", "503");
+  apne({[&](Tpremiekontroll& d) {
+    EXPECT_EQ(prize::rekkeTekst(d.tabell()), "| X X   X   XX    X  X X  X X  X  X   X |");
+    EXPECT_EQ(barn<QLineEdit>(d, "Utbetaling10")->text(), "40");
+    EXPECT_FALSE(barn<QCheckBox>(d, "AutomatiskBerakning")->isChecked());
+    klikk(d, "Stang");
+  }});
+  EXPECT_EQ(meldinger().back(), "Fel: Fel hos Svenska Spel");
+}
+
+TEST_F(Premie, RoundSwitchesReopenOnTheCurrentRound) {
+  std::vector<std::int32_t> omganger;
+  const auto stang = [&](Tpremiekontroll& d) {
+    omganger.push_back(d.viserOmgang());
+    klikk(d, "Stang");
+  };
+  apne({[&](Tpremiekontroll& d) {
+          klikk(d, "Forrige");
+          klikk(d, "Forrige");
+          EXPECT_EQ(d.viserOmgang(), 4631);
+          EXPECT_EQ(d.tabell().kamp(1).hjemmelag, "Burnley");
+          klikk(d, "Neste");
+          EXPECT_EQ(d.viserOmgang(), 4632);
+          klikk(d, "Neste");  // reaches the current round: closes and opens again
+        },
+        [&](Tpremiekontroll& d) {
+          omganger.push_back(d.viserOmgang());
+          // The next round has no results: the window says so and returns to the current round.
+          klikk(d, "Neste");
+          EXPECT_EQ(d.viserOmgang(), 4633);
+          EXPECT_EQ(tekst(d, "Omgang"), "Omgång: 4633");
+          EXPECT_EQ(tekst(d, "Spelstopp"), "Spelstopp 2020-01-18");
+          EXPECT_EQ(d.tabell().kamp(1).tegn, (std::array<std::string, 3>{"", "X", ""}));
+          klikk(d, "Aktuell");
+        },
+        stang});
+  EXPECT_EQ(omganger, (std::vector<std::int32_t>{4633, 4633}));
+  EXPECT_EQ(r_.dialoger.viste.size(), 3U);
+  EXPECT_EQ(meldinger(), (std::vector<std::string>{"OBS: " + std::string(storage::kVarselOmgang),
+                                                   "OBS: Resultat inte tillgängliga"}));
+}
+
+TEST_F(Premie, TheNoticeShowsOnTheFirstThreeOpeningsOnly) {
+  for (int i = 0; i < 5; ++i) apne({[](Tpremiekontroll& d) { klikk(d, "Stang"); }});
+  int varsler = 0;
+  for (const auto& m : meldinger()) varsler += m == "OBS: " + std::string(storage::kVarselOmgang);
+  EXPECT_EQ(varsler, 3);
+  EXPECT_EQ(r_.dialoger.viste.size(), 5U);
+  EXPECT_EQ(platform::IniFil(r_.v.mappe() / "Inifiler" / "Kovanta.ini").lesHeltall("Oppsett", "Varsel", 0), 3);
+  // Without a computed system the notice is the command's only effect.
+  kovanta::modul().motor.sys.Systemrekker = 0;
+  r_.v.sidefelt(9);
+  EXPECT_EQ(r_.dialoger.viste.size(), 5U);
+}
+
+}  // namespace
+}  // namespace matchtest
