@@ -281,7 +281,6 @@ class Tabusok {
   }
 
  private:
-  static constexpr std::size_t kProver = 16;  // rows y tried per move
   static constexpr std::uint64_t kTabu = 10;  // moves before a dropped row may come back
 
   void leggTil(std::uint32_t c) {
@@ -340,8 +339,8 @@ class Tabusok {
     return beste;
   }
 
-  // One move; returns the work it took. Of a few rows y within the radius of a random uncovered
-  // row, each paired with every chosen row within one difference of it, the pair that leaves the
+  // One move; returns the work it took. Of the rows y within the radius of a random uncovered row,
+  // each paired with every chosen row within one difference of it, the pair that leaves the
   // fewest rows uncovered is taken (a tabu search): y replaces that chosen row, unless y left the
   // set within the last moves.
   std::int64_t flytt() {
@@ -352,9 +351,8 @@ class Tabusok {
     std::int64_t beste = INT64_MAX;
     std::uint32_t besteY = 0;
     std::uint32_t besteC = 0;
-    const std::size_t prover = std::min(bu_.size(), kProver);
-    for (std::size_t p = 0; p < prover; ++p) {
-      // A partial shuffle: the first `prover` rows of the neighbourhood at random.
+    for (std::size_t p = 0; p < bu_.size(); ++p) {
+      // In random order, so that a tie goes to a random one of the best.
       std::swap(bu_[p], bu_[p + trekk_.under(bu_.size() - p)]);
       const std::uint32_t y = bu_[p];
       if (tabu_[y] > trekkNr_) continue;
