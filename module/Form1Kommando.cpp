@@ -19,6 +19,7 @@
 #include "Tegngrid.h"
 #include "engine/Modell.h"
 #include "output/qt/Innlevering.h"
+#include "output/qt/Utskrift.h"
 #include "platform/Cp1252.h"
 #include "platform/KovantaIni.h"
 #include "platform/Webstier.h"
@@ -40,10 +41,9 @@ void TForm1::sidefeltKlikk(Kommando kommando) {
     case Kommando::Oppdater: oppdaterKupong(); break;
     case Kommando::Innlevering: output::Innlevering(*this); break;
     case Kommando::Premiekontroll: apnePremiekontroll(); break;
+    case Kommando::Utskrift: output::SkrivUt(*this); break;
     case Kommando::Statistikk:
-    case Kommando::Utskrift:
-      // Statistics and prints arrive with their own windows;
-      // until then their areas do nothing.
+      // Statistics arrives with its own window; until then its area does nothing.
       break;
   }
 }

@@ -12,9 +12,9 @@ felles=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DKOVANTA_BENC
 
 cmake -S . -B build-asan "${felles[@]}" -DKOVANTA_SANITIZERS=address,undefined
 cmake --build build-asan -j"$jobs" --target engine_tests tjeneste_tests storage_tests platform_tests matchdata_tests \
-  stats_tests prize_tests cli_tests
+  stats_tests prize_tests output_tests cli_tests
 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j"$jobs" \
-  -L '^(engine|tjeneste|storage|platform|matchdata|stats|prize|cli)_tests$'
+  -L '^(engine|tjeneste|storage|platform|matchdata|stats|prize|output|cli)_tests$'
 
 cmake -S . -B build-tsan "${felles[@]}" -DKOVANTA_SANITIZERS=thread
 cmake --build build-tsan -j"$jobs" --target engine_tests tjeneste_tests

@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-pdf-dev qt6-multimedia-dev qt6-translations-l10n
   libgl-dev libxkbcommon-dev
   libzip-dev libshp-dev libsodium-dev
-  fonts-liberation
+  fonts-liberation poppler-utils
   python3
   xvfb xauth x11-utils imagemagick
 )

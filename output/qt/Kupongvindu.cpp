@@ -1,0 +1,273 @@
+#include "Kupongvindu.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "engine/Modell.h"
+#include "module/Dialogkjoring.h"
+#include "module/Form1.h"
+#include "module/Modul.h"
+#include "output/Kupongoversikt.h"
+#include "output/Rtf.h"
+#include "output/Spilterader.h"
+#include "platform/Cp1252.h"
+#include "platform/KovantaIni.h"
+#include "platform/qt/UiTjenester.h"
+
+namespace output {
+namespace {
+
+namespace fs = std::filesystem;
+namespace ini = platform::kovanta;
+
+constexpr int kBredde = 760;
+constexpr int kHoyde = 560;
+
+std::string kortDato() {
+  const auto d = std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+  char tekst[32];
+  std::snprintf(tekst, sizeof tekst, "%04d-%02u-%02u", static_cast<int>(d.year()), static_cast<unsigned>(d.month()),
+                static_cast<unsigned>(d.day()));
+  return tekst;
+}
+
+bool erRtf(const fs::path& fil) {
+  std::string ext = fil.extension().string();
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".rtf";
+}
+
+}  // namespace
+
+TMainForm::TMainForm(QWidget* eier) : QDialog(eier, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("MainForm"));
+  setWindowTitle(QStringLiteral("Forhåndsvisning"));
+  auto* meny = new QMenuBar(this);
+  auto* arkiv = meny->addMenu(QStringLiteral("&Arkiv"));
+  auto* verktoy = new QToolBar(this);
+  const auto handling = [&](const QString& tekst, const char* navn, auto slot) {
+    QAction* a = arkiv->addAction(tekst);
+    a->setObjectName(QLatin1String(navn));
+    verktoy->addAction(a);
+    connect(a, &QAction::triggered, this, slot);
+  };
+  handling(QStringLiteral("&Öppna"), "FileOpen", &TMainForm::apne);
+  handling(QStringLiteral("Sp&ara som"), "FileSaveAs", &TMainForm::lagreSom);
+  handling(QStringLiteral("&Spara"), "FileSave", &TMainForm::lagre);
+  handling(QStringLiteral("&Utskrift"), "FilePrint", &TMainForm::skrivUt);
+  handling(QStringLiteral("Stän&g"), "FileExit", &QDialog::accept);
+
+  fontnavn_ = new QComboBox(this);
+  fontnavn_->setObjectName(QStringLiteral("FontName"));
+  QStringList familier = QFontDatabase::families();
+  familier.sort(Qt::CaseInsensitive);
+  fontnavn_->addItems(familier);
+  fontstorrelse_ = new QComboBox(this);
+  fontstorrelse_->setObjectName(QStringLiteral("FontSize"));
+  fontstorrelse_->setEditable(true);
+  for (const int s : {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20}) fontstorrelse_->addItem(QString::number(s));
+  cbCol_ = new QComboBox(this);
+  cbCol_->setObjectName(QStringLiteral("cbCol"));
+  for (int k = 3; k <= 7; ++k) cbCol_->addItem(QStringLiteral("%1 kolumner").arg(k));
+  cbRow_ = new QComboBox(this);
+  cbRow_->setObjectName(QStringLiteral("cbRow"));
+  for (int r = 40; r <= 80; r += 10) cbRow_->addItem(QStringLiteral("%1 rader").arg(r));
+  cbCol_->hide();
+  cbRow_->hide();
+  verktoy->addSeparator();
+  verktoy->addWidget(fontnavn_);
+  verktoy->addWidget(fontstorrelse_);
+  verktoy->addWidget(cbCol_);
+  verktoy->addWidget(cbRow_);
+
+  editor_ = new QTextEdit(this);
+  editor_->setObjectName(QStringLiteral("Editor"));
+  editor_->setReadOnly(true);
+  editor_->setLineWrapMode(QTextEdit::NoWrap);
+  editor_->setAcceptRichText(false);
+
+  auto* oppsett = new QVBoxLayout(this);
+  oppsett->setContentsMargins(0, 0, 0, 0);
+  oppsett->setMenuBar(meny);
+  oppsett->addWidget(verktoy);
+  oppsett->addWidget(editor_);
+  resize(kBredde, kHoyde);
+  settTittel();
+}
+
+void TMainForm::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (aktivert_) return;
+  aktivert_ = true;
+  const platform::IniFil k = platform::kovantaIni();
+  setGeometry(ini::UtskriftLeft(x()).les(k), ini::UtskriftTop(y()).les(k), ini::UtskriftWidth(width()).les(k),
+              ini::UtskriftHeight(height()).les(k));
+  const QString navn = QString::fromStdString(ini::UtskriftFont.les(k));
+  fontnavn_->setCurrentIndex(std::max(0, fontnavn_->findText(navn)));
+  if (fontnavn_->findText(navn) < 0) fontnavn_->setEditText(navn);
+  fontstorrelse_->setCurrentText(QString::number(ini::UtskriftSize.les(k)));
+  cbCol_->setCurrentIndex(std::clamp(ini::UtskriftCols.les(k), 0, 4));
+  cbRow_->setCurrentIndex(std::clamp(ini::UtskriftRows.les(k), 0, 4));
+  cbCol_->show();
+  cbRow_->show();
+  connect(cbCol_, &QComboBox::currentIndexChanged, this, &TMainForm::byggListe);
+  connect(cbRow_, &QComboBox::currentIndexChanged, this, &TMainForm::byggListe);
+  connect(fontnavn_, &QComboBox::currentTextChanged, this, &TMainForm::settFont);
+  connect(fontstorrelse_, &QComboBox::currentTextChanged, this, &TMainForm::settFont);
+  settFont();
+  byggListe();
+}
+
+void TMainForm::done(int resultat) {
+  const platform::IniFil k = platform::kovantaIni();
+  ini::UtskriftFont.skriv(k, editor_->font().family().toStdString());
+  ini::UtskriftSize.skriv(k, editor_->font().pointSize());
+  ini::UtskriftCols.skriv(k, cbCol_->currentIndex());
+  ini::UtskriftRows.skriv(k, cbRow_->currentIndex());
+  ini::UtskriftLeft(0).skriv(k, x());
+  ini::UtskriftTop(0).skriv(k, y());
+  ini::UtskriftWidth(0).skriv(k, width());
+  ini::UtskriftHeight(0).skriv(k, height());
+  QDialog::done(resultat);
+}
+
+void TMainForm::settFont() {
+  QFont f(fontnavn_->currentText());
+  f.setPointSize(std::max(1, fontstorrelse_->currentText().toInt()));
+  f.setStyleHint(QFont::TypeWriter);
+  editor_->setFont(f);
+}
+
+void TMainForm::byggListe() {
+  const engine::Motor& motor = kovanta::modul().motor;
+  const int produkt = produktForSpel(motor.sys.Spel);
+  const Oversiktshode hode{spelnavn(produkt), engine::Ukenummer(), kortDato(), motor.sys.Systemrekker,
+                           motor.sys.Kuponger};
+  const Kupongoversikt liste = kupongoversikt(hode, spilteRader(motor.rekkeliste),
+                                              kolonnerForValg(cbCol_->currentIndex()),
+                                              blokkerForValg(cbRow_->currentIndex()));
+  QStringList skjerm;
+  for (const std::string& l : liste.skjerm) skjerm << QString::fromStdString(l);
+  memo1_.clear();
+  for (const std::string& l : liste.utskrift) memo1_ << QString::fromStdString(l);
+  editor_->setPlainText(skjerm.join(QLatin1Char('\n')));
+  editor_->moveCursor(QTextCursor::Start);
+}
+
+void TMainForm::settTittel() {
+  const QString navn = filnavn_.empty() ? QStringLiteral("Ingen titel")
+                                        : QString::fromStdString(filnavn_.filename().string());
+  setWindowTitle(navn + QStringLiteral(" - ") + QGuiApplication::applicationDisplayName());
+}
+
+void TMainForm::apne() {
+  const auto fil = platform::ui().apneFil("Öppna", {}, "RTF-filer (*.rtf);;Textfiler (*.txt)");
+  if (!fil) return;
+  std::ifstream inn(*fil, std::ios::binary);
+  const std::string innhold{std::istreambuf_iterator<char>(inn), std::istreambuf_iterator<char>()};
+  if (!inn && !inn.eof()) {
+    platform::ui().feil("Kan inte öppna " + fil->string());
+    return;
+  }
+  QStringList linjer;
+  if (erRtf(*fil)) {
+    for (const std::string& l : fraRtf(innhold)) linjer << QString::fromStdString(l);
+  } else {
+    linjer = QString::fromStdString(platform::fraCp1252(innhold)).split(QRegularExpression(QStringLiteral("\r?\n")));
+  }
+  editor_->setPlainText(linjer.join(QLatin1Char('\n')));
+  filnavn_ = *fil;
+  settTittel();
+}
+
+bool TMainForm::skrivTil(const fs::path& fil) {
+  std::vector<std::string> linjer;
+  for (const QString& l : editor_->toPlainText().split(QLatin1Char('\n'))) linjer.push_back(l.toStdString());
+  std::string innhold;
+  if (erRtf(fil)) {
+    innhold = tilRtf(linjer, editor_->font().family().toStdString(), editor_->font().pointSize());
+  } else {
+    for (const std::string& l : linjer) innhold += platform::tilCp1252(l) + "\r\n";
+  }
+  std::ofstream ut(fil, std::ios::binary | std::ios::trunc);
+  ut << innhold;
+  ut.close();
+  if (!ut) {
+    platform::ui().feil("Kan inte spara " + fil.string());
+    return false;
+  }
+  filnavn_ = fil;
+  settTittel();
+  return true;
+}
+
+void TMainForm::lagreSom() {
+  const auto fil = platform::ui().lagreFil("Spara som", filnavn_, "RTF-filer (*.rtf);;Textfiler (*.txt)");
+  if (!fil) return;
+  std::error_code feil;
+  if (fs::exists(*fil, feil) && !platform::ui().bekreft("OK to overwrite " + fil->string())) return;
+  skrivTil(*fil);
+}
+
+void TMainForm::lagre() {
+  if (filnavn_.empty()) {
+    lagreSom();
+    return;
+  }
+  skrivTil(filnavn_);
+}
+
+void TMainForm::skrivUt() {
+  QPrinter skriver;
+  QPrintDialog dialog(&skriver, this);
+  if (kovanta::kjorDialog(dialog) != QDialog::Accepted) return;
+  QPainter p;
+  if (!p.begin(&skriver)) {
+    platform::ui().feil("Utskriften kan inte startas.");
+    return;
+  }
+  p.setFont(QFont(editor_->font(), p.device()));
+  const int linjehoyde = p.fontMetrics().lineSpacing();
+  const int hoyde = p.viewport().height();
+  std::vector<std::string> linjer;
+  for (const QString& l : memo1_) linjer.push_back(l.toStdString());
+  bool forsteSide = true;
+  for (const auto& side : utskriftssider(linjer)) {
+    if (!forsteSide) skriver.newPage();
+    forsteSide = false;
+    int y = 0;
+    for (const std::string& linje : side) {
+      if (y + linjehoyde > hoyde) {
+        skriver.newPage();
+        y = 0;
+      }
+      p.drawText(0, y + p.fontMetrics().ascent(), QString::fromStdString(linje));
+      y += linjehoyde;
+    }
+  }
+  p.end();
+}
+
+void visKupongoversikt(kovanta::TForm1& form) {
+  TMainForm vindu(&form);
+  vindu.setProperty("tag", 1);
+  kovanta::kjorDialog(vindu);
+}
+
+}  // namespace output

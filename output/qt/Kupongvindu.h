@@ -1,0 +1,55 @@
+#pragma once
+// TMainForm, the coupon overview: the listing of every played row, ten to a coupon, in a
+// read-only view (Editor) with the print version kept beside it (Memo1); the font, columns and
+// rows boxes; open, save, print.
+#include <QDialog>
+#include <QStringList>
+#include <filesystem>
+
+class QComboBox;
+class QTextEdit;
+
+namespace kovanta {
+class TForm1;
+}
+
+namespace output {
+
+class TMainForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TMainForm(QWidget* eier);
+
+  [[nodiscard]] QTextEdit* Editor() const { return editor_; }
+  [[nodiscard]] const QStringList& Memo1() const { return memo1_; }
+  // Builds the listing from the module's played rows in the chosen columns and rows.
+  void byggListe();
+  void apne();
+  void lagreSom();
+  void lagre();
+  void skrivUt();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void done(int resultat) override;  // closing writes the settings back
+
+ private:
+  void settFont();
+  bool skrivTil(const std::filesystem::path& fil);
+  void settTittel();
+
+  QTextEdit* editor_;
+  QStringList memo1_;
+  QComboBox* fontnavn_;
+  QComboBox* fontstorrelse_;
+  QComboBox* cbCol_;
+  QComboBox* cbRow_;
+  std::filesystem::path filnavn_;
+  bool aktivert_ = false;
+};
+
+// Opens the coupon overview over the main window.
+void visKupongoversikt(kovanta::TForm1& form);
+
+}  // namespace output

@@ -1,0 +1,125 @@
+// The side bar's print command: the chooser "Skriv ut", the schedule as a PDF file in the viewer
+// "Spelschema", and the coupon overview with its listing, columns and saving.
+#include <QAction>
+#include <QComboBox>
+#include <QPdfDocument>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include "Filer.h"
+#include "module/Modul.h"
+#include "output/qt/Kupongvindu.h"
+#include "output/qt/Utskrift.h"
+#include "tests/module/Dialogskript.h"
+#include "tests/module/Vert.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using kovanta::test::barn;
+using kovanta::test::Dialogskript;
+using kovanta::test::trykk;
+using kovanta::test::Vert;
+
+// Twelve rows, played whole: "1" everywhere, "1X" on matches 11 and 12, "1X2" on match 13. The
+// per-user data folder is the test's own.
+class Utskrift : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((data / "").string()));
+    for (int m = 0; m < 13; ++m) v.klikk("SG1", m, 0);
+    v.klikk("SG1", 10, 1);
+    v.klikk("SG1", 11, 1);
+    v.klikk("SG1", 12, 1);
+    v.klikk("SG1", 12, 2);
+  }
+  void beregn() {
+    d.neste("Automat", [](QDialog& a) { QTest::keyClick(barn<QLineEdit>(a, "SpillFor"), Qt::Key_Return); });
+    v.sidefelt(2);
+    ASSERT_EQ(kovanta::modul().motor.sys.Systemrekker, 12);
+    d.viste.clear();
+  }
+  void velg(const char* knapp) {
+    d.neste("utskrift", [knapp](QDialog& u) {
+      barn<QRadioButton>(u, knapp)->setChecked(true);
+      trykk(u, "OK");
+    });
+  }
+
+  const testhjelp::Mappe data{"utskrift-data"};
+  Vert v;
+  Dialogskript d;
+};
+
+TEST_F(Utskrift, NothingBeforeAComputedPrice) {
+  v.sidefelt(8);
+  EXPECT_TRUE(d.viste.empty());
+}
+
+TEST_F(Utskrift, ScheduleOpensAsPdfInTheViewer) {
+  beregn();
+  velg("Spelschema");
+  int sider = 0;
+  QString tittel;
+  d.neste("VisSpilleSkjema", [&](QDialog& vis) {
+    tittel = vis.windowTitle();
+    sider = static_cast<output::TVisSpilleSkjema&>(vis).dokument()->pageCount();
+  });
+  v.sidefelt(8);
+  EXPECT_EQ(d.viste, (std::vector<QString>{"utskrift", "VisSpilleSkjema"}));
+  EXPECT_EQ(tittel, "Spelschema");
+  EXPECT_EQ(sider, 1);
+  const fs::path pdf = data / "Tandrel" / "Rekkoravia i Dezovud" / "Temp" / "spilleskjema.pdf";
+  EXPECT_TRUE(testhjelp::lesFil(pdf).starts_with("%PDF"));
+  EXPECT_EQ(platform::IniFil(v.mappe() / "Inifiler" / "Kovanta.ini").lesHeltall("Utskrift", "Type", -1), 0);
+}
+
+TEST_F(Utskrift, CouponOverviewListsSavesAndRemembersItsLayout) {
+  beregn();
+  velg("Kuponger");
+  const fs::path fil = data / "oversikt.txt";
+  QString forst, tre;
+  d.neste("MainForm", [&](QDialog& f) {
+    auto& vindu = static_cast<output::TMainForm&>(f);
+    forst = vindu.Editor()->toPlainText();
+    EXPECT_EQ(barn<QComboBox>(f, "cbCol")->currentText(), "5 kolumner");
+    EXPECT_EQ(barn<QComboBox>(f, "cbRow")->currentText(), "60 rader");
+    vindu.Editor()->clear();
+    barn<QComboBox>(f, "cbCol")->setCurrentIndex(0);  // a change of columns builds the listing again
+    tre = vindu.Editor()->toPlainText();
+    v.skript.svarFil(fil);
+    vindu.lagre();  // not saved under a name yet: "Spara som"
+    EXPECT_TRUE(testhjelp::lesFil(fil).starts_with("Kupong\xf6versikt Kovanta - Stryktipset"));
+    EXPECT_TRUE(f.windowTitle().startsWith("oversikt.txt - ")) << f.windowTitle().toStdString();
+    // Saving under an existing name asks first; No keeps the file.
+    testhjelp::skrivFil(fil, "gammal");
+    v.skript.svarFil(fil);
+    v.skript.svarNei();
+    vindu.lagreSom();
+    barn<QAction>(f, "FileExit")->trigger();  // "Stän&g"
+  });
+  v.sidefelt(8);
+  EXPECT_EQ(d.viste, (std::vector<QString>{"utskrift", "MainForm"}));
+  const QStringList linjer = forst.split('\n');
+  ASSERT_EQ(linjer.size(), 4 + 17);
+  EXPECT_EQ(linjer[2], "Antal rader: 12   Antal kuponger: 2");
+  EXPECT_EQ(linjer[4].size(), 16);
+  EXPECT_TRUE(linjer[4].startsWith("111 111 111 ")) << linjer[4].toStdString();
+  EXPECT_EQ(linjer[14], "------------- 10");
+  EXPECT_EQ(linjer[17], "------------- 12");
+  EXPECT_EQ(linjer[18], " ");
+  EXPECT_EQ(linjer[19], "Antal");
+  EXPECT_EQ(linjer[20], "kuponger: 2");
+  EXPECT_EQ(tre, forst);  // twelve rows fit in the first column either way
+  EXPECT_EQ(testhjelp::lesFil(fil), "gammal");
+  const auto sporsmal = v.skript.dialoger();
+  ASSERT_EQ(sporsmal.size(), 1u);
+  EXPECT_EQ(sporsmal[0].tekst, "OK to overwrite " + fil.string());
+  const platform::IniFil ini(v.mappe() / "Inifiler" / "Kovanta.ini");
+  EXPECT_EQ(ini.lesHeltall("Utskrift", "Cols", -1), 0);
+  EXPECT_EQ(ini.lesHeltall("Utskrift", "Type", -1), 1);
+}
+
+}  // namespace
