@@ -76,6 +76,29 @@ TEST_F(Utskrift, ScheduleOpensAsPdfInTheViewer) {
   EXPECT_EQ(platform::IniFil(v.mappe() / "Inifiler" / "Kovanta.ini").lesHeltall("Utskrift", "Type", -1), 0);
 }
 
+// A per-user folder that cannot be made sends the file to the documents folder; when that fails
+// too, the schedule shows in the print preview.
+TEST_F(Utskrift, ScheduleFallsBackToDocumentsThenPreview) {
+  const QByteArray hjem = qgetenv("HOME");
+  qputenv("HOME", QByteArray::fromStdString(data.sti().string()));
+  testhjelp::skrivFil(data / "Tandrel", "a file where the folder should be");
+  beregn();
+  velg("Spelschema");
+  d.neste("VisSpilleSkjema", [](QDialog&) {});
+  v.sidefelt(8);
+  EXPECT_EQ(d.viste, (std::vector<QString>{"utskrift", "VisSpilleSkjema"}));
+  EXPECT_TRUE(testhjelp::lesFil(data / "Documents" / "Temp" / "spilleskjema.pdf").starts_with("%PDF"));
+
+  fs::remove_all(data / "Documents");
+  testhjelp::skrivFil(data / "Documents", "a file where the folder should be");
+  d.viste.clear();
+  velg("Spelschema");
+  d.neste("Forhandsvisning", [](QDialog&) {});
+  v.sidefelt(8);
+  qputenv("HOME", hjem);
+  EXPECT_EQ(d.viste, (std::vector<QString>{"utskrift", "Forhandsvisning"}));
+}
+
 TEST_F(Utskrift, CouponOverviewListsSavesAndRemembersItsLayout) {
   beregn();
   velg("Kuponger");
