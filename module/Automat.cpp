@@ -75,15 +75,17 @@ TAutomat::TAutomat(QWidget* eier, std::int64_t systemrekker, std::int64_t spillF
   felt->setVerticalSpacing(10);
   felt->addWidget(radTekst, 0, 0);
   felt->addWidget(systemrekkerEtikett_, 0, 1);
-  felt->addWidget(spillTekst, 1, 0);
-  felt->addWidget(SpillFor_, 1, 1);
-  felt->addWidget(bekreft_, 2, 0, 1, 2);
-  felt->addWidget(okKnapp_, 3, 1);
+  // The bound goes under the number of system rows it belongs to.
+  const int rad = undreGrens ? 1 : 0;
   if (undreGrens) {
     auto* grense = new QLabel(QString::fromStdString(undreGrensTekst(*undreGrens)), this);
     grense->setObjectName(QStringLiteral("Undregrens"));
-    felt->addWidget(grense, 4, 0, 1, 2);
+    felt->addWidget(grense, 1, 0, 1, 2);
   }
+  felt->addWidget(spillTekst, rad + 1, 0);
+  felt->addWidget(SpillFor_, rad + 1, 1);
+  felt->addWidget(bekreft_, rad + 2, 0, 1, 2);
+  felt->addWidget(okKnapp_, rad + 3, 1);
   auto* maaler = new QVBoxLayout;
   maaler->addWidget(andelMaaler_, 1, Qt::AlignHCenter);
   maaler->addWidget(prosent);
