@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -281,6 +282,33 @@ TEST_F(PrisberegningTest, OptimizedGuaranteeOnlyWithTheByteAndACoveringLevel) {
       EXPECT_EQ(*paa.Undregrens, 9);
     }
   }
+}
+
+// Playing for fewer rows: the second pass runs the optimized reduction again, and the random
+// reduction then takes its rows out of the same kept rows, the same ones every time.
+TEST_F(PrisberegningTest, RandomReductionFollowsTheOptimizedOne) {
+  const Ramme ramme = {"1X2", "1X2", "1X2", "1X2", "1", "1", "1", "1", "1", "1", "1", "1", "1"};
+  auto kjor = [&](std::optional<std::int64_t> svar) {
+    nytt(ramme);
+    motor_.sys.Garanti = 12;
+    motor_.sys.OptimerGaranti = 1;
+    vert_->svar = svar;
+    const tjeneste::Prisresultat r = beregn({1, {}});
+    EXPECT_EQ(r.utfall, Prisutfall::Beregnet);
+    std::vector<engine::Rekke> spilt;
+    for (const auto& n : r.rader)
+      if (engine::teller(n)) spilt.push_back(n.rekke);
+    return std::make_pair(r.tall, spilt);
+  };
+  const auto [alle, alleRader] = kjor(std::nullopt);
+  const std::int64_t halvparten = alle.Systemrekker / 2;
+  const auto [faerre, faerreRader] = kjor(halvparten);
+  EXPECT_EQ(faerre.Systemrekker, halvparten);
+  EXPECT_EQ(static_cast<std::int64_t>(faerreRader.size()), halvparten);
+  EXPECT_EQ(faerre.Undregrens, alle.Undregrens);
+  for (const engine::Rekke r : faerreRader)
+    EXPECT_NE(std::find(alleRader.begin(), alleRader.end(), r), alleRader.end());
+  EXPECT_EQ(kjor(halvparten).second, faerreRader);
 }
 
 // "Avbryt" during the optimized reduction (the gauge past the partitions' share): no result and no
