@@ -66,12 +66,15 @@ std::array<bool, kKamper> taInnResultat(Resultattabell& t, const Resultatsvar& s
     const Resultathendelse& h = svar.hendelser[static_cast<std::size_t>(m - 1)];
     if (!h.lest) continue;
     Kampresultat& k = t.kamp(m);
-    const std::string hjemme = platform::fraCp1252(h.hjemmemal), borte = platform::fraCp1252(h.bortemal);
-    endret[static_cast<std::size_t>(m - 1)] = hjemme != k.hjemmemal || borte != k.bortemal;
     k.hjemmelag = platform::fraCp1252(h.hjemmelag);
     k.bortelag = platform::fraCp1252(h.bortelag);
-    k.hjemmemal = hjemme;
-    k.bortemal = borte;
+    // A match not played yet has no score in the reply: the score shown stays, and is no change.
+    if (!h.hjemmemal.empty() || !h.bortemal.empty()) {
+      const std::string hjemme = platform::fraCp1252(h.hjemmemal), borte = platform::fraCp1252(h.bortemal);
+      endret[static_cast<std::size_t>(m - 1)] = hjemme != k.hjemmemal || borte != k.bortemal;
+      k.hjemmemal = hjemme;
+      k.bortemal = borte;
+    }
     const int s = h.utfall == "1" ? 1 : h.utfall == "X" ? 2 : h.utfall == "2" ? 3 : 0;
     if (s == 0)
       k.tegn = {};

@@ -45,8 +45,8 @@ void nullstill(Resultattabell& t);
 void utenResultat(Resultattabell& t, const std::array<std::string, kKamper>& matchstart);
 
 // Takes a fetched reply in: the events it named and the amounts it held; a reply cut off or
-// failed leaves the rest of the table as it was. Returns, per match, whether the fetched score
-// differs from the one shown before (the change check that paints the match number red).
+// failed leaves the rest of the table as it was, and a match without a score keeps its score. Returns, per match,
+// whether the fetched score differs from the one shown before (the change check that paints the match number red).
 std::array<bool, kKamper> taInnResultat(Resultattabell& t, const Resultatsvar& svar);
 
 // The saved marks "|" + 39 characters + "|" (signs 1, X, 2 of match 1, then match 2 ...; "X" for

@@ -175,9 +175,11 @@ void Tpremiekontroll::bygg() {
                                                      {QStringLiteral("! Tecken som ger mer vinst"), QColor(Qt::white)}};
   for (const auto& [tekst, farge] : forklaringer) {
     auto* l = new QLabel(tekst, this);
+    l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     if (farge != QColor(Qt::white)) l->setStyleSheet(QStringLiteral("background-color: %1").arg(farge.name()));
     legende->addWidget(l);
   }
+  legende->addStretch();
 
   auto* runde = new QHBoxLayout;
   for (QWidget* w : std::initializer_list<QWidget*>{omgang_, forrige, neste, aktuell, hent}) runde->addWidget(w);

@@ -155,6 +155,15 @@ TEST(Resultatsvar, TheStandinsRoundsInBothFormsAndTheRoundWithoutResults) {
   const auto apen = skann(standinSvar(4633));
   EXPECT_FALSE(apen.feilmarkor);
   EXPECT_EQ(apen.hendelser[0].utfall, "");
+  // The open round has no scores: the scores shown stay and nothing counts as changed.
+  auto t = resultat("1111111111111");
+  t.kamp(1).hjemmemal = "3";
+  const auto endret = prize::taInnResultat(t, apen);
+  EXPECT_EQ(endret, (std::array<bool, 13>{}));
+  EXPECT_EQ(t.kamp(1).hjemmemal, "3");
+  EXPECT_EQ(t.kamp(1).bortemal, "0");
+  EXPECT_EQ(celler(t).substr(0, 7), "... ...");
+  EXPECT_EQ(t.kamp(1).hjemmelag, "Arsenal");
 }
 
 TEST(Resultattabell, TakingInAReplyPaintsOnlyTheMatchesWhoseScoreChanged) {
