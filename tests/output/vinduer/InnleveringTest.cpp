@@ -175,6 +175,24 @@ TEST_F(Innlevering, RefusedAnswersAndNoAnswer) {
   EXPECT_EQ(ingen.status, " Du är offline!");
 }
 
+// A row file that cannot be written: the error display names the step; nothing is sent.
+TEST_F(Innlevering, FailedStepIsShown) {
+  fs::remove_all(v.mappe() / "Egna rader");  // made when the module was loaded
+  testhjelp::skrivFil(v.mappe() / "Egna rader", "a file where the folder should be");
+  fyll("Kalle", "kalle@example.se");
+  Visning vis;
+  svar(vis);
+  v.sidefelt(3);
+  EXPECT_EQ(vis.rubrik, "Ett fel har inträffat!");
+  EXPECT_TRUE(vis.kodSynlig);
+  EXPECT_EQ(vis.kod, "");
+  EXPECT_TRUE(vis.status.startsWith("Kunde inte skriva rader till " +
+                                    QString::fromStdString((v.mappe() / "Egna rader" / "T_").string())))
+      << vis.status.toStdString();
+  EXPECT_TRUE(poster("/redirect4/default.aspx").empty());
+  EXPECT_FALSE(kovanta::modul().motor.Opptatt);
+}
+
 TEST_F(Innlevering, LimitsOldCouponAndCancel) {
   auto& sys = kovanta::modul().motor.sys;
   const std::string tiTusen =
