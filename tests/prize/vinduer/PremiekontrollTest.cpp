@@ -207,6 +207,20 @@ TEST_F(Premie, TheStateIsSavedOnClosingAndTheTeamsTakenIntoTheCouponOnYes) {
   EXPECT_EQ(meldinger().back(), "Fel: Fel hos Svenska Spel");
 }
 
+TEST_F(Premie, ACutOffReplyIsAnErrorAndKeepsWhatWasRead) {
+  const std::string hel = runde4632("2-1");
+  r_.svar("stryktipset_draws_4633_forecast.json", hel.substr(0, hel.find("\"eventNumber\":5,")));
+  apne({[&](Tpremiekontroll& d) {
+    EXPECT_EQ(d.tabell().kamp(3).hjemmemal, "2");
+    EXPECT_EQ(d.tabell().kamp(1).hjemmelag, "Liverpool");
+    EXPECT_EQ(d.tabell().kamp(5).hjemmelag, "Southampton");  // not reached: the coupon's team stays
+    EXPECT_EQ(barn<QLineEdit>(d, "Utbetaling13")->text(), "0");
+    r_.v.skript.svarNei();
+    klikk(d, "Stang");
+  }});
+  EXPECT_EQ(meldinger()[1], "Fel: Fel hos Svenska Spel");
+}
+
 TEST_F(Premie, RoundSwitchesReopenOnTheCurrentRound) {
   std::vector<std::int32_t> omganger;
   const auto stang = [&](Tpremiekontroll& d) {
