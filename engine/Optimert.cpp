@@ -265,8 +265,12 @@ class Tabusok {
     beste_ = koder_;
     const std::int64_t slutt = f_.utfort + innsats;
     const std::int64_t start = f_.utfort;
-    while (static_cast<std::int64_t>(beste_.size()) > grense && f_.utfort < slutt) {
+    // A search that has found no smaller cover for this many moves per row stops early.
+    const std::uint64_t stille = kStille * n;
+    std::uint64_t sistBedre = 0;
+    while (static_cast<std::int64_t>(beste_.size()) > grense && f_.utfort < slutt && trekkNr_ - sistBedre < stille) {
       if (ute_.empty()) {
+        sistBedre = trekkNr_;
         beste_ = koder_;
         if (static_cast<std::int64_t>(beste_.size()) <= grense) break;
         fjern(billigste());
@@ -281,7 +285,8 @@ class Tabusok {
   }
 
  private:
-  static constexpr std::uint64_t kTabu = 10;  // moves before a dropped row may come back
+  static constexpr std::uint64_t kStille = 200;  // moves per row without a smaller cover before it stops
+  static constexpr std::uint64_t kTabu = 10;     // moves before a dropped row may come back
 
   void leggTil(std::uint32_t c) {
     plassKode_[c] = static_cast<std::int32_t>(koder_.size());

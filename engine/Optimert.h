@@ -4,7 +4,7 @@
 // kept rows as it can find, over all partitions at once. It starts from an exact covering code
 // where the rows fill a product frame (or from such a code's rows that are there, completed), or
 // from a greedy by largest new coverage, removes redundant rows, then improves by a tabu search
-// on the uncovered rows for a fixed amount of work. Deterministic: the same rows and
+// on the uncovered rows for a fixed amount of work (less when it stops finding smaller covers). Deterministic: the same rows and
 // work give the same kept rows on any machine.
 #include <cstddef>
 #include <cstdint>

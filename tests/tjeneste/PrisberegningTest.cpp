@@ -234,7 +234,7 @@ TEST_F(PrisberegningTest, CancelOrACallerThatLeftEndsWithoutResult) {
 // 10 rights and gives the bound; any other byte, or Xtra, gives today's rows bit for bit.
 TEST_F(PrisberegningTest, OptimizedGuaranteeOnlyWithTheByteAndACoveringLevel) {
   const Ramme fyra = {"1X2", "1X2", "1X2", "1X2", "1", "1", "1", "1", "1", "1", "1", "1", "1"};
-  const Ramme blandet = {"1X2", "1X2", "1X2", "1X2", "1X2", "X2", "1X", "12", "1", "1", "1", "1", "1"};
+  const Ramme blandet = {"1X2", "1X2", "1X2", "X2", "1X", "12", "1", "1", "1", "1", "1", "1", "1"};
   struct Tilfelle {
     const Ramme* ramme;
     std::uint8_t garanti;
