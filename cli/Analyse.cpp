@@ -148,8 +148,7 @@ int kommandoSigntest(const Argumenter& args) {
   } else {
     json.verdi(engine::rundDel(std::int64_t{r.Godkjent} * 100, r.Totalt));
   }
-  perRatt(json, "Snittutdelning",
-          [&r](int n) { return r.Godkjent == 0 ? std::int64_t{0} : engine::rundDel(r.Summa[n - 10], r.Godkjent); });
+  perRatt(json, "Snittutdelning", [&r](int n) { return engine::snittutdelning(r, n); });
   json.sluttObjekt();
   return 0;
 }

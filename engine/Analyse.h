@@ -80,6 +80,12 @@ struct Tegnresultat {
   std::array<std::int64_t, 4> Summa{};  // their payouts for r right
 };
 
+// The average payout for r right (10..13) over the surviving draws, to the nearest krona; 0 when
+// none survived.
+inline std::int64_t snittutdelning(const Tegnresultat& t, int r) {
+  return t.Godkjent == 0 ? 0 : rundDel(t.Summa[r - 10], t.Godkjent);
+}
+
 // Runs the active sign conditions (both sign groups and the points group split) and the category
 // limits over each winning row in the filter, as the engine pass does over the system's rows. A
 // category that some base row uses is left out of the limits: base rows are not evaluated, so its

@@ -24,6 +24,7 @@
 #include "platform/KovantaIni.h"
 #include "platform/Webstier.h"
 #include "platform/qt/UiTjenester.h"
+#include "stats/qt/TForm17.h"
 #include "tjeneste/Prisberegning.h"
 
 namespace kovanta {
@@ -42,9 +43,7 @@ void TForm1::sidefeltKlikk(Kommando kommando) {
     case Kommando::Innlevering: output::Innlevering(*this); break;
     case Kommando::Premiekontroll: apnePremiekontroll(); break;
     case Kommando::Utskrift: output::SkrivUt(*this); break;
-    case Kommando::Statistikk:
-      // Statistics arrives with its own window; until then its area does nothing.
-      break;
+    case Kommando::Statistikk: statistikk(*this); break;
   }
 }
 

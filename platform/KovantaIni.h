@@ -80,6 +80,7 @@ inline const HeltallNokkel AnalyseSpill{"Analyse", "Spill", 0};
 inline const HeltallNokkel AnalyseTType{"Analyse", "T_Type", 0};
 inline const HeltallNokkel AnalyseTFra{"Analyse", "T_Fra", -1};
 inline const HeltallNokkel AnalyseTTil{"Analyse", "T_Til", -1};
+inline const HeltallNokkel AnalyseTLag{"Analyse", "T_Lag", 0};
 
 // Utskrift: the last chosen print and the coupon overview window's layout and position.
 inline const HeltallNokkel UtskriftType{"Utskrift", "Type", 0};

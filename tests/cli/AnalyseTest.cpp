@@ -14,19 +14,8 @@ class AnalyseTest : public CliTest {
  protected:
   void SetUp() override {
     CliTest::SetUp();
-    // Four live draws, newest first once sorted, and a deleted record that would count.
     tabell_ = mappe_ / "STPFULL.DBF";
-    dbftest::skriv(tabell_,
-                   dbftest::tabell(dbftest::statistikkfelter(),
-                                   {
-                                       statistikkpost("2023", "40", "S", "XXXXXXXXXXXXX", {"7", "7", "7", "7"}),
-                                       statistikkpost("2024", "12", "S", "11111111111XX", {"9", "8", "7", "6"}),
-                                       statistikkpost("2025", "03", "S", "1111111111111",
-                                                      {"100000.00", "1000.00", "100.00", "10.00"}),
-                                       statistikkpost("2025", "04", "S", "1111111111111", {"1", "1", "1", "1"}, true),
-                                       statistikkpost("2024", "13", "E", "111111111111X",
-                                                      {"50000.00", "500.00", "50.00", "5.00"}),
-                                   }));
+    dbftest::skriv(tabell_, dbftest::haandregnetTabell());
     // Every match "1", match 13 "1X2": three rows.
     engine::NullstillSystem(motor_, engine::Nullstilling::Alt);
     for (int m = 0; m < 13; ++m) motor_.sys.Tegn[m][0] = 1;

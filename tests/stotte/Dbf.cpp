@@ -76,6 +76,17 @@ Post statistikkpost(const std::string& aar, const std::string& spomg, const std:
   return p;
 }
 
+std::string haandregnetTabell() {
+  return tabell(statistikkfelter(),
+                {
+                    statistikkpost("2023", "40", "S", "XXXXXXXXXXXXX", {"7", "7", "7", "7"}),
+                    statistikkpost("2024", "12", "S", "11111111111XX", {"9", "8", "7", "6"}),
+                    statistikkpost("2025", "03", "S", "1111111111111", {"100000.00", "1000.00", "100.00", "10.00"}),
+                    statistikkpost("2025", "04", "S", "1111111111111", {"1", "1", "1", "1"}, true),
+                    statistikkpost("2024", "13", "E", "111111111111X", {"50000.00", "500.00", "50.00", "5.00"}),
+                });
+}
+
 void skriv(const std::filesystem::path& fil, const std::string& innhold) {
   std::ofstream ut(fil, std::ios::binary | std::ios::trunc);
   ut << innhold;

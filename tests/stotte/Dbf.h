@@ -30,6 +30,14 @@ std::vector<Felt> statistikkfelter();
 Post statistikkpost(const std::string& aar, const std::string& spomg, const std::string& type, const std::string& tegn,
                     const std::array<std::string, 4>& rett, bool slettet = false);
 
+// The small table the statistics tests work by hand: four live draws and one deleted record
+// (2025 week 4, which would count), in no particular order:
+//   2023 40 S XXXXXXXXXXXXX  payouts 13..10: 7 7 7 7
+//   2024 12 S 11111111111XX               9 8 7 6
+//   2025 03 S 1111111111111  100000 1000 100 10
+//   2024 13 E 111111111111X   50000  500  50  5
+std::string haandregnetTabell();
+
 void skriv(const std::filesystem::path& fil, const std::string& innhold);
 std::string les(const std::filesystem::path& fil);
 

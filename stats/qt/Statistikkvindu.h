@@ -1,0 +1,93 @@
+#pragma once
+// What the two statistics windows share: the period ("Från år", "Till år"), the game, "&Beräkna"
+// and "&Stäng", the result table whose figures turn grey at any change and black after a run, and
+// their opening: the table's rebuild when the window is created (once it has failed, the window
+// only tells so until the module is loaded again) and the table's read when it becomes active.
+#include <QDialog>
+#include <QStringList>
+#include <string_view>
+#include <vector>
+
+#include "engine/Analyse.h"
+
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QVBoxLayout;
+
+namespace kovanta {
+
+class TForm1;
+class Timeglass;
+
+class Statistikkvindu : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The two windows, each with its own failure flag.
+  enum class Art { System, Tegn };
+
+  [[nodiscard]] QTableWidget* tabell() const { return tabell_; }
+
+ protected:
+  // kolonner: the table's headings; linjer: the texts of its first column.
+  Statistikkvindu(TForm1& form, Art art, const QString& tittel, const QStringList& kolonner, const QStringList& linjer);
+
+  // The figures of the period and game chosen (the day choice from dagvalg()).
+  [[nodiscard]] engine::Analysefilter filter() const;
+  // Fills the year lists from the statistics list: the first year in "Från år", the last in
+  // "Till år".
+  void fyllAar();
+  // Selects stored positions in the year lists; a position the list does not have leaves the
+  // selection.
+  void velgPosisjoner(int fra, int til);
+  [[nodiscard]] int fraPosisjon() const;
+  [[nodiscard]] int tilPosisjon() const;
+  [[nodiscard]] int spill() const;
+  void settSpill(int valg);
+  // The day choice of the window (its hidden "Velg dag").
+  [[nodiscard]] virtual int dagvalg() const { return 0; }
+
+  // A figure in the table (column 1 and up).
+  void settFigur(int rad, int kolonne, const std::string& tekst);
+  // A line below the table whose text is a figure: greyed and blackened with the table.
+  QLabel* figurlinje(std::string_view tekst);
+  // Grey figures and "&Beräkna" enabled (a choice changed), or black figures and "&Beräkna"
+  // disabled (a run finished).
+  void visFigurer(bool ferdig);
+
+  // "&Beräkna": the run and its figures, with the hourglass; "Avbryt" is cleared first. A failure
+  // is told to the player and leaves "&Beräkna" disabled and the figures as they were.
+  void BitBtn1Click();
+  virtual void beregn(Timeglass& timeglass) = 0;
+  // On activation, after the table has been read: the year lists (by default the full range).
+  virtual void aktivert() { fyllAar(); }
+
+  TForm1& form_;
+  QVBoxLayout* bunn_;  // below the table: the window's own lines
+  QPushButton* beregn_;
+
+ private:
+  void endret();
+
+  Art art_;
+  QComboBox* fraAar_;  // ComboBox2
+  QComboBox* tilAar_;  // ComboBox1
+  QButtonGroup* spill_;
+  QPushButton* stang_;  // BitBtn2
+  QTableWidget* tabell_;
+  std::vector<QLabel*> figurlinjer_;
+  bool ferdig_ = false;
+
+  friend bool aapneStatistikkvindu(Statistikkvindu& vindu, std::string_view feiltekst);
+};
+
+// Opens a created window as the module does: the rebuild of the table (unless it has failed in
+// this kind of window before), the read of the table when the list is not loaded, the year lists,
+// then the window, modally. A failure shows `feiltekst` under the caption "Fel" and the window
+// is not shown; false then.
+bool aapneStatistikkvindu(Statistikkvindu& vindu, std::string_view feiltekst);
+
+}  // namespace kovanta

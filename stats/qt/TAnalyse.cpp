@@ -1,0 +1,93 @@
+#include "TAnalyse.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "module/Dialogkjoring.h"
+#include "module/Form1.h"
+#include "module/Framdrift.h"
+#include "module/Modul.h"
+#include "platform/KovantaIni.h"
+#include "stats/Analysetekster.h"
+
+namespace kovanta {
+namespace {
+
+namespace ini = platform::kovanta;
+
+QStringList linjer() {
+  return {QStringLiteral("Antal gånger med 13 rätt"), QStringLiteral("      \"        \"      \"   12 rätt"),
+          QStringLiteral("      \"        \"      \"   11 rätt"),
+          QStringLiteral("      \"        \"      \"   10 rätt")};
+}
+
+QComboBox* skjultValg(QWidget* eier, const QString& navn, const QStringList& valg, int valgt) {
+  auto* boks = new QComboBox(eier);
+  boks->setObjectName(navn);
+  boks->addItems(valg);
+  boks->setCurrentIndex(valgt >= 0 && valgt < boks->count() ? valgt : 0);
+  boks->hide();
+  return boks;
+}
+
+}  // namespace
+
+TAnalyse::TAnalyse(TForm1& form)
+    : Statistikkvindu(form, Art::System, QStringLiteral("Testa system mot statistik"),
+                      {QStringLiteral("Beskrivning"), QStringLiteral("Antal"), QStringLiteral("Procent"),
+                       QStringLiteral("Utdelning")},
+                      linjer()) {
+  setObjectName(QStringLiteral("Analyse"));
+  const platform::IniFil oppsett = platform::kovantaIni();
+  settSpill(ini::AnalyseType(spill()).les(oppsett));
+  velgDag_ = skjultValg(this, QStringLiteral("VelgDag"),
+                        {QStringLiteral("Alle dager"), QStringLiteral("Lørdag"), QStringLiteral("Søndag"),
+                         QStringLiteral("Midtuke")},
+                        ini::AnalyseLag.les(oppsett));
+  spillValg_ = skjultValg(this, QStringLiteral("Spill"), {QStringLiteral("Full tid"), QStringLiteral("Pause")},
+                          ini::AnalyseSpill.les(oppsett));
+  omganger_ = figurlinje(stats::kOmgangerTekst);
+  innsats_ = figurlinje(stats::kInnsatsFor);
+  balanse_ = figurlinje(stats::kBalanseFor);
+  setFixedSize(sizeHint());
+}
+
+int TAnalyse::dagvalg() const { return velgDag_->currentIndex(); }
+
+void TAnalyse::done(int resultat) {
+  const platform::IniFil oppsett = platform::kovantaIni();
+  ini::AnalyseType(spill()).skriv(oppsett, spill());
+  ini::AnalyseLag.skriv(oppsett, velgDag_->currentIndex());
+  ini::AnalyseSpill.skriv(oppsett, spillValg_->currentIndex());
+  Statistikkvindu::done(resultat);
+}
+
+void TAnalyse::beregn(Timeglass& timeglass) {
+  Modul& m = modul();
+  engine::Analyseresultat r;
+  {
+    Framdrift framdrift(&form_, m.motor, QStringLiteral("Kör analys..."), timeglass);
+    r = engine::KjorAnalyse(m.motor, m.statistikk, filter());
+  }
+  // A period and game without draws shows nothing.
+  if (r.omganger == 0) {
+    beregn_->setEnabled(false);
+    return;
+  }
+  const stats::Systemvisning v = stats::systemvisning(r, m.motor.sys.Systemrekker);
+  for (int i = 0; i < 4; ++i) settFigur(i, 1, v.antall[i]);
+  for (int i = 0; i < 4; ++i) settFigur(i, 2, v.procent[i]);
+  for (int i = 0; i < 4; ++i) settFigur(i, 3, v.utdelning[i]);
+  omganger_->setText(QString::fromStdString(v.omganger));
+  innsats_->setText(QString::fromStdString(v.innsats));
+  balanse_->setText(QString::fromStdString(v.balanse));
+  visFigurer(true);
+}
+
+void apneSystemtest(TForm1& form) {
+  TAnalyse vindu(form);
+  aapneStatistikkvindu(vindu, stats::kIngenStatistikk);
+}
+
+}  // namespace kovanta

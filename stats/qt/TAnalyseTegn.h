@@ -1,0 +1,28 @@
+#pragma once
+// TAnalyseTegn, "Testa teckenreduktioner mot statistik": how many past draws of the chosen period
+// and game the system's sign conditions would have let through, and their average payouts.
+#include "Statistikkvindu.h"
+
+namespace kovanta {
+
+class TAnalyseTegn : public Statistikkvindu {
+  Q_OBJECT
+
+ public:
+  explicit TAnalyseTegn(TForm1& form);
+
+  // Closing writes the game choice, the day choice (always every day here) and the positions of
+  // the chosen years.
+  void done(int resultat) override;
+
+ protected:
+  // The year lists with the stored positions selected again.
+  void aktivert() override;
+  void beregn(Timeglass& timeglass) override;
+};
+
+// The sign test: the window opened as the module opens it. The failure of the table's rebuild
+// shows "Fel".
+void apneTegntest(TForm1& form);
+
+}  // namespace kovanta

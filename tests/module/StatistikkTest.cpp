@@ -1,0 +1,309 @@
+// The statistics command of the side bar, its chooser and the two statistics windows over the
+// small hand-worked table (tests/stotte/Dbf.h).
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "Dialogskript.h"
+#include "Vert.h"
+#include "platform/IniFil.h"
+#include "tests/stotte/Dbf.h"
+
+namespace kovanta::test {
+namespace {
+
+QStringList poster(QComboBox* boks) {
+  QStringList ut;
+  for (int i = 0; i < boks->count(); ++i) ut << boks->itemText(i);
+  return ut;
+}
+
+// A figure cell: its text, and whether it is black (a finished run) or grey.
+QString figur(QDialog& g, int rad, int kol) { return barn<QTableWidget>(g, "Resultat")->item(rad, kol)->text(); }
+bool svart(QDialog& g, int rad, int kol) {
+  return barn<QTableWidget>(g, "Resultat")->item(rad, kol)->foreground().color() == QColor(Qt::black);
+}
+bool graa(QDialog& g, int rad, int kol) {
+  return barn<QTableWidget>(g, "Resultat")->item(rad, kol)->foreground().color() == QColor(128, 128, 128);
+}
+
+void velgSpill(QDialog& g, const QString& navn) {
+  for (QRadioButton* knapp : g.findChildren<QRadioButton*>())
+    if (knapp->text() == navn) QTest::mouseClick(knapp, Qt::LeftButton, Qt::NoModifier, QPoint(4, knapp->height() / 2));
+}
+
+// A year by keyboard, as the player picks it.
+void velgAar(QDialog& g, const QString& liste, int posisjon) {
+  auto* boks = barn<QComboBox>(g, liste);
+  boks->setFocus();
+  while (boks->currentIndex() < posisjon) QTest::keyClick(boks, Qt::Key_Down);
+  while (boks->currentIndex() > posisjon) QTest::keyClick(boks, Qt::Key_Up);
+}
+
+bool knappPaa(QDialog& g) { return barn<QPushButton>(g, "BitBtn1")->isEnabled(); }
+
+class Statistikkvinduer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(v.mappe() / "Stat");
+    // Every match "1", match 13 "1X2": three rows once computed.
+    engine::SystemRec& s = modul().motor.sys;
+    for (auto& m : s.Tegn) m[0] = 1;
+    s.Tegn[12][1] = s.Tegn[12][2] = 1;
+    v.form()->HentRec();
+  }
+  [[nodiscard]] std::filesystem::path tabell() const { return v.mappe() / "Stat" / "stpfull.dbf"; }
+  void skrivTabell() const { dbftest::skriv(tabell(), dbftest::haandregnetTabell()); }
+  [[nodiscard]] int analyse(const char* nokkel) const {
+    return platform::IniFil(v.mappe() / "Inifiler" / "Kovanta.ini").lesHeltall("Analyse", nokkel, -99);
+  }
+  void beregnPris() {
+    d.neste("Automat", [](QDialog& a) { QTest::keyClick(barn<QLineEdit>(a, "SpillFor"), Qt::Key_Return); });
+    v.sidefelt(2);
+    ASSERT_EQ(modul().motor.sys.Systemrekker, 3);
+  }
+
+  Vert v;
+  Dialogskript d;
+};
+
+TEST_F(Statistikkvinduer, UtenBeregnetSystemAapnerTegntestenDirekte) {
+  skrivTabell();
+  dbftest::skriv(v.mappe() / "Stat" / "stpfull.cdx", std::string(512, '\0'));
+  bool avbrytVist = true;
+  d.vedFramdrift = [&avbrytVist](TForm9& f) {
+    // Seen at the read's first pump, after the window has been set up.
+    QTimer::singleShot(0, &f, [&avbrytVist, &f] { avbrytVist = f.avbrytKnapp()->isVisible(); });
+  };
+  d.neste("AnalyseTegn", [](QDialog& g) {
+    EXPECT_EQ(g.windowTitle(), "Testa teckenreduktioner mot statistik");
+    EXPECT_EQ(poster(barn<QComboBox>(g, "ComboBox2")), (QStringList{"2023", "2024", "2025"}));
+    EXPECT_EQ(barn<QComboBox>(g, "ComboBox2")->currentText(), "2023");
+    EXPECT_EQ(barn<QComboBox>(g, "ComboBox1")->currentText(), "2025");
+    auto* t = barn<QTableWidget>(g, "Resultat");
+    const QStringList koppar{"Beskrivning", "Totalt", "Antal", "Procent"};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(t->horizontalHeaderItem(k)->text(), koppar[k]);
+    EXPECT_EQ(t->item(0, 0)->text(), "Antal rätta teckenkomb.");
+    EXPECT_EQ(t->item(1, 0)->text(), "Snittutdelning 13 rätt:");
+    EXPECT_TRUE(knappPaa(g));
+
+    // No condition: every draw passes; the averages of the four payouts rounded (378.75, 7).
+    trykk(g, "BitBtn1");
+    EXPECT_EQ(figur(g, 0, 1), "4");
+    EXPECT_EQ(figur(g, 0, 2), "4");
+    EXPECT_EQ(figur(g, 0, 3), "100 %");
+    EXPECT_EQ((QStringList{figur(g, 1, 2), figur(g, 2, 2), figur(g, 3, 2), figur(g, 4, 2)}),
+              (QStringList{"37504", "379", "41", "7"}));
+    EXPECT_TRUE(svart(g, 0, 1));
+    EXPECT_TRUE(svart(g, 4, 2));
+    EXPECT_FALSE(knappPaa(g));
+
+    velgSpill(g, "Europatipset");
+    EXPECT_TRUE(graa(g, 0, 1));
+    EXPECT_TRUE(knappPaa(g));
+    trykk(g, "BitBtn1");
+    EXPECT_EQ(figur(g, 0, 1), "1");
+    EXPECT_EQ(figur(g, 1, 2), "50000");
+    EXPECT_EQ(figur(g, 4, 2), "5");
+
+    // A period without draws: "- %" and averages 0.
+    velgSpill(g, "Alla spel");
+    velgAar(g, "ComboBox1", 0);
+    velgAar(g, "ComboBox2", 0);
+    velgSpill(g, "Europatipset");
+    trykk(g, "BitBtn1");
+    EXPECT_EQ(figur(g, 0, 1), "0");
+    EXPECT_EQ(figur(g, 0, 3), "- %");
+    EXPECT_EQ(figur(g, 1, 2), "0");
+    trykk(g, "BitBtn2");
+    EXPECT_FALSE(g.isVisible());
+  });
+  v.sidefelt(5);
+  EXPECT_EQ(d.viste, std::vector<QString>{"AnalyseTegn"});
+  EXPECT_EQ(d.framdrift, std::vector<QString>{"Hämtar analysdata..."});
+  EXPECT_FALSE(avbrytVist);
+  EXPECT_TRUE(v.form()->isEnabled());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  // Choices kept as positions; the day choice is always every day here.
+  EXPECT_EQ(analyse("T_Type"), 2);
+  EXPECT_EQ(analyse("T_Fra"), 0);
+  EXPECT_EQ(analyse("T_Til"), 0);
+  EXPECT_EQ(analyse("T_Lag"), 0);
+  // The rebuild took the old index away and packed the deleted record out of the file.
+  EXPECT_FALSE(std::filesystem::exists(v.mappe() / "Stat" / "stpfull.cdx"));
+  EXPECT_EQ(static_cast<unsigned char>(dbftest::les(tabell())[4]), 4u);
+  EXPECT_TRUE(v.skript.dialoger().empty());
+}
+
+// Positions, not years: a stored position picks whatever year stands there now.
+TEST_F(Statistikkvinduer, TegntestenVelgerLagredePosisjonerOgGjenopprettetSpill) {
+  skrivTabell();
+  const platform::IniFil ini(v.mappe() / "Inifiler" / "Kovanta.ini");
+  ini.skrivHeltall("Analyse", "T_Fra", 1);
+  ini.skrivHeltall("Analyse", "T_Til", 1);
+  ini.skrivHeltall("Analyse", "T_Type", 1);
+  d.neste("AnalyseTegn", [](QDialog& g) {
+    EXPECT_EQ(barn<QComboBox>(g, "ComboBox2")->currentText(), "2024");
+    EXPECT_EQ(barn<QComboBox>(g, "ComboBox1")->currentText(), "2024");
+    trykk(g, "BitBtn1");
+    EXPECT_EQ(figur(g, 0, 1), "1");  // the 2024 Stryktipset draw
+    QTest::keyClick(&g, Qt::Key_Escape);
+    EXPECT_FALSE(g.isVisible());
+  });
+  v.sidefelt(5);
+  ASSERT_EQ(d.viste, std::vector<QString>{"AnalyseTegn"});
+
+  // Positions the lists do not have leave the full range.
+  ini.skrivHeltall("Analyse", "T_Fra", 7);
+  ini.skrivHeltall("Analyse", "T_Til", -1);
+  d.neste("AnalyseTegn", [](QDialog& g) {
+    EXPECT_EQ(barn<QComboBox>(g, "ComboBox2")->currentText(), "2023");
+    EXPECT_EQ(barn<QComboBox>(g, "ComboBox1")->currentText(), "2025");
+  });
+  v.sidefelt(5);
+}
+
+TEST_F(Statistikkvinduer, MedBeregnetSystemVelgerSystemtestenITForm17) {
+  skrivTabell();
+  beregnPris();
+  d.neste("Form17", [](QDialog& f) {
+    EXPECT_EQ(f.windowTitle(), "Statistik");
+    EXPECT_TRUE(barn<QRadioButton>(f, "Tegntest")->isChecked());
+    QTest::mouseClick(barn<QRadioButton>(f, "Systemtest"), Qt::LeftButton, Qt::NoModifier, QPoint(4, 8));
+    trykk(f, "OK");
+    EXPECT_FALSE(f.isVisible());
+  });
+  d.neste("Analyse", [](QDialog& g) {
+    EXPECT_EQ(g.windowTitle(), "Testa system mot statistik");
+    const auto linjer = g.findChildren<QLabel*>();
+    auto linje = [&linjer](const QString& start) {
+      for (QLabel* l : linjer)
+        if (l->text().startsWith(start)) return l->text();
+      return QString();
+    };
+    EXPECT_EQ(linje("Totalt inlämningspris"), "Totalt inlämningspris kr. 0.");
+    EXPECT_EQ(linje("Systemet skulle"), "Systemet skulle ha gett ett överskott med kr. 0");
+    auto* t = barn<QTableWidget>(g, "Resultat");
+    EXPECT_EQ(t->horizontalHeaderItem(3)->text(), "Utdelning");
+    EXPECT_EQ(t->item(0, 0)->text(), "Antal gånger med 13 rätt");
+    EXPECT_TRUE(t->item(1, 0)->text().endsWith("12 rätt"));
+
+    trykk(g, "BitBtn1");
+    const QStringList antall{figur(g, 0, 1), figur(g, 1, 1), figur(g, 2, 1), figur(g, 3, 1)};
+    const QStringList procent{figur(g, 0, 2), figur(g, 1, 2), figur(g, 2, 2), figur(g, 3, 2)};
+    const QStringList utdelning{figur(g, 0, 3), figur(g, 1, 3), figur(g, 2, 3), figur(g, 3, 3)};
+    EXPECT_EQ(antall, (QStringList{"2", "5", "2", "0"}));
+    EXPECT_EQ(procent, (QStringList{"50 %", "125 %", "50 %", "0 %"}));
+    EXPECT_EQ(utdelning, (QStringList{"150000", "3008", "14", "0"}));
+    EXPECT_EQ(linje("Antal spelomgångar"), "Antal spelomgångar: 4");
+    EXPECT_EQ(linje("Totalt inlämningspris"), "Totalt inlämningspris kr. 12");
+    EXPECT_EQ(linje("Systemet skulle"), "Systemet skulle ha gett ett överskott med kr. 153010");
+    EXPECT_TRUE(svart(g, 3, 3));
+    EXPECT_FALSE(knappPaa(g));
+
+    // A game and period without draws: nothing changes, "&Beräkna" stays off until the next change.
+    velgSpill(g, "Europatipset");
+    velgAar(g, "ComboBox1", 0);
+    EXPECT_TRUE(knappPaa(g));
+    trykk(g, "BitBtn1");
+    EXPECT_EQ(figur(g, 0, 1), "2");
+    EXPECT_TRUE(graa(g, 0, 1));
+    EXPECT_FALSE(knappPaa(g));
+    velgAar(g, "ComboBox1", 2);
+    EXPECT_TRUE(knappPaa(g));
+    trykk(g, "BitBtn1");
+    EXPECT_EQ(figur(g, 0, 1), "1");
+    EXPECT_EQ(linje("Antal spelomgångar"), "Antal spelomgångar: 1");
+    trykk(g, "BitBtn2");
+  });
+  v.sidefelt(5);
+  EXPECT_EQ(d.viste, (std::vector<QString>{"Automat", "Form17", "Analyse"}));
+  EXPECT_EQ(d.framdrift, (std::vector<QString>{"Beräknar", "Hämtar analysdata...", "Kör analys...", "Kör analys...",
+                                               "Kör analys..."}));
+  EXPECT_FALSE(d.hovedvinduAktivtUnderFramdrift);
+  EXPECT_TRUE(v.form()->isEnabled());
+  EXPECT_EQ(analyse("Type"), 2);
+  EXPECT_EQ(analyse("Lag"), 0);
+  EXPECT_EQ(analyse("Spill"), 0);
+
+  // "Stäng" of the chooser opens nothing.
+  d.neste("Form17", [](QDialog& f) { trykk(f, "Stang"); });
+  v.sidefelt(5);
+  EXPECT_EQ(d.viste.back(), "Form17");
+  EXPECT_EQ(d.viste.size(), 4u);
+}
+
+// The stored day choice of the system test: 1 lets every draw through, 2 none.
+TEST_F(Statistikkvinduer, SystemtestensLagredeDagvalg) {
+  skrivTabell();
+  beregnPris();
+  const platform::IniFil ini(v.mappe() / "Inifiler" / "Kovanta.ini");
+  for (const auto& [dag, omganger] : {std::pair{1, "Antal spelomgångar: 4"}, std::pair{2, ""}}) {
+    ini.skrivHeltall("Analyse", "Lag", dag);
+    d.neste("Form17", [](QDialog& f) {
+      QTest::mouseClick(barn<QRadioButton>(f, "Systemtest"), Qt::LeftButton, Qt::NoModifier, QPoint(4, 8));
+      trykk(f, "OK");
+    });
+    d.neste("Analyse", [omganger](QDialog& g) {
+      trykk(g, "BitBtn1");
+      QString linje;
+      for (QLabel* l : g.findChildren<QLabel*>())
+        if (l->text().startsWith("Antal spelomgångar: ")) linje = l->text();
+      EXPECT_EQ(linje, *omganger ? QString(omganger) : QStringLiteral("Antal spelomgångar: "));
+    });
+    v.sidefelt(5);
+    EXPECT_EQ(analyse("Lag"), dag);  // stored back unchanged
+  }
+}
+
+// Once the rebuild has failed in a window, that window only tells so until the module is loaded
+// again; the other window tries for itself.
+TEST_F(Statistikkvinduer, MislykketOppbyggingHuskesPerVindu) {
+  v.sidefelt(5);  // no table yet
+  ASSERT_EQ(v.skript.dialoger().size(), 1u);
+  EXPECT_EQ(v.skript.dialoger()[0].tittel, "Fel");
+  EXPECT_EQ(v.skript.dialoger()[0].tekst, "Fel");
+  EXPECT_TRUE(d.viste.empty());
+
+  skrivTabell();
+  v.sidefelt(5);
+  EXPECT_EQ(v.skript.dialoger().size(), 2u);
+  EXPECT_TRUE(d.viste.empty());
+
+  beregnPris();
+  d.neste("Form17", [](QDialog& f) {
+    QTest::mouseClick(barn<QRadioButton>(f, "Systemtest"), Qt::LeftButton, Qt::NoModifier, QPoint(4, 8));
+    trykk(f, "OK");
+  });
+  d.neste("Analyse", [](QDialog& g) { EXPECT_EQ(g.windowTitle(), "Testa system mot statistik"); });
+  v.sidefelt(5);
+  EXPECT_EQ(d.viste, (std::vector<QString>{"Automat", "Form17", "Analyse"}));
+
+  // A table the system test cannot rebuild: its own message.
+  std::filesystem::remove(tabell());
+  std::filesystem::create_directories(v.mappe() / "Stat");
+  d.neste("Form17", [](QDialog& f) {
+    QTest::mouseClick(barn<QRadioButton>(f, "Systemtest"), Qt::LeftButton, Qt::NoModifier, QPoint(4, 8));
+    trykk(f, "OK");
+  });
+  v.sidefelt(5);
+  ASSERT_EQ(v.skript.dialoger().size(), 3u);
+  EXPECT_EQ(v.skript.dialoger()[2].tittel, "Fel");
+  EXPECT_EQ(v.skript.dialoger()[2].tekst, "Får inte öppnat statistik");
+
+  // Loaded anew, the sign test tries again.
+  skrivTabell();
+  v.lossFra();
+  v.last();
+  d.neste("AnalyseTegn", [](QDialog& g) { trykk(g, "BitBtn2"); });
+  modul().motor.sys.Systemrekker = 0;
+  v.sidefelt(5);
+  EXPECT_EQ(d.viste.back(), "AnalyseTegn");
+}
+
+}  // namespace
+}  // namespace kovanta::test
