@@ -4,6 +4,7 @@
 #include "engine/Modell.h"
 #include "storage/Systemfil.h"
 #include "tests/stotte/Dbf.h"
+#include "tests/stotte/Filer.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ class AnalyseTest : public CliTest {
   void SetUp() override {
     CliTest::SetUp();
     tabell_ = mappe_ / "STPFULL.DBF";
-    dbftest::skriv(tabell_, dbftest::haandregnetTabell());
+    testhjelp::skrivFil(tabell_, dbftest::haandregnetTabell());
     // Every match "1", match 13 "1X2": three rows.
     engine::NullstillSystem(motor_, engine::Nullstilling::Alt);
     for (int m = 0; m < 13; ++m) motor_.sys.Tegn[m][0] = 1;
@@ -111,10 +112,10 @@ TEST_F(AnalyseTest, SigntestCountsTheWinningRowsTheConditionsLetThrough) {
 }
 
 TEST_F(AnalyseTest, TheTableIsOnlyRead) {
-  const std::string for_ = dbftest::les(tabell_);
+  const std::string for_ = testhjelp::lesFil(tabell_);
   EXPECT_EQ(kjor(med({})).status, 0);
   EXPECT_EQ(kjor(med({}, "signtest")).status, 0);
-  EXPECT_EQ(dbftest::les(tabell_), for_);
+  EXPECT_EQ(testhjelp::lesFil(tabell_), for_);
 }
 
 TEST_F(AnalyseTest, RefusedInput) {
@@ -123,14 +124,14 @@ TEST_F(AnalyseTest, RefusedInput) {
   auto post = statistikkpost("2025", "01", "S", "1111111111111", {"1", "1", "1", "1"});
   post.verdier.pop_back();
   const fs::path utenKamp13 = mappe_ / "uten.dbf";
-  dbftest::skriv(utenKamp13, dbftest::tabell(felter, {post}));
+  testhjelp::skrivFil(utenKamp13, dbftest::tabell(felter, {post}));
   EXPECT_EQ(kjor({"backtest", system_.string(), utenKamp13.string()}).status, 0);
   felter.erase(felter.begin() + 1);  // no TYPE
   post.verdier.erase(post.verdier.begin() + 1);
   const fs::path utenType = mappe_ / "utentype.dbf";
-  dbftest::skriv(utenType, dbftest::tabell(felter, {post}));
+  testhjelp::skrivFil(utenType, dbftest::tabell(felter, {post}));
   const fs::path tom = mappe_ / "tom.dbf";
-  dbftest::skriv(tom, "");
+  testhjelp::skrivFil(tom, "");
 
   forventAvvist({
       {{"backtest", system_.string()}, "needs a system file and a statistics table"},

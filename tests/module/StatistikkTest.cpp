@@ -12,6 +12,7 @@
 #include "Vert.h"
 #include "platform/IniFil.h"
 #include "tests/stotte/Dbf.h"
+#include "tests/stotte/Filer.h"
 
 namespace kovanta::test {
 namespace {
@@ -57,7 +58,7 @@ class Statistikkvinduer : public ::testing::Test {
     v.form()->HentRec();
   }
   [[nodiscard]] std::filesystem::path tabell() const { return v.mappe() / "Stat" / "stpfull.dbf"; }
-  void skrivTabell() const { dbftest::skriv(tabell(), dbftest::haandregnetTabell()); }
+  void skrivTabell() const { testhjelp::skrivFil(tabell(), dbftest::haandregnetTabell()); }
   [[nodiscard]] int analyse(const char* nokkel) const {
     return platform::IniFil(v.mappe() / "Inifiler" / "Kovanta.ini").lesHeltall("Analyse", nokkel, -99);
   }
@@ -73,7 +74,7 @@ class Statistikkvinduer : public ::testing::Test {
 
 TEST_F(Statistikkvinduer, UtenBeregnetSystemAapnerTegntestenDirekte) {
   skrivTabell();
-  dbftest::skriv(v.mappe() / "Stat" / "stpfull.cdx", std::string(512, '\0'));
+  testhjelp::skrivFil(v.mappe() / "Stat" / "stpfull.cdx", std::string(512, '\0'));
   bool avbrytVist = true;
   d.vedFramdrift = [&avbrytVist](TForm9& f) {
     // Seen at the read's first pump, after the window has been set up.
@@ -135,7 +136,7 @@ TEST_F(Statistikkvinduer, UtenBeregnetSystemAapnerTegntestenDirekte) {
   EXPECT_EQ(analyse("T_Lag"), 0);
   // The rebuild took the old index away and packed the deleted record out of the file.
   EXPECT_FALSE(std::filesystem::exists(v.mappe() / "Stat" / "stpfull.cdx"));
-  EXPECT_EQ(static_cast<unsigned char>(dbftest::les(tabell())[4]), 4u);
+  EXPECT_EQ(static_cast<unsigned char>(testhjelp::lesFil(tabell())[4]), 4u);
   EXPECT_TRUE(v.skript.dialoger().empty());
 }
 

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include <cstring>
 
 #include "tests/stotte/Dbf.h"
+#include "tests/stotte/Filer.h"
 
 namespace {
 
@@ -26,20 +26,13 @@ std::string tekst(engine::Rekke r) {
 class StatistikktabellTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string mal = (fs::temp_directory_path() / "kovanta-stat-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(mal.data()), nullptr);
-    mappe_ = mal;
     tabell_ = mappe_ / "stpfull.dbf";
     indeks_ = mappe_ / "stpfull.cdx";
-  }
-  void TearDown() override {
-    std::error_code feil;
-    fs::remove_all(mappe_, feil);
   }
 
   void skriv(const std::vector<dbftest::Post>& poster,
              std::vector<dbftest::Felt> felter = dbftest::statistikkfelter()) {
-    dbftest::skriv(tabell_, dbftest::tabell(felter, poster));
+    testhjelp::skrivFil(tabell_, dbftest::tabell(felter, poster));
   }
   engine::StatListe les() {
     engine::StatListe l;
@@ -49,12 +42,13 @@ class StatistikktabellTest : public ::testing::Test {
   std::vector<std::string> filen() const {
     // Everything in the folder, so a leftover temporary file shows.
     std::vector<std::string> navn;
-    for (const auto& f : fs::directory_iterator(mappe_)) navn.push_back(f.path().filename().string());
+    for (const auto& f : fs::directory_iterator(mappe_.sti())) navn.push_back(f.path().filename().string());
     std::sort(navn.begin(), navn.end());
     return navn;
   }
 
-  fs::path mappe_, tabell_, indeks_;
+  testhjelp::Mappe mappe_{"kovanta-stat"};
+  fs::path tabell_, indeks_;
 };
 
 const std::array<std::string, 4> kIngen = {"0", "0", "0", "0"};
@@ -124,14 +118,14 @@ TEST_F(StatistikktabellTest, RebuildPacksDeletedRecordsAwayAndDeletesTheIndex) {
       statistikkpost("2024", "02", "E", "XXXXXXXXXXXXX", {"5.00", "4.00", "3.00", "2.00"}),
       statistikkpost("2023", "03", "S", "2222222222222", kIngen, true),
   });
-  dbftest::skriv(indeks_, std::string(512, '\0'));
+  testhjelp::skrivFil(indeks_, std::string(512, '\0'));
   const auto utfall = stats::ByggIndeks(tabell_, indeks_);
   ASSERT_TRUE(utfall) << utfall.grunn;
   EXPECT_EQ(filen(), std::vector<std::string>{"stpfull.dbf"});
 
   // The file is the table of the live record alone, byte for byte as the records stood, with the
   // header's count.
-  const std::string etter = dbftest::les(tabell_);
+  const std::string etter = testhjelp::lesFil(tabell_);
   const std::string forventet = dbftest::tabell(dbftest::statistikkfelter(),
                                                 {statistikkpost("2024", "02", "E", "XXXXXXXXXXXXX",
                                                                 {"5.00", "4.00", "3.00", "2.00"})});
@@ -158,11 +152,11 @@ TEST_F(StatistikktabellTest, RebuildFailsWithoutTheIndexFieldsAndLeavesTheTable)
       break;
     }
     const std::string innhold = dbftest::tabell(felter, {post});
-    dbftest::skriv(tabell_, innhold);
+    testhjelp::skrivFil(tabell_, innhold);
     const auto utfall = stats::ByggIndeks(tabell_, indeks_);
     EXPECT_FALSE(utfall);
     EXPECT_NE(utfall.grunn.find(std::string(navn) == "KAMP13" ? "kamp13" : navn), std::string::npos) << utfall.grunn;
-    EXPECT_EQ(dbftest::les(tabell_), innhold);
+    EXPECT_EQ(testhjelp::lesFil(tabell_), innhold);
     EXPECT_EQ(filen(), std::vector<std::string>{"stpfull.dbf"});
   }
 }
@@ -227,7 +221,7 @@ TEST_F(StatistikktabellTest, DamagedTables) {
   };
   for (const auto& t : tilfeller) {
     SCOPED_TRACE(t.hva);
-    dbftest::skriv(tabell_, t.innhold);
+    testhjelp::skrivFil(tabell_, t.innhold);
     engine::StatListe l;
     l.Lastet = true;
     l.omganger.resize(3);
@@ -242,9 +236,7 @@ TEST_F(StatistikktabellTest, DamagedTables) {
 // The stand-in server's table, built from the past results: every live record read, the records
 // marked deleted left out.
 TEST(Standintabell, HoldsTheDrawsOfThePastResults) {
-  const char* kilde = std::getenv("KOVANTA_SOURCE");
-  const fs::path fil = fs::path(kilde != nullptr ? kilde : KOVANTA_SOURCE_DIR) /
-                       "tools/server/filer/sverige/rekkoravia/stpfull.dbf";
+  const fs::path fil = testhjelp::kilde() / "tools/server/filer/sverige/rekkoravia/stpfull.dbf";
   engine::StatListe l;
   ASSERT_TRUE(stats::LesStatistikk(fil, l));
   EXPECT_EQ(l.omganger.size(), 328u);

@@ -1,8 +1,6 @@
 #include "Dbf.h"
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace dbftest {
@@ -85,17 +83,6 @@ std::string haandregnetTabell() {
                     statistikkpost("2025", "04", "S", "1111111111111", {"1", "1", "1", "1"}, true),
                     statistikkpost("2024", "13", "E", "111111111111X", {"50000.00", "500.00", "50.00", "5.00"}),
                 });
-}
-
-void skriv(const std::filesystem::path& fil, const std::string& innhold) {
-  std::ofstream ut(fil, std::ios::binary | std::ios::trunc);
-  ut << innhold;
-  if (!ut.flush()) throw std::runtime_error("cannot write " + fil.string());
-}
-
-std::string les(const std::filesystem::path& fil) {
-  std::ifstream inn(fil, std::ios::binary);
-  return {std::istreambuf_iterator<char>(inn), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace dbftest

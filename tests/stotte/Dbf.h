@@ -2,7 +2,6 @@
 // dBASE III tables for tests, written byte by byte without the reader's library, so that a test
 // states the file it hands to the reader and can damage any part of it.
 #include <array>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -37,8 +36,5 @@ Post statistikkpost(const std::string& aar, const std::string& spomg, const std:
 //   2025 03 S 1111111111111  100000 1000 100 10
 //   2024 13 E 111111111111X   50000  500  50  5
 std::string haandregnetTabell();
-
-void skriv(const std::filesystem::path& fil, const std::string& innhold);
-std::string les(const std::filesystem::path& fil);
 
 }  // namespace dbftest
