@@ -62,7 +62,7 @@ void maal(benchmark::State& state, const Oppsett& o) {
   state.counters["S"] = static_cast<double>(motor.TotalRekker);
   state.counters["gradig"] = gradig;
   state.counters["rader"] = motor.sys.Systemrekker;
-  state.counters["grense"] = static_cast<double>(motor.Undregrens.value_or(-1));
+  state.counters["grense"] = static_cast<double>(motor.Undregrans.value_or(-1));
 }
 
 // Full frames: n matches with all three signs, the rest single.

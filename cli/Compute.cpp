@@ -104,7 +104,7 @@ int kommandoCompute(const Argumenter& args) {
       .felt("Kuponger", std::int64_t{tall.Kuponger})
       .felt("SpillFor", std::int64_t{tall.SpillFor})
       .felt("RedProsent", std::int64_t{tall.RedProsent});
-  if (tall.Undregrens) json.felt("Undregrens", *tall.Undregrens);
+  if (tall.Undregrans) json.felt("Undregrans", *tall.Undregrans);
   if (valg->statistikk) {
     engine::Kontekst k(motor);
     engine::BeregnGaranti(motor, k, beregning.garantiValg);

@@ -16,7 +16,7 @@ constexpr const char* kHjelp =
     "      --play N   play for N rows, as if N were typed in the price dialog and confirmed\n"
     "      --stats    add the guarantee figures (GarantiStat) and the sign distribution\n"
     "      --optimize run the optimized guarantee reduction (\"Optimera garantin\") for 12, 11 and 10\n"
-    "                 right even when the file does not ask for it; whenever it runs, Undregrens\n"
+    "                 right even when the file does not ask for it; whenever it runs, Undregrans\n"
     "                 gives its lower bound: no set of rows keeping the guarantee is smaller\n"
     "  kovanta show SYSTEMFILE\n"
     "      Prints the system's settings as one JSON object with the field names of the record.\n"

@@ -124,7 +124,7 @@ void BeregnSystem(Motor& motor) {
   // The guarantee reductions empty the set-aside list; the pass never asks them to fill it.
   if (a.GarantiAktiv) motor.utsattliste = Rekkeliste();
   motor.TotalRekker = 0;
-  motor.Undregrens.reset();
+  motor.Undregrans.reset();
   std::atomic<int> steg{2};
   // The optimized reduction takes as many steps again as the partitions' reductions.
   const int totalSteg = (TotalSteg(a) + (a.GarantiAktiv && optimert(motor.sys) ? 20 : 0)) * deler;
@@ -201,7 +201,7 @@ void BeregnSystem(Motor& motor) {
     k.steg = steg.load();
     const Optimeringsresultat r = OptimertGaranti(k, samlet, motor.sys.Garanti, std::max(0, egne), totalSteg);
     steg = k.steg.load();
-    if (r.fullfort) motor.Undregrens = r.undreGrense;
+    if (r.fullfort) motor.Undregrans = r.undreGrense;
   }
   if (a.TilfeldigAktiv && !motor.Avbryt) {
     TellRekker(motor, samlet);

@@ -53,7 +53,7 @@ class Motor {
   std::array<std::uint8_t, 5> Feilverdi{};
   std::array<double, 4> GarantiStat{};  // percent with 10, 11, 12, 13 right
   // The lower bound of the optimized guarantee reduction when the last pass ran it.
-  std::optional<std::int64_t> Undregrens;
+  std::optional<std::int64_t> Undregrans;
   UtgangRec utklipp{};  // the base-row clipboard
 
   std::atomic<bool> Avbryt{false};

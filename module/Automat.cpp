@@ -79,7 +79,7 @@ TAutomat::TAutomat(QWidget* eier, std::int64_t systemrekker, std::int64_t spillF
   const int rad = undreGrens ? 1 : 0;
   if (undreGrens) {
     auto* grense = new QLabel(QString::fromStdString(undreGrensTekst(*undreGrens)), this);
-    grense->setObjectName(QStringLiteral("Undregrens"));
+    grense->setObjectName(QStringLiteral("Undregrans"));
     felt->addWidget(grense, 1, 0, 1, 2);
   }
   felt->addWidget(spillTekst, rad + 1, 0);

@@ -106,7 +106,7 @@ TGaranti::TGaranti(QWidget* eier, const QStringList& hjemmelag, const QStringLis
   Premiesjanse_->setFont(stil::tekstFont(13, true));
 
   auto* grense = new QLabel(this);
-  grense->setObjectName(QStringLiteral("Undregrens"));
+  grense->setObjectName(QStringLiteral("Undregrans"));
   if (undreGrens) grense->setText(QString::fromStdString(undreGrensTekst(*undreGrens)));
   grense->setVisible(undreGrens.has_value());
 
@@ -148,7 +148,7 @@ void SpeedButton2Click(TForm1& form) {
   try {
     engine::Kontekst k(motor);
     TGaranti vindu(&form, lagnavn(form, 1), lagnavn(form, 2), engine::Tegnfordelingen(k, motor.rekkeliste),
-                   motor.Undregrens);
+                   motor.Undregrans);
     Timeglass timeglass;
     vindu.rattliste()->clear();
     if (!GarantiBeregnet()) {

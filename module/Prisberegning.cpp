@@ -39,7 +39,7 @@ class Vindusvert : public tjeneste::Prisvert {
   }
 
   std::int64_t spillFor(std::int64_t systemrekker, std::int64_t forslag) override {
-    TAutomat automat(form_, systemrekker, forslag, motor_.Undregrens);
+    TAutomat automat(form_, systemrekker, forslag, motor_.Undregrans);
     timeglass_.vis(false);
     kjorDialog(automat);
     timeglass_.vis(true);

@@ -19,7 +19,7 @@ bool kjorPass(engine::Motor& motor, Prisvert& vert) {
 Pristall tall(const engine::Motor& motor, int vinstgaranti) {
   const engine::SystemRec& sys = motor.sys;
   return {sys.AntallRekker, sys.Systemrekker, motor.TotalRekker, sys.Kuponger,
-          sys.SpillFor,     sys.RedProsent,   vinstgaranti,      motor.Undregrens};
+          sys.SpillFor,     sys.RedProsent,   vinstgaranti,      motor.Undregrans};
 }
 
 Prisresultat beregn(engine::Motor& motor, const Prisinndata& inn, Prisvert& vert) {

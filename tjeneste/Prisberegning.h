@@ -63,7 +63,7 @@ struct Pristall {
   int RedProsent = 100;
   int vinstgaranti = 0;  // the percent of the system rows played, as the price fit's gauge shows it
   // No set of rows keeping the guarantee is smaller; given when the optimized reduction ran.
-  std::optional<std::int64_t> Undregrens;
+  std::optional<std::int64_t> Undregrans;
 };
 
 struct Prisresultat {

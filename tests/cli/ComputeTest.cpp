@@ -203,9 +203,9 @@ TEST_F(ComputeTest, OptimizedGuaranteeFromTheFileOrTheOption) {
     const auto rader = jsonRader(u.ut);
     EXPECT_EQ(static_cast<std::int64_t>(rader.size()), t.rader);
     if (t.rader == 9) {
-      EXPECT_EQ(jsonTall(u.ut, "Undregrens"), 9);
+      EXPECT_EQ(jsonTall(u.ut, "Undregrans"), 9);
     } else {
-      EXPECT_EQ(u.ut.find("Undregrens"), std::string::npos);
+      EXPECT_EQ(u.ut.find("Undregrans"), std::string::npos);
     }
   }
 }

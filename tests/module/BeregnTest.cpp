@@ -407,7 +407,7 @@ TEST(Prisberegning, OptimeraGarantinGerNioRaderOchVisarUndreGransen) {
   // Without the box: the greedy's rows and no bound.
   d.neste("Automat", [](QDialog& a) {
     EXPECT_EQ(barn<QLabel>(a, "Label1")->text(), "21");
-    EXPECT_EQ(a.findChild<QLabel*>("Undregrens"), nullptr);
+    EXPECT_EQ(a.findChild<QLabel*>("Undregrans"), nullptr);
     QTest::keyClick(barn<QLineEdit>(a, "SpillFor"), Qt::Key_Return);
   });
   v.sidefelt(2);
@@ -419,13 +419,13 @@ TEST(Prisberegning, OptimeraGarantinGerNioRaderOchVisarUndreGransen) {
   EXPECT_EQ(sys().Systemrekker, 0);  // the result went stale
   d.neste("Automat", [](QDialog& a) {
     EXPECT_EQ(barn<QLabel>(a, "Label1")->text(), "9");
-    EXPECT_EQ(barn<QLabel>(a, "Undregrens")->text(), "Undre gräns: 9 rader");
+    EXPECT_EQ(barn<QLabel>(a, "Undregrans")->text(), "Undre gräns: 9 rader");
     QTest::keyClick(barn<QLineEdit>(a, "SpillFor"), Qt::Key_Return);
   });
   v.sidefelt(2);
   EXPECT_EQ(spilteRader(), 9);
   d.neste("Garanti", [](QDialog& g) {
-    auto* grense = barn<QLabel>(g, "Undregrens");
+    auto* grense = barn<QLabel>(g, "Undregrans");
     EXPECT_TRUE(grense->isVisible());
     EXPECT_EQ(grense->text(), "Undre gräns: 9 rader");
     EXPECT_EQ(barn<QListWidget>(g, "ListBox1")->item(2)->text(), "12 rätt    88,9%");

@@ -255,18 +255,18 @@ TEST_F(PrisberegningTest, OptimizedGuaranteeOnlyWithTheByteAndACoveringLevel) {
       return std::make_pair(r.tall, merker);
     };
     const auto [av, avMerker] = kjor(0);
-    EXPECT_FALSE(av.Undregrens);
+    EXPECT_FALSE(av.Undregrans);
     const auto [skadet, skadetMerker] = kjor(2);
     EXPECT_EQ(skadetMerker, avMerker);
-    EXPECT_FALSE(skadet.Undregrens);
+    EXPECT_FALSE(skadet.Undregrans);
     const auto [paa, paaMerker] = kjor(1);
     if (t.garanti == 9) {
       EXPECT_EQ(paaMerker, avMerker);
-      EXPECT_FALSE(paa.Undregrens);
+      EXPECT_FALSE(paa.Undregrans);
       continue;
     }
-    ASSERT_TRUE(paa.Undregrens);
-    EXPECT_LE(*paa.Undregrens, paa.Systemrekker);
+    ASSERT_TRUE(paa.Undregrans);
+    EXPECT_LE(*paa.Undregrans, paa.Systemrekker);
     EXPECT_LE(paa.Systemrekker, av.Systemrekker);
     EXPECT_EQ(paa.TotalRekker, av.TotalRekker);
     // Every row within the level's distance of a played row.
@@ -279,7 +279,7 @@ TEST_F(PrisberegningTest, OptimizedGuaranteeOnlyWithTheByteAndACoveringLevel) {
     if (t.ramme == &fyra) {
       EXPECT_EQ(av.Systemrekker, 21);
       EXPECT_EQ(paa.Systemrekker, 9);
-      EXPECT_EQ(*paa.Undregrens, 9);
+      EXPECT_EQ(*paa.Undregrans, 9);
     }
   }
 }
@@ -305,7 +305,7 @@ TEST_F(PrisberegningTest, RandomReductionFollowsTheOptimizedOne) {
   const auto [faerre, faerreRader] = kjor(halvparten);
   EXPECT_EQ(faerre.Systemrekker, halvparten);
   EXPECT_EQ(static_cast<std::int64_t>(faerreRader.size()), halvparten);
-  EXPECT_EQ(faerre.Undregrens, alle.Undregrens);
+  EXPECT_EQ(faerre.Undregrans, alle.Undregrans);
   for (const engine::Rekke r : faerreRader)
     EXPECT_NE(std::find(alleRader.begin(), alleRader.end(), r), alleRader.end());
   EXPECT_EQ(kjor(halvparten).second, faerreRader);
@@ -332,7 +332,7 @@ TEST_F(PrisberegningTest, CancelInTheOptimizedReductionLeavesNoResult) {
   const tjeneste::Prisresultat r = beregn({1, {}});
   motor_.kroker = stille;
   EXPECT_EQ(r.utfall, Prisutfall::Avbrutt);
-  EXPECT_FALSE(motor_.Undregrens);
+  EXPECT_FALSE(motor_.Undregrans);
 }
 
 TEST_F(PrisberegningTest, FailureIsToldAndLeavesNoResult) {
