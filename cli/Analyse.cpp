@@ -42,8 +42,7 @@ std::optional<Valg> lesValg(const char* kommando, const Argumenter& args, bool m
       const std::string ikke = verdi.empty() ? std::string() : ", not '" + verdi + "'";
       if (a == "--play") {
         v.spillFor = antallRader(verdi);
-        if (!v.spillFor)
-          return feil("--play needs the number of rows to play for, a whole number from 0 upwards" + ikke);
+        if (!v.spillFor) return feil(spillForFeil(verdi));
         continue;
       }
       const std::optional<int> tall = heltall(verdi);

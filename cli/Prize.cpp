@@ -63,8 +63,7 @@ std::optional<Valg> lesValg(const Argumenter& args) {
       const std::string n = neste();
       v.spillFor = antallRader(n);
       if (!v.spillFor) {
-        avvis("--play needs the number of rows to play for, a whole number from 0 upwards" +
-              (n.empty() ? std::string() : ", not '" + n + "'"));
+        avvis(spillForFeil(n));
         return std::nullopt;
       }
     } else if (a.starts_with("--")) {

@@ -31,8 +31,7 @@ std::optional<Valg> lesValg(const Argumenter& args) {
       const std::string n = i + 1 < args.size() ? args[++i] : std::string();
       v.spillFor = antallRader(n);
       if (!v.spillFor) {
-        std::cerr << "kovanta rows: --play needs the number of rows to play for, a whole number from 0 upwards"
-                  << (n.empty() ? std::string() : ", not '" + n + "'") << '\n';
+        std::cerr << "kovanta rows: " << spillForFeil(n) << '\n';
         return std::nullopt;
       }
       continue;

@@ -10,6 +10,11 @@
 
 namespace cli {
 
+std::string spillForFeil(const std::string& tekst) {
+  return "--play needs the number of rows to play for, a whole number from 0 upwards" +
+         (tekst.empty() ? std::string() : ", not '" + tekst + "'");
+}
+
 std::optional<std::int64_t> antallRader(const std::string& tekst) {
   if (tekst.empty() || tekst.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
   std::int64_t n = 0;

@@ -14,6 +14,8 @@ namespace cli {
 // A whole number from 0 upwards; one too large for the record is as good as "more than the
 // system has".
 std::optional<std::int64_t> antallRader(const std::string& tekst);
+// The refusal of a --play value that antallRader does not take.
+std::string spillForFeil(const std::string& tekst);
 
 struct Systemberegning {
   int status = 0;  // 0, or the exit status when the command must stop
