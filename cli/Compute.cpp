@@ -42,20 +42,9 @@ std::optional<Valg> lesValg(const Argumenter& args) {
       v.optimer = true;
       continue;
     }
-    if (a.starts_with("--")) {
-      std::cerr << "kovanta compute: unknown option '" << a << "'\n";
-      return std::nullopt;
-    }
-    if (!v.fil.empty()) {
-      std::cerr << "kovanta compute: only one system file may be given\n";
-      return std::nullopt;
-    }
-    v.fil = a;
+    if (!taSystemfil("compute", a, v.fil)) return std::nullopt;
   }
-  if (v.fil.empty()) {
-    std::cerr << "kovanta compute: no system file given (see kovanta --help)\n";
-    return std::nullopt;
-  }
+  if (!harSystemfil("compute", v.fil)) return std::nullopt;
   return v;
 }
 

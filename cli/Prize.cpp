@@ -66,20 +66,11 @@ std::optional<Valg> lesValg(const Argumenter& args) {
         avvis(spillForFeil(n));
         return std::nullopt;
       }
-    } else if (a.starts_with("--")) {
-      avvis("unknown option '" + a + "'");
+    } else if (!taSystemfil("prize", a, v.fil)) {
       return std::nullopt;
-    } else if (!v.fil.empty()) {
-      avvis("only one system file may be given");
-      return std::nullopt;
-    } else {
-      v.fil = a;
     }
   }
-  if (v.fil.empty()) {
-    avvis("no system file given (see kovanta --help)");
-    return std::nullopt;
-  }
+  if (!harSystemfil("prize", v.fil)) return std::nullopt;
   if (v.resultat.empty()) {
     avvis("no --result given (see kovanta --help)");
     return std::nullopt;

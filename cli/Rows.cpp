@@ -49,20 +49,9 @@ std::optional<Valg> lesValg(const Argumenter& args) {
       }
       continue;
     }
-    if (a.starts_with("--")) {
-      std::cerr << "kovanta rows: unknown option '" << a << "'\n";
-      return std::nullopt;
-    }
-    if (!v.fil.empty()) {
-      std::cerr << "kovanta rows: only one system file may be given\n";
-      return std::nullopt;
-    }
-    v.fil = a;
+    if (!taSystemfil("rows", a, v.fil)) return std::nullopt;
   }
-  if (v.fil.empty()) {
-    std::cerr << "kovanta rows: no system file given (see kovanta --help)\n";
-    return std::nullopt;
-  }
+  if (!harSystemfil("rows", v.fil)) return std::nullopt;
   return v;
 }
 

@@ -15,6 +15,24 @@ std::string spillForFeil(const std::string& tekst) {
          (tekst.empty() ? std::string() : ", not '" + tekst + "'");
 }
 
+bool taSystemfil(const char* kommando, const std::string& argument, std::string& fil) {
+  if (argument.starts_with("--")) {
+    std::cerr << "kovanta " << kommando << ": unknown option '" << argument << "'\n";
+    return false;
+  }
+  if (!fil.empty()) {
+    std::cerr << "kovanta " << kommando << ": only one system file may be given\n";
+    return false;
+  }
+  fil = argument;
+  return true;
+}
+
+bool harSystemfil(const char* kommando, const std::string& fil) {
+  if (fil.empty()) std::cerr << "kovanta " << kommando << ": no system file given (see kovanta --help)\n";
+  return !fil.empty();
+}
+
 std::optional<std::int64_t> antallRader(const std::string& tekst) {
   if (tekst.empty() || tekst.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
   std::int64_t n = 0;

@@ -17,6 +17,12 @@ std::optional<std::int64_t> antallRader(const std::string& tekst);
 // The refusal of a --play value that antallRader does not take.
 std::string spillForFeil(const std::string& tekst);
 
+// Takes an argument that is no known option as the command's system file; false, with the refusal
+// on standard error, for an unknown option or a second file.
+bool taSystemfil(const char* kommando, const std::string& argument, std::string& fil);
+// False, with the refusal on standard error, when no system file was given.
+bool harSystemfil(const char* kommando, const std::string& fil);
+
 struct Systemberegning {
   int status = 0;  // 0, or the exit status when the command must stop
   tjeneste::Prisresultat resultat;

@@ -2,17 +2,11 @@
 
 #include <cstdio>
 
+#include "Hex.h"
 #include "platform/Cp1252.h"
 
 namespace output {
 namespace {
-
-int hex(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 bool bokstav(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -70,8 +64,8 @@ std::vector<std::string> fraRtf(std::string_view rtf) {
       continue;
     }
     if (neste == '\'') {
-      if (i + 3 < rtf.size() && hex(rtf[i + 2]) >= 0 && hex(rtf[i + 3]) >= 0 && !hoppOver)
-        linje += static_cast<char>(hex(rtf[i + 2]) * 16 + hex(rtf[i + 3]));
+      if (i + 3 < rtf.size() && hexverdi(rtf[i + 2]) >= 0 && hexverdi(rtf[i + 3]) >= 0 && !hoppOver)
+        linje += static_cast<char>(hexverdi(rtf[i + 2]) * 16 + hexverdi(rtf[i + 3]));
       i += 3;
       continue;
     }

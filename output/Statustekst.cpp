@@ -2,18 +2,12 @@
 
 #include <vector>
 
+#include "Hex.h"
 #include "Kupongoversikt.h"
 #include "platform/Cp1252.h"
 
 namespace output {
 namespace {
-
-int hex(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 constexpr int kLinjebredde = 20;
 
@@ -27,8 +21,8 @@ std::string fraUrlform(std::string_view tekst) {
       ut += ' ';
       continue;
     }
-    if (c == '%' && i + 2 < tekst.size() && hex(tekst[i + 1]) >= 0 && hex(tekst[i + 2]) >= 0) {
-      const int verdi = hex(tekst[i + 1]) * 16 + hex(tekst[i + 2]);
+    if (c == '%' && i + 2 < tekst.size() && hexverdi(tekst[i + 1]) >= 0 && hexverdi(tekst[i + 2]) >= 0) {
+      const int verdi = hexverdi(tekst[i + 1]) * 16 + hexverdi(tekst[i + 2]);
       if (verdi != 0) {
         ut += platform::fraCp1252(std::string(1, static_cast<char>(verdi)));
         i += 2;
