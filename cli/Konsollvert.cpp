@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "engine/Modell.h"
+#include "platform/KovantaIni.h"
 
 namespace cli {
 
@@ -12,7 +13,11 @@ std::optional<int> garantiValgForSystem(const engine::SystemRec& sys) {
 }
 
 Konsollvert::Konsollvert(engine::Motor& motor, int garantiValg, std::optional<std::int64_t> spillFor)
-    : motor_(motor), forrige_(motor.kroker), garantiValg_(garantiValg), spillFor_(spillFor) {
+    : tjeneste::Kroker(platform::webini::SupportEpost.les(platform::webIni())),
+      motor_(motor),
+      forrige_(motor.kroker),
+      garantiValg_(garantiValg),
+      spillFor_(spillFor) {
   motor_.kroker = this;
 }
 

@@ -11,6 +11,7 @@
 
 #include "Dialogkjoring.h"
 #include "Stil.h"
+#include "platform/KovantaIni.h"
 #include "platform/qt/UiTjenester.h"
 
 namespace kovanta {
@@ -62,7 +63,10 @@ void TForm9::keyPressEvent(QKeyEvent* e) {
 }
 
 Meldingskroker::Meldingskroker(engine::Motor& motor, Timeglass& timeglass)
-    : motor_(motor), forrige_(motor.kroker), timeglass_(timeglass) {
+    : tjeneste::Kroker(platform::webini::SupportEpost.les(platform::webIni())),
+      motor_(motor),
+      forrige_(motor.kroker),
+      timeglass_(timeglass) {
   motor_.kroker = this;
 }
 

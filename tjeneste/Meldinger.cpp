@@ -28,8 +28,6 @@ std::string ikkeGarantertTekst(engine::Rekke rad, std::string_view supportEpost)
   return t;
 }
 
-// The module keeps no support address of its own (the launcher's settings hold it): the last line
-// shows its parentheses empty.
-void Kroker::ikkeGarantert(engine::Rekke rad) { melding(kIkkeGarantertTittel, ikkeGarantertTekst(rad, {})); }
+void Kroker::ikkeGarantert(engine::Rekke rad) { melding(kIkkeGarantertTittel, ikkeGarantertTekst(rad, supportEpost_)); }
 
 }  // namespace tjeneste

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/Motor.h"
 #include "engine/Rekke.h"
@@ -40,8 +41,14 @@ std::string ikkeGarantertTekst(engine::Rekke rad, std::string_view supportEpost)
 // Engine hooks whose notices arrive worded, as the caption and text of a message box.
 class Kroker : public engine::Kroker {
  public:
+  // supportEpost: the maker's support address, which the warning of an unguaranteed row names.
+  explicit Kroker(std::string supportEpost) : supportEpost_(std::move(supportEpost)) {}
+
   virtual void melding(std::string_view tittel, std::string_view tekst) = 0;
   void ikkeGarantert(engine::Rekke rad) final;
+
+ private:
+  std::string supportEpost_;
 };
 
 }  // namespace tjeneste

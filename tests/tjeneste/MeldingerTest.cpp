@@ -50,6 +50,7 @@ TEST(Meldinger, WarningTextNamesTheRowInGroupsOfThree) {
 // An engine notice through the worded hooks: the warning box, caption "Varning".
 TEST(Meldinger, HooksWordARowLeftUnguaranteed) {
   struct Opptak : tjeneste::Kroker {
+    Opptak() : tjeneste::Kroker("hjelp@exempel.se") {}
     void melding(std::string_view t, std::string_view x) override { sett.emplace_back(t, x); }
     std::vector<Melding> sett;
   } kroker;
@@ -57,7 +58,7 @@ TEST(Meldinger, HooksWordARowLeftUnguaranteed) {
   motorkroker.ikkeGarantert(engine::medTegn(0, 13, 2));
   ASSERT_EQ(kroker.sett.size(), 1u);
   EXPECT_EQ(kroker.sett[0].first, "Varning");
-  EXPECT_EQ(kroker.sett[0].second, tjeneste::ikkeGarantertTekst(engine::medTegn(0, 13, 2), ""));
+  EXPECT_EQ(kroker.sett[0].second, tjeneste::ikkeGarantertTekst(engine::medTegn(0, 13, 2), "hjelp@exempel.se"));
   EXPECT_NE(kroker.sett[0].second.find("(" + std::string(16, ' ') + "x)\r\n"), std::string::npos)
       << kroker.sett[0].second;
 }
