@@ -41,8 +41,7 @@ std::optional<Valg> lesValg(const char* kommando, const Argumenter& args, bool m
       const std::string verdi = i + 1 < args.size() ? args[++i] : std::string();
       const std::string ikke = verdi.empty() ? std::string() : ", not '" + verdi + "'";
       if (a == "--play") {
-        v.spillFor = antallRader(verdi);
-        if (!v.spillFor) return feil(spillForFeil(verdi));
+        if (!taSpillFor(kommando, verdi, v.spillFor)) return std::nullopt;
         continue;
       }
       const std::optional<int> tall = heltall(verdi);

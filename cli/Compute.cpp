@@ -26,12 +26,7 @@ std::optional<Valg> lesValg(const Argumenter& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--play") {
-      const std::string n = i + 1 < args.size() ? args[++i] : std::string();
-      v.spillFor = antallRader(n);
-      if (!v.spillFor) {
-        std::cerr << "kovanta compute: " << spillForFeil(n) << '\n';
-        return std::nullopt;
-      }
+      if (!taSpillFor("compute", i + 1 < args.size() ? args[++i] : std::string(), v.spillFor)) return std::nullopt;
       continue;
     }
     if (a == "--stats") {

@@ -60,12 +60,7 @@ std::optional<Valg> lesValg(const Argumenter& args) {
     } else if (a == "--payout") {
       if (!lesUtbetaling(neste(), v.utbetaling)) return std::nullopt;
     } else if (a == "--play") {
-      const std::string n = neste();
-      v.spillFor = antallRader(n);
-      if (!v.spillFor) {
-        avvis(spillForFeil(n));
-        return std::nullopt;
-      }
+      if (!taSpillFor("prize", neste(), v.spillFor)) return std::nullopt;
     } else if (!taSystemfil("prize", a, v.fil)) {
       return std::nullopt;
     }

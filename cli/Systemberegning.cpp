@@ -10,9 +10,13 @@
 
 namespace cli {
 
-std::string spillForFeil(const std::string& tekst) {
-  return "--play needs the number of rows to play for, a whole number from 0 upwards" +
-         (tekst.empty() ? std::string() : ", not '" + tekst + "'");
+bool taSpillFor(const char* kommando, const std::string& tekst, std::optional<std::int64_t>& spillFor) {
+  spillFor = antallRader(tekst);
+  if (!spillFor)
+    std::cerr << "kovanta " << kommando
+              << ": --play needs the number of rows to play for, a whole number from 0 upwards"
+              << (tekst.empty() ? std::string() : ", not '" + tekst + "'") << '\n';
+  return spillFor.has_value();
 }
 
 bool taSystemfil(const char* kommando, const std::string& argument, std::string& fil) {

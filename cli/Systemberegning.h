@@ -14,8 +14,9 @@ namespace cli {
 // A whole number from 0 upwards; one too large for the record is as good as "more than the
 // system has".
 std::optional<std::int64_t> antallRader(const std::string& tekst);
-// The refusal of a --play value that antallRader does not take.
-std::string spillForFeil(const std::string& tekst);
+// Takes the value of --play into spillFor; false, with the refusal on standard error, when
+// antallRader does not take it.
+bool taSpillFor(const char* kommando, const std::string& tekst, std::optional<std::int64_t>& spillFor);
 
 // Takes an argument that is no known option as the command's system file; false, with the refusal
 // on standard error, for an unknown option or a second file.
