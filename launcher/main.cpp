@@ -12,6 +12,7 @@
 #include "launcher/Signatur.h"
 #include "launcher/TTandrel.h"
 #include "launcher/Tekster.h"
+#include "platform/AtomiskFil.h"
 #include "platform/Filversjon.h"
 #include "platform/Programmappe.h"
 #include "platform/qt/UiTjenester.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
   launcher::stillInnProgram(app);
   if (opprydding.feilet) platform::ui().feil(launcher::tekster::kInstallasjonUfullfort);
   launcher::forberedProgrammappe(platform::installertData(platform::exemappe()), programmappe);
+  // A launcher killed while it wrote a file leaves the write's temporary file beside it.
+  for (const auto& mappe : {programmappe, programmappe / "Inifiler"}) platform::ryddMidlertidige(mappe);
   launcher::TTandrel vindu;
   vindu.show();
   return QApplication::exec();

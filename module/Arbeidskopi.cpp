@@ -1,7 +1,8 @@
 #include "Arbeidskopi.h"
 
 #include <fstream>
-#include <system_error>
+
+#include "platform/AtomiskFil.h"
 
 namespace kovanta {
 
@@ -29,10 +30,8 @@ void Omtale::les(const std::filesystem::path& fil) {
 }
 
 void Omtale::skriv(const std::filesystem::path& fil) const {
-  std::error_code feil;
-  std::filesystem::remove(fil, feil);
-  std::ofstream ut(fil, std::ios::binary | std::ios::trunc);
-  ut.write(reinterpret_cast<const char*>(data_.data()), static_cast<std::streamsize>(data_.size()));
+  // Replaced whole, never deleted first: a write that fails keeps the cache there was.
+  (void)platform::skrivAtomisk(fil, {reinterpret_cast<const char*>(data_.data()), data_.size()});
 }
 
 std::int32_t Omtale::omgang(int spel) const {

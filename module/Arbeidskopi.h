@@ -22,7 +22,7 @@ class Omtale {
 
   // Reads the whole record; a missing or short file leaves it all zero.
   void les(const std::filesystem::path& fil);
-  // Deletes the file and writes the record anew; failures are ignored.
+  // Replaces the file with the record whole; a failure keeps the old file and is ignored.
   void skriv(const std::filesystem::path& fil) const;
   // The draw number a block belongs to (bytes 24..27, signed little-endian); spel 0 or 1.
   [[nodiscard]] std::int32_t omgang(int spel) const;

@@ -24,6 +24,7 @@
 #include "Ventelaas.h"
 #include "engine/Betingelser.h"
 #include "engine/Modell.h"
+#include "platform/AtomiskFil.h"
 #include "platform/Cp1252.h"
 #include "platform/KovantaIni.h"
 #include "platform/Programmappe.h"
@@ -49,6 +50,14 @@ constexpr int kKampY = kGridY + stil::kRadHoyde;  // row of match 1
 void tomMappe(const std::filesystem::path& mappe) {
   std::error_code feil;
   std::filesystem::create_directories(mappe, feil);
+}
+
+// A program killed while it wrote a file leaves the write's temporary file beside it; those of
+// every folder the module writes in go at start.
+void ryddAvbrutteSkrivinger(const Modul& m) {
+  for (const auto& mappe : {m.programmappe / "Inifiler", m.modulmappe, m.systemmappe, m.statmappe,
+                            m.programmappe / "Egna rader", m.programmappe / "div"})
+    platform::ryddMidlertidige(mappe);
 }
 
 }  // namespace
@@ -165,6 +174,7 @@ TForm1::TForm1(QWidget* vert) : QWidget(vert) {
   sys().Navn.sett("");
   sys().Filnavn.sett("");
   tomMappe(m.programmappe / "Egna rader");
+  ryddAvbrutteSkrivinger(m);
   installerKamplys();
 }
 

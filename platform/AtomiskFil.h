@@ -1,6 +1,9 @@
 #pragma once
-// Replacing a file so that it is either the old file or the whole new one, never half of either.
-// The system files and the settings files are written this way.
+// Replacing a file so that it is either the old file or the whole new one, never half of either,
+// and claiming a new file's name so that two programs never get the same one. The system files,
+// the settings files and the program's other data files are written this way. A write killed
+// half-way leaves only its temporary file, which ryddMidlertidige removes later.
+#include <chrono>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -13,5 +16,18 @@ namespace platform {
 // target that is a symbolic link is replaced where the link points; an existing target keeps its
 // permissions, and a target this process may not write is refused as the platform refuses it.
 std::error_code skrivAtomisk(const std::filesystem::path& maal, std::string_view innhold);
+
+// As skrivAtomisk, but only where nothing stands: the name is taken in the same step as the file
+// appears, so of two programs claiming one name exactly one succeeds. When something (a file, a
+// folder, a link) already has the name the result is std::errc::file_exists and nothing changes.
+std::error_code skrivAtomiskNy(const std::filesystem::path& maal, std::string_view innhold);
+
+// Whether a file name is one of the temporary files the two writers make.
+bool erMidlertidigNavn(std::string_view filnavn);
+
+// Removes the temporary files of writes that never finished (a killed program) from `mappe`:
+// regular files with the writers' name pattern last changed longer than `alder` ago; a younger
+// one may belong to a write under way in another program. Other entries are never touched.
+void ryddMidlertidige(const std::filesystem::path& mappe, std::chrono::seconds alder = std::chrono::hours(1));
 
 }  // namespace platform

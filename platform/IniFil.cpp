@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <charconv>
 #include <optional>
-#include <system_error>
 #include <vector>
 
 #include "AtomiskFil.h"
@@ -32,29 +31,30 @@ bool likeUtenKasus(std::string_view a, std::string_view b) {
   return true;
 }
 
-// The file's lines; none for a missing file, nothing at all for a file that is there but cannot be
-// read (no permission, a folder in its place, an I/O error), which must not pass for an empty one.
-std::optional<std::vector<std::string>> lesLinjer(const std::filesystem::path& sti) {
+// The file's lines into `linjer`; none for a missing file. A file that is there but cannot be read
+// (no permission, a folder in its place, an I/O error) is a failure, never an empty file.
+std::error_code lesLinjer(const std::filesystem::path& sti, std::vector<std::string>& linjer) {
+  linjer.clear();
   // Non-blocking, so a pipe in the file's place cannot hang the reader.
   const int fd = ::open(sti.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? std::optional(std::vector<std::string>{}) : std::nullopt;
+  if (fd < 0) return errno == ENOENT ? std::error_code() : std::error_code(errno, std::generic_category());
   std::string innhold;
   struct stat info {};
-  bool lest = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  while (lest) {
+  std::error_code feil;
+  if (::fstat(fd, &info) != 0) feil = {errno, std::generic_category()};
+  if (!feil && !S_ISREG(info.st_mode))
+    feil = std::make_error_code(S_ISDIR(info.st_mode) ? std::errc::is_a_directory : std::errc::invalid_argument);
+  while (!feil) {
     char buf[8192];
     const ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      lest = n == 0;
-      break;
-    }
+    if (n < 0) feil = {errno, std::generic_category()};
+    if (n <= 0) break;
     innhold.append(buf, static_cast<std::size_t>(n));
   }
   ::close(fd);
-  if (!lest) return std::nullopt;
+  if (feil) return feil;
 
-  std::vector<std::string> linjer;
   std::string_view rest = innhold;
   while (!rest.empty()) {
     const auto slutt = rest.find('\n');
@@ -63,7 +63,20 @@ std::optional<std::vector<std::string>> lesLinjer(const std::filesystem::path& s
     if (linje.ends_with('\r')) linje.remove_suffix(1);
     linjer.emplace_back(linje);
   }
-  return linjer;
+  return {};
+}
+
+// A line break or any other control character (C0, DEL, and C1 as UTF-8) would let a value end
+// its line and write sections and keys of its own.
+bool harKontrolltegn(std::string_view tekst) {
+  for (std::size_t i = 0; i < tekst.size(); ++i) {
+    const auto c = static_cast<unsigned char>(tekst[i]);
+    if (c < 0x20 || c == 0x7F) return true;
+    if (c == 0xC2 && i + 1 < tekst.size() && static_cast<unsigned char>(tekst[i + 1]) >= 0x80 &&
+        static_cast<unsigned char>(tekst[i + 1]) <= 0x9F)
+      return true;
+  }
+  return false;
 }
 
 // An exclusive advisory lock on "<file>.lock" for one read-modify-write, so the launcher, the
@@ -76,8 +89,10 @@ class Skrivelaas {
     fd_ = ::open(navn.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
     // A lock file another user made may be read-only to this one; a lock needs no more.
     if (fd_ < 0) fd_ = ::open(navn.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd_ < 0) feil_ = {errno, std::generic_category()};
     while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0) {
       if (errno == EINTR) continue;
+      feil_ = {errno, std::generic_category()};
       ::close(fd_);
       fd_ = -1;
     }
@@ -88,10 +103,12 @@ class Skrivelaas {
   Skrivelaas(const Skrivelaas&) = delete;
   Skrivelaas& operator=(const Skrivelaas&) = delete;
 
-  [[nodiscard]] bool holdt() const { return fd_ >= 0; }
+  // Why the lock could not be taken, or nothing when it is held.
+  [[nodiscard]] std::error_code feil() const { return feil_; }
 
  private:
   int fd_ = -1;
+  std::error_code feil_;
 };
 
 std::optional<std::string_view> seksjonsnavn(std::string_view linje) {
@@ -133,24 +150,24 @@ Treff finn(const std::vector<std::string>& linjer, std::string_view seksjon, std
 }
 
 std::optional<std::string> lesRaa(const std::filesystem::path& sti, std::string_view seksjon, std::string_view nokkel) {
-  const auto linjer = lesLinjer(sti);
-  if (!linjer) return std::nullopt;
-  const auto t = finn(*linjer, seksjon, nokkel);
+  std::vector<std::string> linjer;
+  if (lesLinjer(sti, linjer)) return std::nullopt;
+  const auto t = finn(linjer, seksjon, nokkel);
   if (!t.nokkel) return std::nullopt;
-  const std::string_view linje = (*linjer)[*t.nokkel];
+  const std::string_view linje = linjer[*t.nokkel];
   return std::string(trim(linje.substr(linje.find('=') + 1)));
 }
 
-void skrivRaa(const std::filesystem::path& sti, std::string_view seksjon, std::string_view nokkel,
-              const std::string& verdi) {
+std::error_code skrivRaa(const std::filesystem::path& sti, std::string_view seksjon, std::string_view nokkel,
+                         const std::string& verdi) {
   std::error_code feil;
   std::filesystem::create_directories(sti.parent_path(), feil);
+  if (feil) return feil;
   const Skrivelaas laas(sti);
-  if (!laas.holdt()) return;
-  auto lest = lesLinjer(sti);
+  if (laas.feil()) return laas.feil();
+  std::vector<std::string> linjer;
   // A file that cannot be read is left alone rather than replaced by this one key.
-  if (!lest) return;
-  auto& linjer = *lest;
+  if (const auto lesefeil = lesLinjer(sti, linjer)) return lesefeil;
   const auto t = finn(linjer, seksjon, nokkel);
   const std::string ny = std::string(nokkel) + "=" + verdi;
   if (t.nokkel) {
@@ -167,8 +184,8 @@ void skrivRaa(const std::filesystem::path& sti, std::string_view seksjon, std::s
   std::string tekst;
   for (const auto& l : linjer) tekst += l + "\r\n";
   // Replaced whole, so a reader in another process (the launcher polls this file) never sees half
-  // a file. A write that fails is ignored, as the platform's was.
-  (void)skrivAtomisk(sti, tekst);
+  // a file.
+  return skrivAtomisk(sti, tekst);
 }
 
 }  // namespace
@@ -196,16 +213,18 @@ bool IniFil::lesBool(std::string_view seksjon, std::string_view nokkel, bool sta
   return lesHeltall(seksjon, nokkel, standard ? 1 : 0) != 0;
 }
 
-void IniFil::skrivHeltall(std::string_view seksjon, std::string_view nokkel, int verdi) const {
-  skrivRaa(sti_, seksjon, nokkel, std::to_string(verdi));
+std::error_code IniFil::skrivHeltall(std::string_view seksjon, std::string_view nokkel, int verdi) const {
+  return skrivTekst(seksjon, nokkel, std::to_string(verdi));
 }
 
-void IniFil::skrivTekst(std::string_view seksjon, std::string_view nokkel, std::string_view verdi) const {
-  skrivRaa(sti_, seksjon, nokkel, tilCp1252(verdi));
+std::error_code IniFil::skrivTekst(std::string_view seksjon, std::string_view nokkel, std::string_view verdi) const {
+  if (harKontrolltegn(seksjon) || harKontrolltegn(nokkel) || harKontrolltegn(verdi))
+    return std::make_error_code(std::errc::invalid_argument);
+  return skrivRaa(sti_, seksjon, nokkel, tilCp1252(verdi));
 }
 
-void IniFil::skrivBool(std::string_view seksjon, std::string_view nokkel, bool verdi) const {
-  skrivHeltall(seksjon, nokkel, verdi ? 1 : 0);
+std::error_code IniFil::skrivBool(std::string_view seksjon, std::string_view nokkel, bool verdi) const {
+  return skrivHeltall(seksjon, nokkel, verdi ? 1 : 0);
 }
 
 }  // namespace platform

@@ -28,7 +28,7 @@ struct HeltallNokkel {
   int standard;
 
   [[nodiscard]] int les(const IniFil& ini) const { return ini.lesHeltall(seksjon, nokkel, standard); }
-  void skriv(const IniFil& ini, int verdi) const { ini.skrivHeltall(seksjon, nokkel, verdi); }
+  std::error_code skriv(const IniFil& ini, int verdi) const { return ini.skrivHeltall(seksjon, nokkel, verdi); }
 };
 
 // A text key (UTF-8 in and out) and its default.
@@ -38,7 +38,9 @@ struct TekstNokkel {
   std::string standard;
 
   [[nodiscard]] std::string les(const IniFil& ini) const { return ini.lesTekst(seksjon, nokkel, standard); }
-  void skriv(const IniFil& ini, std::string_view verdi) const { ini.skrivTekst(seksjon, nokkel, verdi); }
+  std::error_code skriv(const IniFil& ini, std::string_view verdi) const {
+    return ini.skrivTekst(seksjon, nokkel, verdi);
+  }
 };
 
 // The day type of the main window: "Lørdag" (Stryktipset), "Søndag" (Europatipset), "Spesial".

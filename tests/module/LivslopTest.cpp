@@ -3,11 +3,17 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTableWidget>
-#include <fstream>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
+#include <chrono>
+#include <fstream>
+
+#include "Filer.h"
 #include "Vert.h"
 #include "engine/SystemRec.h"
+#include "module/Arbeidskopi.h"
 #include "module/Eksport.h"
 #include "module/Modul.h"
 #include "platform/IniFil.h"
@@ -133,6 +139,62 @@ TEST(Livslop, LukkingSporOgSkriverKopiOmtaleOgStopp) {
   std::ifstream inn(omtaleFil, std::ios::binary);
   std::vector<char> lest((std::istreambuf_iterator<char>(inn)), std::istreambuf_iterator<char>());
   EXPECT_EQ(lest, omtale);
+}
+
+// A program killed while it wrote a file leaves the write's temporary file beside it (200 kills
+// left 65 for good). At start the module removes those older than an hour from every folder it
+// writes in; a younger one may be a write of another program under way, and nothing else goes.
+TEST(Livslop, StartenFjernerGamlaTemporaraFiler) {
+  using namespace std::chrono_literals;
+  namespace fs = std::filesystem;
+  const fs::path mappe = testhjelp::nyMappe("kovanta-rydd");
+  const struct {
+    fs::path fil;
+    std::chrono::minutes alder;
+    bool fjernet;
+  } tilfeller[] = {
+      {"Inifiler/.Kovanta.ini.tmp0123456789abcdef", 2h, true},
+      {"Kovanta/.LTippX.$$$.tmp0123456789abcdef", 2h, true},
+      {"Kovanta/.Omtale.$$$.tmp00000000000000aa", 61min, true},
+      {"Kovanta/System/.p0000001.ST2.tmp0123456789abcdef", 2h, true},
+      {"Stat/.england.txt.tmp0123456789abcdef", 2h, true},
+      {"Egna rader/.T_240302_1.txt.tmp0123456789abcdef", 2h, true},
+      {"div/.KovantaEgnarader.xml.tmp0123456789abcdef", 2h, true},
+      {"Kovanta/System/.p0000002.ST2.tmp0123456789abcdef", 10min, false},
+      {"Kovanta/System/p0000003.ST2", 2h, false},
+      {"Kovanta/System/.p0000004.ST2.tmp-ej-var", 2h, false},
+  };
+  const auto naa = fs::file_time_type::clock::now();
+  for (const auto& t : tilfeller) {
+    testhjelp::skrivFil(mappe / t.fil, "x");
+    fs::last_write_time(mappe / t.fil, naa - t.alder);
+  }
+  { Vert v(mappe); }
+  for (const auto& t : tilfeller) EXPECT_EQ(fs::exists(mappe / t.fil), !t.fjernet) << t.fil;
+  fs::remove_all(mappe);
+}
+
+// The editorial cache was deleted before it was written anew: a write that failed half-way (here
+// the file size limit, standing in for a full disk) left no cache. It is replaced whole now.
+TEST(Livslop, OmtaleSomInteKanSkrivasBehallsHel) {
+  const testhjelp::Mappe mappe("kovanta-omtale");
+  const auto fil = mappe / "Omtale.$$$";
+  std::string innhold(Omtale::kStorrelse, '\0');
+  for (std::size_t i = 0; i < innhold.size(); ++i) innhold[i] = static_cast<char>(i % 251);
+  testhjelp::skrivFil(fil, innhold);
+  Omtale omtale;
+  omtale.les(fil);
+
+  ::signal(SIGXFSZ, SIG_IGN);
+  rlimit gammel{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &gammel), 0);
+  rlimit grense = gammel;
+  grense.rlim_cur = 8192;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &grense), 0);
+  omtale.skriv(fil);
+  ::setrlimit(RLIMIT_FSIZE, &gammel);
+
+  EXPECT_TRUE(testhjelp::lesFil(fil) == innhold) << "the cache was lost";
 }
 
 }  // namespace

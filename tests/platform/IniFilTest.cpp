@@ -98,13 +98,58 @@ TEST_F(IniFilTest, TextIsStoredAsWindows1252) {
   EXPECT_EQ(innhold(ini.sti()), "[Lag]\r\nH1=Malm\xF6 FF \x96 \xC5tvidaberg\r\n");
 }
 
-TEST_F(IniFilTest, FailedWriteIsIgnored) {
+TEST_F(IniFilTest, AFailedWriteSaysWhyAndThrowsNothing) {
   // The "file" is a folder: nothing can be written, and nothing is thrown.
   const auto p = mappe_ / "mappe.ini";
   fs::create_directories(p);
   platform::IniFil ini(p);
-  EXPECT_NO_THROW(ini.skrivHeltall("Stop", "Kovanti", 1));
+  std::error_code feil;
+  EXPECT_NO_THROW(feil = ini.skrivHeltall("Stop", "Kovanti", 1));
+  EXPECT_EQ(feil, std::errc::is_a_directory);
   EXPECT_EQ(ini.lesHeltall("Stop", "Kovanti", 0), 0);
+}
+
+// A value that carries a line break could end its line and write sections and keys of its own
+// (a reply stored as the nick rewrote the agent number and the update address): a control
+// character anywhere in section, key or value is refused and nothing is written.
+TEST_F(IniFilTest, ControlCharactersAreRefusedAndNothingIsWritten) {
+  const struct {
+    std::string seksjon, nokkel, verdi;
+    bool avvist;
+  } tilfeller[] = {
+      {"Spill", "Nick", "Kalle\r\n[Innlevering]\r\nOmbud=6666666\r\n[Http]\r\nURL=http://annen.example/", true},
+      {"Spill", "Nick", "Kalle\nOmbud=6666666", true},
+      {"Spill", "Nick", "Kalle\r", true},
+      {"Spill", "Nick", std::string("Kal\0le", 6), true},
+      {"Spill", "Nick", "Kalle\tAnka", true},
+      {"Spill", "Nick", "Kalle\x7F", true},
+      {"Spill", "Nick", "Kalle\xC2\x85", true},  // U+0085, next line
+      {"Spill", "Nick\r\nOmbud", "Kalle", true},
+      {"Spill]\r\n[Innlevering", "Nick", "Kalle", true},
+      {"Spill", "Nick", "Kalle Anka", false},
+      {"Spill", "Nick", "Malmö FF – Åtvidaberg", false},
+      {"Spill", "Nick", "\xC3\x82\xE2\x82\xAC", false},  // "Â€": C1 bytes only in Windows-1252
+      {"Spill", "Nick", "", false},
+  };
+  for (const auto& t : tilfeller) {
+    SCOPED_TRACE(t.verdi);
+    platform::IniFil ini(mappe_ / "WebIni.ini");
+    ASSERT_FALSE(ini.skrivTekst("Innlevering", "Ombud", "1234567"));
+    const std::string foer = innhold(ini.sti());
+    const std::error_code feil = ini.skrivTekst(t.seksjon, t.nokkel, t.verdi);
+    if (t.avvist) {
+      EXPECT_EQ(feil, std::errc::invalid_argument);
+      EXPECT_EQ(innhold(ini.sti()), foer);
+    } else {
+      EXPECT_FALSE(feil) << feil.message();
+      EXPECT_EQ(ini.lesTekst(t.seksjon, t.nokkel, "-"), t.verdi);
+    }
+    EXPECT_EQ(ini.lesTekst("Innlevering", "Ombud", ""), "1234567");
+    fs::remove(ini.sti());
+  }
+  platform::IniFil ini(mappe_ / "k.ini");
+  EXPECT_EQ(ini.skrivHeltall("Opp\nsett", "Dag", 1), std::errc::invalid_argument);
+  EXPECT_FALSE(fs::exists(ini.sti()));
 }
 
 TEST_F(IniFilTest, AFileThatCannotBeReadIsNeitherTakenAsEmptyNorWrittenOver) {
@@ -122,7 +167,7 @@ TEST_F(IniFilTest, AFileThatCannotBeReadIsNeitherTakenAsEmptyNorWrittenOver) {
         if (::open(ini.sti().c_str(), O_RDONLY) >= 0) return 10;  // the file must really be unreadable
         if (::access(mappe_.c_str(), W_OK) != 0) return 11;       // and the folder writable
         if (ini.lesHeltall("Oppsett", "Dag", -1) != -1) return 12;
-        ini.skrivHeltall("Oppsett", "Omgang", 4711);
+        if (!ini.skrivHeltall("Oppsett", "Omgang", 4711)) return 13;  // the refusal is told
         return 0;
       },
       true);
