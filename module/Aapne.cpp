@@ -223,7 +223,7 @@ void apneDistribusjonsfil(TForm1& form) {
   if (!valgt) return;
   const std::filesystem::path fil = storage::DistribusjonsfilForAapning(*valgt);
   form.tilForsteSide();
-  if (storage::AapneSystemfil(m.motor, fil)) {
+  if (storage::AapneDistribusjonsfil(m.motor, fil)) {
     visApnetSystem(form, q(fil.filename().string()));
     return;
   }

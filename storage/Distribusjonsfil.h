@@ -1,6 +1,6 @@
 #pragma once
 // The distribution file (*.gj4): one system image handed from one player to another. It is
-// written without the era marker and opened without the era conversion (AapneSystemfil).
+// written without the era marker and opened without the era conversion (AapneDistribusjonsfil).
 #include <cstdint>
 #include <filesystem>
 

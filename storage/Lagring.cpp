@@ -9,8 +9,14 @@ std::filesystem::path filnavnSti(const engine::SystemRec& sys) {
   return std::filesystem::path(platform::fraCp1252(sys.Filnavn.bytes()));
 }
 
-void settFilnavn(engine::SystemRec& sys, const std::filesystem::path& sti) {
-  sys.Filnavn.sett(platform::tilCp1252(sti.string()));
+bool settFilnavn(engine::SystemRec& sys, const std::filesystem::path& sti) {
+  const std::string navn = platform::tilCp1252(sti.string());
+  sys.Filnavn.sett(navn);
+  return navn.size() <= sizeof sys.Filnavn.tegn;
+}
+
+void settLagringsfil(engine::SystemRec& sys, const std::filesystem::path& sti) {
+  if (!settFilnavn(sys, sti)) sys.Filnavn.sett("");
 }
 
 Lagring LagreSystem(engine::SystemRec& sys, std::string_view beskrivelse, const std::filesystem::path& mappe,
@@ -20,12 +26,19 @@ Lagring LagreSystem(engine::SystemRec& sys, std::string_view beskrivelse, const 
   if (navn.size() > sizeof sys.Navn.tegn) navn.resize(sizeof sys.Navn.tegn);
   if (navn == sys.Navn.bytes() && sys.Filnavn.lengde != 0) {
     l.maal = filnavnSti(sys);
-  } else {
-    sys.Navn.sett(navn);
-    l.maal = NesteFilnavn(mappe, dag);
-    settFilnavn(sys, l.maal);
+    l.resultat = SkrivSystemfil(l.maal, sys, true);
+    return l;
   }
-  l.resultat = SkrivSystemfil(l.maal, sys, true);
+  sys.Navn.sett(navn);
+  // Another program may take the free name between the look at the folder and the write; the
+  // next look then finds it taken. A folder whose every number is taken ends the tries.
+  constexpr int kForsok = 1000;
+  for (int forsok = 0; forsok < kForsok; ++forsok) {
+    l.maal = NesteFilnavn(mappe, dag);
+    settLagringsfil(sys, l.maal);
+    l.resultat = SkrivNySystemfil(l.maal, sys);
+    if (l.resultat.kode() != std::errc::file_exists) break;
+  }
   return l;
 }
 

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
+#include "Lagring.h"
 #include "engine/Modell.h"
 #include "platform/AtomiskFil.h"
 
@@ -31,7 +33,9 @@ ssize_t lesOpptil(int fd, char* buf, std::size_t antall) {
   return static_cast<ssize_t>(lest);
 }
 
-Resultat aapne(engine::Motor& motor, const std::filesystem::path& sti, bool eraomregning) {
+enum class Aapning { SomDenEr, Spilleren, FraListen };
+
+Resultat aapne(engine::Motor& motor, const std::filesystem::path& sti, Aapning aapning) {
   const std::int32_t forrigeOmgang = motor.sys.Omgang;
   engine::NullstillSystem(motor, engine::Nullstilling::Alt);
   const Resultat r = LesSystemfil(sti, motor.sys);
@@ -39,21 +43,31 @@ Resultat aapne(engine::Motor& motor, const std::filesystem::path& sti, bool erao
     engine::NullstillSystem(motor, engine::Nullstilling::Alt);
     return r;
   }
-  if (eraomregning && motor.sys.Uke < kUkeNyEra) {
+  if (aapning == Aapning::FraListen && motor.sys.Uke < kUkeNyEra) {
     motor.sys.Uke = kUkeMerke;
     motor.sys.Omgang = forrigeOmgang;
   }
+  if (aapning != Aapning::SomDenEr) settLagringsfil(motor.sys, sti);
   return {};
+}
+
+// The image written: the list head 0, Uke 60 with the marker (in the record too).
+std::string bilde(SystemRec& sys, bool settMerke) {
+  if (settMerke) sys.Uke = kUkeMerke;
+  // The image gets a zero list head; the record keeps its own, so computed rows stay usable.
+  SystemRec kopi = sys;
+  kopi.Rekkeliste = 0;
+  return {reinterpret_cast<const char*>(&kopi), sizeof kopi};
 }
 
 }  // namespace
 
 Resultat SkrivSystemfil(const std::filesystem::path& sti, SystemRec& sys, bool settMerke) {
-  if (settMerke) sys.Uke = kUkeMerke;
-  // The image gets a zero list head; the record keeps its own, so computed rows stay usable.
-  SystemRec bilde = sys;
-  bilde.Rekkeliste = 0;
-  return platform::skrivAtomisk(sti, {reinterpret_cast<const char*>(&bilde), sizeof bilde});
+  return platform::skrivAtomisk(sti, bilde(sys, settMerke));
+}
+
+Resultat SkrivNySystemfil(const std::filesystem::path& sti, SystemRec& sys) {
+  return platform::skrivAtomiskNy(sti, bilde(sys, true));
 }
 
 Resultat LesSystemfil(const std::filesystem::path& sti, SystemRec& maal) {
@@ -71,8 +85,16 @@ Resultat LesSystemfil(const std::filesystem::path& sti, SystemRec& maal) {
   return {};
 }
 
-Resultat AapneSparetSystem(engine::Motor& motor, const std::filesystem::path& sti) { return aapne(motor, sti, true); }
+Resultat AapneSparetSystem(engine::Motor& motor, const std::filesystem::path& sti) {
+  return aapne(motor, sti, Aapning::FraListen);
+}
 
-Resultat AapneSystemfil(engine::Motor& motor, const std::filesystem::path& sti) { return aapne(motor, sti, false); }
+Resultat AapneDistribusjonsfil(engine::Motor& motor, const std::filesystem::path& sti) {
+  return aapne(motor, sti, Aapning::Spilleren);
+}
+
+Resultat AapneSystemfil(engine::Motor& motor, const std::filesystem::path& sti) {
+  return aapne(motor, sti, Aapning::SomDenEr);
+}
 
 }  // namespace storage

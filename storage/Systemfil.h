@@ -20,6 +20,10 @@ constexpr std::uint8_t kUkeNyEra = 55;
 // whole; the temporary file is removed on failure.
 Resultat SkrivSystemfil(const std::filesystem::path& sti, engine::SystemRec& sys, bool settMerke);
 
+// As SkrivSystemfil with the marker, into a new file only: where anything already has the name
+// the result is std::errc::file_exists and nothing is written.
+Resultat SkrivNySystemfil(const std::filesystem::path& sti, engine::SystemRec& sys);
+
 // Reads the first 21596 bytes of `sti` into `maal`. Fails when the file cannot be opened or is
 // shorter; `maal` is then left as it was. The list head read is never kept.
 Resultat LesSystemfil(const std::filesystem::path& sti, engine::SystemRec& maal);
@@ -28,8 +32,13 @@ Resultat LesSystemfil(const std::filesystem::path& sti, engine::SystemRec& maal)
 // the image and, on failure, resets again so no half-read record remains.
 // AapneSparetSystem is the open of the list of saved systems: a file of the year-and-week era
 // (Uke below 55) gets Uke 60 and the draw number of the system that was open before.
-// AapneSystemfil takes the file as it is (distribution files, working copies).
+// AapneDistribusjonsfil and AapneSystemfil take the file as it is.
+// The two opens of the player make the opened file the one a save with the same description
+// overwrites (Filnavn): the path stored inside may name another file, as in a copy of a saved
+// system, which that save would overwrite. AapneSystemfil (working copies, the tool) keeps the
+// stored Filnavn.
 Resultat AapneSparetSystem(engine::Motor& motor, const std::filesystem::path& sti);
+Resultat AapneDistribusjonsfil(engine::Motor& motor, const std::filesystem::path& sti);
 Resultat AapneSystemfil(engine::Motor& motor, const std::filesystem::path& sti);
 
 }  // namespace storage

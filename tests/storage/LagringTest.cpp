@@ -1,5 +1,11 @@
 #include "storage/Lagring.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
+#include <set>
+
 #include "Hjelp.h"
 #include "storage/Distribusjonsfil.h"
 #include "storage/Systemfil.h"
@@ -93,6 +99,114 @@ TEST_F(LagringTest, DistributionFileNames) {
   skrivFil(mappe_ / "liten.gj4", "x");
   skrivFil(mappe_ / "liten.GJ4", "x");
   EXPECT_EQ(storage::DistribusjonsfilForAapning(mappe_ / "liten"), mappe_ / "liten.gj4");
+}
+
+// A copy of a saved system still names the original inside: opened and saved under the same
+// description, it must write the copy, never the original it was copied from.
+TEST_F(LagringTest, TheOpenedFileIsTheFileSaved) {
+  const fs::path original = mappe_ / "p0000001.ST2";
+  const fs::path kopi = mappe_ / "p0000002.ST2";
+  const fs::path distribusjon = mappe_ / "mitt.GJ4";
+  {
+    SystemRec sys = tomtSystem();
+    ASSERT_TRUE(LagreSystem(sys, "Original", mappe_, Dagtype::Lordag).resultat);
+  }
+  fs::copy_file(original, kopi);
+  fs::copy_file(original, distribusjon);
+  const std::string originalBilde = lesFil(original);
+  {
+    // The working copy and the tool take the stored name as it is.
+    Motor m;
+    ASSERT_TRUE(storage::AapneSystemfil(m, kopi));
+    EXPECT_EQ(storage::filnavnSti(m.sys), original);
+  }
+
+  using Aapne = storage::Resultat (*)(Motor&, const fs::path&);
+  const struct {
+    const char* navn;
+    Aapne aapne;
+    fs::path fil;
+  } tilfeller[] = {{"saved system", storage::AapneSparetSystem, kopi},
+                   {"distribution file", storage::AapneDistribusjonsfil, distribusjon}};
+  for (const auto& t : tilfeller) {
+    SCOPED_TRACE(t.navn);
+    Motor m;
+    ASSERT_TRUE(t.aapne(m, t.fil));
+    EXPECT_EQ(storage::filnavnSti(m.sys), t.fil);
+    m.sys.Tegn[0][0] = 1;
+    const auto l = LagreSystem(m.sys, "Original", mappe_, Dagtype::Lordag);
+    ASSERT_TRUE(l.resultat);
+    EXPECT_EQ(l.maal, t.fil);
+    // Whole images compared as a whole: a difference would print 21596 bytes.
+    EXPECT_TRUE(lesFil(t.fil) == bilde(m.sys));
+    EXPECT_TRUE(lesFil(original) == originalBilde) << "the original was overwritten";
+  }
+  EXPECT_FALSE(fs::exists(mappe_ / "p0000003.ST2"));
+}
+
+// A path longer than Filnavn holds would be cut to a path of another file: such a system has no
+// file to overwrite, and its next save makes a new one.
+TEST_F(LagringTest, AnOpenedPathTooLongForFilnavnIsNotKept) {
+  const fs::path dyp = mappe_ / std::string(120, 'm');
+  fs::create_directories(dyp);
+  const fs::path fil = dyp / "p0000001.ST2";
+  skrivBilde(fil, tomtSystem());
+  Motor m;
+  ASSERT_TRUE(storage::AapneSparetSystem(m, fil));
+  EXPECT_EQ(m.sys.Filnavn.lengde, 0);
+}
+
+// Two programs saving new systems into one folder: 2 x 100 saves left 111 files and 89 names
+// given twice, all reported as saved. Each save now claims its name with the file.
+TEST_F(LagringTest, TwoProgramsSavingIntoOneFolderLoseNoSystem) {
+  constexpr int kLagringer = 100;
+  int start[2];
+  ASSERT_EQ(::pipe(start), 0);
+  std::vector<pid_t> barn;
+  for (const char* program : {"A", "B"}) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::close(start[1]);
+      char c;
+      (void)::read(start[0], &c, 1);  // both begin when the parent closes the pipe
+      int feilet = 0;
+      for (int i = 0; i < kLagringer; ++i) {
+        SystemRec sys = tomtSystem();
+        const std::string navn = std::string(program) + std::to_string(i);
+        if (!LagreSystem(sys, navn, mappe_, Dagtype::Lordag).resultat) ++feilet;
+      }
+      ::_exit(feilet == 0 ? 0 : 1);
+    }
+    barn.push_back(pid);
+  }
+  ::close(start[0]);
+  ::close(start[1]);
+  for (const pid_t pid : barn) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+
+  std::map<std::string, int> beskrivelser;  // description -> files that hold it
+  int filer = 0;
+  for (const auto& e : fs::directory_iterator(mappe_)) {
+    ++filer;
+    Motor m;
+    ASSERT_TRUE(storage::AapneSystemfil(m, e.path())) << e.path();
+    ++beskrivelser[std::string(m.sys.Navn.bytes())];
+    // Each file names itself, so its next save goes back to it.
+    EXPECT_EQ(storage::filnavnSti(m.sys), e.path());
+  }
+  EXPECT_EQ(filer, 2 * kLagringer);
+  std::set<std::string> ventet;
+  for (const char* program : {"A", "B"})
+    for (int i = 0; i < kLagringer; ++i) ventet.insert(std::string(program) + std::to_string(i));
+  std::set<std::string> funnet;
+  for (const auto& [navn, antall] : beskrivelser) {
+    EXPECT_EQ(antall, 1) << navn;
+    funnet.insert(navn);
+  }
+  EXPECT_EQ(funnet, ventet);
 }
 
 }  // namespace
