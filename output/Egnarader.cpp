@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "Spilterader.h"
+#include "platform/AtomiskFil.h"
 
 namespace output {
 
@@ -38,8 +39,19 @@ std::filesystem::path radfilnavn(const std::filesystem::path& mappe, std::chrono
   for (int n = 1;; ++n) {
     std::filesystem::path fil = mappe / (stamme + std::to_string(n) + ".txt");
     std::error_code feil;
-    if (!std::filesystem::exists(fil, feil)) return fil;
+    // A link counts as there, wherever it points.
+    if (!std::filesystem::exists(std::filesystem::symlink_status(fil, feil))) return fil;
   }
+}
+
+std::error_code skrivRadfil(const std::filesystem::path& mappe, std::chrono::year_month_day dato,
+                            std::string_view innhold, std::filesystem::path& fil) {
+  std::error_code feil;
+  do {
+    fil = radfilnavn(mappe, dato);
+    feil = platform::skrivAtomiskNy(fil, innhold);
+  } while (feil == std::errc::file_exists);
+  return feil;
 }
 
 std::string innleveringsdokument(std::string_view radfilTekst, int produkt, std::string_view ombud) {

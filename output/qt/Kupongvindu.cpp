@@ -27,6 +27,7 @@
 #include "output/Kupongoversikt.h"
 #include "output/Rtf.h"
 #include "output/Spilterader.h"
+#include "platform/AtomiskFil.h"
 #include "platform/Cp1252.h"
 #include "platform/KovantaIni.h"
 #include "platform/qt/UiTjenester.h"
@@ -219,10 +220,8 @@ bool TMainForm::skrivTil(const fs::path& fil) {
   } else {
     for (const std::string& l : linjer) innhold += platform::tilCp1252(l) + "\r\n";
   }
-  std::ofstream ut(fil, std::ios::binary | std::ios::trunc);
-  ut << innhold;
-  ut.close();
-  if (!ut) {
+  // Replaced whole: a save that fails half-way keeps the file there was.
+  if (platform::skrivAtomisk(fil, innhold)) {
     platform::ui().feil("Kan inte spara " + fil.string());
     return false;
   }

@@ -1,9 +1,12 @@
 // The submission's limits, row file and document.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "Filer.h"
 #include "output/Egnarader.h"
@@ -60,6 +63,59 @@ TEST(Egnarader, RowFileNameSkipsExistingFiles) {
   std::ofstream(mappe / "T_240302_1.txt") << "x";
   EXPECT_EQ(output::radfilnavn(mappe, dato), mappe / "T_240302_2.txt");
   EXPECT_EQ(output::radfilnavn(mappe, year_month_day{year{2009}, December, day{31}}), mappe / "T_091231_1.txt");
+}
+
+// A link where the next row file would go is a taken name, not a way to write elsewhere.
+TEST(Egnarader, RowFileNeverWritesThroughALink) {
+  const testhjelp::Mappe tmp("radfil");
+  const year_month_day dato{year{2024}, March, day{2}};
+  std::filesystem::create_symlink(tmp / "annat-sted.txt", tmp / "T_240302_1.txt");
+  std::filesystem::path fil;
+  ASSERT_FALSE(output::skrivRadfil(tmp.sti(), dato, "Stryktipset\r\n", fil));
+  EXPECT_EQ(fil, tmp / "T_240302_2.txt");
+  EXPECT_EQ(testhjelp::lesFil(fil), "Stryktipset\r\n");
+  EXPECT_FALSE(std::filesystem::exists(tmp / "annat-sted.txt"));
+}
+
+// Programs handing in at once must not write one row file: one would then post rows of another.
+// Every file holds what exactly one writer wrote to it, and none is lost.
+TEST(Egnarader, ProgramsHandingInAtOnceNeverShareARowFile) {
+  constexpr int kFiler = 75;
+  const testhjelp::Mappe tmp("radfil");
+  const year_month_day dato{year{2024}, March, day{2}};
+  int start[2];
+  ASSERT_EQ(::pipe(start), 0);
+  std::vector<pid_t> barn;
+  const std::vector<std::string> programmer = {"A", "B", "C", "D"};
+  for (const std::string& program : programmer) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::close(start[1]);
+      char c;
+      (void)::read(start[0], &c, 1);  // all begin when the parent closes the pipe
+      int feilet = 0;
+      for (int i = 0; i < kFiler; ++i) {
+        std::filesystem::path fil;
+        const std::string innhold = program + std::to_string(i) + std::string(4000, '.');
+        if (output::skrivRadfil(tmp.sti(), dato, innhold, fil)) ++feilet;
+      }
+      ::_exit(feilet == 0 ? 0 : 1);
+    }
+    barn.push_back(pid);
+  }
+  ::close(start[0]);
+  ::close(start[1]);
+  for (const pid_t pid : barn) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  std::map<std::string, int> innhold;
+  for (const auto& e : std::filesystem::directory_iterator(tmp.sti())) ++innhold[testhjelp::lesFil(e.path())];
+  std::map<std::string, int> ventet;
+  for (const std::string& program : programmer)
+    for (int i = 0; i < kFiler; ++i) ventet[program + std::to_string(i) + std::string(4000, '.')] = 1;
+  EXPECT_TRUE(innhold == ventet) << innhold.size() << " different contents";
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include "Filer.h"
 #include "module/Modul.h"
@@ -245,6 +247,37 @@ TEST_F(Utskrift, CouponOverviewFontAndSize) {
     EXPECT_EQ(ini.lesTekst("Utskrift_2", "Font", ""), t.lagret.empty() ? "Courier New" : t.lagret);
     EXPECT_EQ(ini.lesHeltall("Utskrift_2", "Size", -1), t.storrelse);
   }
+}
+
+// The coupon overview's save truncated the file before writing: a save that failed half-way (here
+// the file size limit, standing in for a full disk) lost the file there was. It is replaced whole.
+TEST_F(Utskrift, ACouponOverviewSaveThatFailsKeepsTheFile) {
+  beregn();
+  velg("Kuponger");
+  const fs::path fil = data / "oversikt.txt";
+  testhjelp::skrivFil(fil, "gammal");
+  d.neste("MainForm", [&](QDialog& f) {
+    auto& vindu = static_cast<output::TMainForm&>(f);
+    v.skript.svarFil(fil);
+    v.skript.svarJa();  // overwrite
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit gammel{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &gammel), 0);
+    rlimit grense = gammel;
+    grense.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &grense), 0);
+    vindu.lagreSom();
+    ::setrlimit(RLIMIT_FSIZE, &gammel);
+    barn<QAction>(f, "FileExit")->trigger();
+  });
+  v.sidefelt(8);
+  EXPECT_EQ(testhjelp::lesFil(fil), "gammal");
+  const auto viste = v.skript.dialoger();
+  ASSERT_FALSE(viste.empty());
+  EXPECT_EQ(viste.back().tittel, "Fel");
+  EXPECT_EQ(viste.back().tekst, "Kan inte spara " + fil.string());
+  for (const auto& e : fs::directory_iterator(data.sti()))
+    EXPECT_FALSE(e.path().filename().string().starts_with(".oversikt.txt")) << "left behind: " << e.path();
 }
 
 }  // namespace
