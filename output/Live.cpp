@@ -1,6 +1,8 @@
 #include "Live.h"
 
 #include "Spilterader.h"
+#include "platform/Cp1252.h"
+#include "platform/Kortnavn.h"
 
 namespace output {
 
@@ -24,21 +26,41 @@ std::string utenKl(std::string_view spelstopp) {
   return ut;
 }
 
+std::string skjemaverdi(std::string_view utf8) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string ut;
+  for (const char t : utf8) {
+    const auto c = static_cast<unsigned char>(t);
+    const bool somDenEr = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                          c == '.' || c == '_' || c == '~';
+    if (somDenEr) {
+      ut += t;
+    } else if (c == ' ') {
+      ut += '+';
+    } else {
+      ut += '%';
+      ut += kHex[c >> 4];
+      ut += kHex[c & 0xF];
+    }
+  }
+  return ut;
+}
+
 std::vector<std::string> livefelter(const Liveinndata& inn, std::span<const engine::Rekke> rader) {
   const std::string produkt = std::to_string(inn.produkt);
   std::vector<std::string> ut = {"type=push",
                                  "country=se",
-                                 "user=" + inn.epost,
-                                 "nick=" + inn.nick,
+                                 "user=" + skjemaverdi(inn.epost),
+                                 "nick=" + skjemaverdi(inn.nick),
                                  "nickkey=-99",
-                                 "name=" + inn.systemnavn,
+                                 "name=" + skjemaverdi(inn.systemnavn),
                                  "json[gameid]=" + produkt,
                                  "json[omgang]=" + std::to_string(inn.omgang),
                                  "json[rowprice]=1"};
   ut.reserve(ut.size() + rader.size() + 5);
   for (std::size_t k = 0; k < rader.size(); ++k)
     ut.push_back("json[coupon][" + std::to_string(k) + "]=" + liverad(rader[k]));
-  ut.push_back("stop=" + utenKl(inn.spelstopp));
+  ut.push_back("stop=" + skjemaverdi(utenKl(inn.spelstopp)));
   ut.push_back("rows=" + std::to_string(rader.size()));
   ut.emplace_back("game=2");
   ut.push_back("category=" + produkt);
@@ -60,6 +82,7 @@ Livesvar tolkLivesvar(std::string_view svar) {
   if (svar.starts_with("-1")) return {Livesvar::Art::NickBrukt, {}};
   if (svar.starts_with("-2")) return {Livesvar::Art::IkkeRegistrert, {}};
   if (svar.starts_with("-3")) return {Livesvar::Art::Feil, {}};
+  if (!platform::gyldigKortnavn(platform::tilCp1252(svar), kNickLengde)) return {Livesvar::Art::Mislykket, {}};
   return {Livesvar::Art::Nick, std::string(svar)};
 }
 
@@ -89,6 +112,7 @@ std::string livemelding(const Livesvar& svar, std::string_view webvert, std::str
              std::string(support) + " så ska vi lösa problemet.";
     case Livesvar::Art::Nick:
       return "Ditt Nick är redan registrerat som  \"" + svar.verdi + "\". Prova igen med detta Nick.";
+    case Livesvar::Art::Mislykket: return liveUkjentFeil(support);
   }
   return {};
 }

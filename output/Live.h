@@ -30,18 +30,31 @@ std::string liverad(engine::Rekke rad);
 // The close-time text with every "kl." removed, case ignored.
 std::string utenKl(std::string_view spelstopp);
 
-// The field lines name=value in their order, the values as they are.
+// A value as a form field carries it (application/x-www-form-urlencoded, UTF-8): letters, digits
+// and - . _ ~ as they are, a blank as "+", every other byte as "%" and two hexadecimal digits.
+std::string skjemaverdi(std::string_view utf8);
+
+// The field lines name=value in their order, each value URL-encoded, so that no text the player
+// typed (a system named "V&rt system=1+2", a "+" in an address) adds or changes a field.
 std::vector<std::string> livefelter(const Liveinndata& inn, std::span<const engine::Rekke> rader);
 
 // The lines joined with "&" (UTF-8).
 std::string livekropp(const std::vector<std::string>& felter);
 
+// The longest nick taken from the service's answer.
+constexpr std::size_t kNickLengde = 30;
+
 struct Livesvar {
-  enum class Art { Id, NickBrukt, IkkeRegistrert, Feil, Nick };
-  Art art = Art::Nick;
+  // Mislykket: no answer, an empty one, or one that is none of the others (a page, a text that
+  // is no nick): the upload failed.
+  enum class Art { Id, NickBrukt, IkkeRegistrert, Feil, Nick, Mislykket };
+  Art art = Art::Mislykket;
   std::string verdi;  // the identifier (at most 20 characters) or the nick the service answered
 };
 
+// The answer decides by its start; any other answer is the nick registered for the address when
+// it is a short name (platform::gyldigKortnavn), else the upload failed: an answer is stored as
+// the nick only when it is one.
 Livesvar tolkLivesvar(std::string_view svar);
 
 // The system's live page, as shown ("/se/sport/live/?coupon=") and as copied ("/se/sport/live?coupon=").
@@ -50,7 +63,7 @@ std::string livesideKopiert(std::string_view webvert, std::string_view id);
 
 // The message the player sees for an answer; support is the maker's support e-mail address.
 std::string livemelding(const Livesvar& svar, std::string_view webvert, std::string_view support);
-// Any other failure of the upload.
+// A failed upload, and any other failure of it.
 std::string liveUkjentFeil(std::string_view support);
 
 }  // namespace output

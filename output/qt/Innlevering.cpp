@@ -15,11 +15,13 @@
 #include "module/Modul.h"
 #include "output/Egnarader.h"
 #include "output/Spilterader.h"
+#include "platform/AtomiskFil.h"
 #include "platform/Cp1252.h"
 #include "platform/KovantaIni.h"
 #include "platform/Webstier.h"
 #include "platform/qt/Http.h"
 #include "platform/qt/Httpfeil.h"
+#include "platform/qt/Innstillingsfeil.h"
 #include "platform/qt/UiTjenester.h"
 
 namespace output {
@@ -45,10 +47,7 @@ class Opptatt {
 };
 
 void skrivFil(const fs::path& fil, const std::string& innhold) {
-  std::ofstream ut(fil, std::ios::binary | std::ios::trunc);
-  ut << innhold;
-  ut.close();
-  if (!ut) throw std::runtime_error("write");
+  if (platform::skrivAtomisk(fil, innhold)) throw std::runtime_error("write");
 }
 
 std::string lesFil(const fs::path& fil) {
@@ -63,6 +62,9 @@ void slett(const fs::path& fil) {
 }
 
 QString tilQ(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// Each failed try of the relay submission is told with the failure's own message.
+void visFeil(const platform::HttpSvar& svar) { platform::ui().feil(platform::feilmelding(svar)); }
 
 // The flow after the dialog: what it reads and the step under way.
 class Innsending {
@@ -90,7 +92,7 @@ class Innsending {
     radfil_ = radfilnavn(egna, idag);
     steg_ = QStringLiteral("Kunde inte skriva rader till ") + QString::fromStdString(radfil_.string());
     fs::create_directories(egna);
-    skrivFil(radfil_, radfil(produkt, rader));
+    if (skrivRadfil(egna, idag, radfil(produkt, rader), radfil_)) throw std::runtime_error("write");
 
     if (dialog_.live()) {
       Liveinndata inn;
@@ -119,7 +121,8 @@ class Innsending {
 
     steg_ = QStringLiteral("Fel att sända xml fil till Svenska Spel");
     const QByteArray svar = postMedForsok(http, tilQ(platform::adresse(ini, platform::webstier::kInnlevering)),
-                                          QByteArray::fromStdString(dokument));
+                                          QByteArray::fromStdString(dokument), visFeil)
+                                .data;
 
     steg_ = QStringLiteral("Fel att läsa svar från Svenska Spel");
     const fs::path svarfil = div / "httpsvar.tmp";
@@ -149,13 +152,16 @@ platform::HttpOppsett webOppsett(const platform::IniFil& webIni) {
   return oppsett;
 }
 
-QByteArray postMedForsok(platform::Http& http, const QString& adresse, const QByteArray& kropp) {
+platform::HttpSvar postMedForsok(platform::Http& http, const QString& adresse, const QByteArray& kropp,
+                                 const std::function<void(const platform::HttpSvar&)>& vedFeil) {
+  platform::HttpSvar svar;
   for (int forsok = 0; forsok < kForsok; ++forsok) {
-    const platform::HttpSvar svar = http.post(adresse, "application/x-www-form-urlencoded", kropp);
-    if (svar.ok()) return svar.data;
-    platform::ui().feil(platform::feilmelding(svar));
+    svar = http.post(adresse, "application/x-www-form-urlencoded", kropp);
+    if (svar.ok()) break;
+    if (vedFeil) vedFeil(svar);
+    if (!svar.ikkeFramme()) break;
   }
-  return {};
+  return svar;
 }
 
 void Innlevering(kovanta::TForm1& form) {
@@ -178,8 +184,8 @@ void Innlevering(kovanta::TForm1& form) {
   Svarvisning svar;
   {
     kovanta::Timeglass timeglass;
-    web::Nick.skriv(ini, dialog.nick().toStdString());
-    web::Epost.skriv(ini, dialog.epost().toStdString());
+    platform::meldInnstillingsfeil(ini, {web::Nick.skriv(ini, dialog.nick().toStdString()),
+                                         web::Epost.skriv(ini, dialog.epost().toStdString())});
     svar = Innsending(m, dialog).kjor();
   }
   dialog.visSvar(svar);

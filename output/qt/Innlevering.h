@@ -14,6 +14,7 @@ namespace platform {
 class Http;
 class IniFil;
 struct HttpOppsett;
+struct HttpSvar;
 }  // namespace platform
 
 namespace output {
@@ -24,8 +25,11 @@ void Innlevering(kovanta::TForm1& form);
 // fit for their short answers.
 platform::HttpOppsett webOppsett(const platform::IniFil& webIni);
 
-// Posts a form body, showing each failure's own message and trying again, at most ten tries in
-// all; the answer of the first success, empty after ten failures.
-QByteArray postMedForsok(platform::Http& http, const QString& adresse, const QByteArray& kropp);
+// Posts a form body that changes something at the server (hands rows in, publishes a system).
+// A try whose connection never got through is tried again, at most ten tries in all; one that
+// reached the server is never sent again, so an answer lost on the way cannot hand the rows in
+// twice. `vedFeil` hears each failed try. The answer of the last try.
+platform::HttpSvar postMedForsok(platform::Http& http, const QString& adresse, const QByteArray& kropp,
+                                 const std::function<void(const platform::HttpSvar&)>& vedFeil);
 
 }  // namespace output

@@ -20,10 +20,12 @@ void lastOppLive(const Liveinndata& inn, std::span<const engine::Rekke> rader, s
   try {
     const std::string kropp = livekropp(livefelter(inn, rader));
     platform::Http http(webOppsett(ini));
-    const QByteArray svar = postMedForsok(http,
-                                          QString::fromStdString(platform::adresse(ini, platform::webstier::kLive)),
-                                          QByteArray::fromStdString(kropp));
-    const Livesvar tolket = tolkLivesvar(QString::fromUtf8(svar).toStdString());
+    // A failed upload is told once, in the one message of its outcome below.
+    const platform::HttpSvar svar = postMedForsok(http,
+                                                  QString::fromStdString(platform::adresse(ini,
+                                                                                           platform::webstier::kLive)),
+                                                  QByteArray::fromStdString(kropp), {});
+    const Livesvar tolket = svar.ok() ? tolkLivesvar(svar.tekst().toStdString()) : Livesvar{};
     const std::string webvert = platform::vertsadresse(ini, platform::Vert::Web);
     platform::ui().melding("Tandrel Live", livemelding(tolket, webvert, support));
     if (tolket.art == Livesvar::Art::Id) platform::ui().tilUtklippstavle(livesideKopiert(webvert, tolket.verdi));

@@ -1,6 +1,7 @@
 #pragma once
-// The upload of the played rows to Tandrel Live inside the submission: its outcome is told in its
-// own messages and never stops the submission.
+// The upload of the played rows to Tandrel Live inside the submission: its outcome is told in one
+// message of its own and never stops the submission. A try is repeated only when its connection
+// never got through; an answer that is no nick is never stored as one.
 #include <cstdint>
 #include <span>
 

@@ -19,11 +19,11 @@ HttpFeil feilFra(QNetworkReply::NetworkError feil) {
   switch (feil) {
     case QNetworkReply::NoError: return HttpFeil::Ingen;
     case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionRefusedError: return HttpFeil::Tilkobling;
     case QNetworkReply::RemoteHostClosedError:
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyConnectionClosedError: return HttpFeil::Tilkobling;
+    case QNetworkReply::ProxyConnectionClosedError: return HttpFeil::Brutt;
     case QNetworkReply::HostNotFoundError:
     case QNetworkReply::ProxyNotFoundError: return HttpFeil::UgyldigVert;
     case QNetworkReply::TimeoutError:

@@ -26,8 +26,9 @@ namespace platform {
 enum class HttpFeil {
   Ingen,
   IkkeKonfigurert,  // empty address
-  Tilkobling,       // no connection (refused, reset, unreachable)
+  Tilkobling,       // no connection was made (refused): the request never reached the server
   UgyldigVert,      // the host name is not known
+  Brutt,            // the connection broke once it was made: the request may have reached the server
   Tidsavbrudd,      // no data within the time-out, or the call outlasted its deadline
   Avbrutt,          // avbryt() was called, or the program quit while the call waited
   Status,           // the server answered with a status other than 200
@@ -45,6 +46,9 @@ struct HttpSvar {
   QString feiltekst;  // the network layer's own description, for diagnostics
 
   [[nodiscard]] bool ok() const { return feil == HttpFeil::Ingen; }
+  // The request never reached a server (no connection was made): sending it again cannot do at
+  // the server what it already did.
+  [[nodiscard]] bool ikkeFramme() const { return feil == HttpFeil::Tilkobling || feil == HttpFeil::UgyldigVert; }
   // The body decoded from UTF-8, as the web services send it.
   [[nodiscard]] QString tekst() const { return QString::fromUtf8(data); }
 };

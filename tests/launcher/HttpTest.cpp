@@ -330,6 +330,30 @@ TEST(HttpFeilTest, ARefusedConnectionIsAConnectionFailure) {
   const auto svar = http.hent(QStringLiteral("http://127.0.0.1:%1/").arg(testhjelp::ledigPort()));
   EXPECT_EQ(svar.feil, HttpFeil::Tilkobling);
   EXPECT_EQ(svar.status, 0);
+  EXPECT_TRUE(svar.ikkeFramme());
+}
+
+// A request that reached the server, whose answer was then lost, did at the server what it does:
+// sending it again would hand rows in twice. Only a connection that was never made counts as a
+// request that never got through.
+TEST(HttpFeilTest, AConnectionClosedAfterTheRequestReachedTheServer) {
+  QTcpServer lytter;
+  ASSERT_TRUE(lytter.listen(QHostAddress::LocalHost, 0));
+  QByteArray mottatt;
+  QObject::connect(&lytter, &QTcpServer::newConnection, [&] {
+    while (auto* s = lytter.nextPendingConnection()) {
+      QObject::connect(s, &QTcpSocket::readyRead, s, [s, &mottatt] {
+        mottatt += s->readAll();
+        if (mottatt.contains("rader=1X2")) s->close();  // the whole request read, no answer
+      });
+    }
+  });
+  Http http;
+  const auto svar = http.post(QStringLiteral("http://127.0.0.1:%1/redirect4/default.aspx").arg(lytter.serverPort()),
+                              "application/x-www-form-urlencoded", "rader=1X2");
+  EXPECT_TRUE(mottatt.contains("rader=1X2"));
+  EXPECT_EQ(svar.feil, HttpFeil::Brutt);
+  EXPECT_FALSE(svar.ikkeFramme());
 }
 
 // A server that takes the connection and never answers.

@@ -27,8 +27,10 @@ For the HTTP client's own tests, GET /_prov/... answers in ways the real server 
 prov below): a slow or oversized body, a status without a body, a redirect.
 
 For tests of a slow or failing service, an overlay may hold beside a reply file <name> the files
-<name>.pause (seconds to wait before answering) and <name>.status (a status to answer with, and
-no body, instead of the file); they count for a file of the server's own as well.
+<name>.pause (seconds to wait before answering), <name>.status (a status to answer with, and
+no body, instead of the file) and <name>.brudd (the request is read and recorded, then the
+connection is closed without an answer, as when an answer is lost on the way); they count for a
+file of the server's own as well.
 
 The recorded requests are appended as JSON lines to --logg (when given) and can be read back
 with GET /_standin/foresporsler (a JSON list) and cleared with POST /_standin/nullstill.
@@ -48,7 +50,7 @@ import sys
 import threading
 import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
-from urllib.parse import parse_qs, quote_plus, unquote, urlsplit
+from urllib.parse import parse_qs, parse_qsl, quote_plus, unquote, urlsplit
 
 HER = os.path.dirname(os.path.abspath(__file__))
 
@@ -98,8 +100,7 @@ def relay_svar(kropp, vert, røtter):
 def live_svar(kropp, røtter):
     """The live service's answer to the upload form."""
     felt = {}
-    for par in kropp.decode("utf-8", errors="replace").split("&"):
-        nøkkel, _, verdi = par.partition("=")
+    for nøkkel, verdi in parse_qsl(kropp.decode("utf-8", errors="replace"), keep_blank_values=True):
         felt.setdefault(nøkkel, verdi)
     epost = felt.get("user", "")
     if not epost:
@@ -252,11 +253,15 @@ class Behandler(BaseHTTPRequestHandler):
         self._svar(404, b"<html><body>404 Not Found</body></html>", "text/html; charset=utf-8")
 
     def _styrt(self, røtter, relativ):
-        """Waits and answers as <relativ>.pause and .status say; True when the status was sent."""
+        """Waits and answers as <relativ>.pause, .status and .brudd say; True when that was the
+        answer."""
         pause = finn_fil(røtter, relativ + ".pause")
         if pause is not None:
             with open(pause, encoding="ascii") as f:
                 time.sleep(float(f.read().strip() or 0))
+        if finn_fil(røtter, relativ + ".brudd") is not None:
+            self.close_connection = True
+            return True
         status = finn_fil(røtter, relativ + ".status")
         if status is None:
             return False

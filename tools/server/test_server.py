@@ -158,6 +158,9 @@ class Server(unittest.TestCase):
             (b"type=push&user=anna@example.se&nick=Kalle", "^Anna$"),
             (b"type=push&user=anna@example.se&nick=Anna", "^ID:[0-9A-F]{20}$"),
             (b"type=push&user=bo@example.se&nick=Bo", "^ID:[0-9A-F]{20}$"),
+            # The fields come URL-encoded.
+            (b"type=push&user=anna%40example.se&nick=Anna", "^ID:[0-9A-F]{20}$"),
+            (b"type=push&user=anna%40example.se&nick=An+na", "^Anna$"),
         ]
         for kropp, mønster in fall:
             with self.subTest(kropp=kropp):

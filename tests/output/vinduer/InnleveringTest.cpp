@@ -286,9 +286,9 @@ TEST_F(Innlevering, LiveUpload) {
   const auto live = poster("/live/json.php");
   ASSERT_EQ(live.size(), 1u);
   EXPECT_EQ(live[0].value("kropp").toString(),
-            "type=push&country=se&user=anna@example.se&nick=Anna&nickkey=-99&name=Lördag&json[gameid]=1&"
+            "type=push&country=se&user=anna%40example.se&nick=Anna&nickkey=-99&name=L%C3%B6rdag&json[gameid]=1&"
             "json[omgang]=4711&json[rowprice]=1&json[coupon][0]=1111111111111&json[coupon][1]=1111111111112&"
-            "stop=2024-03-02  15:59&rows=2&game=2&category=1&productName=Stryktipset");
+            "stop=2024-03-02++15%3A59&rows=2&game=2&category=1&productName=Stryktipset");
   EXPECT_EQ(poster("/redirect4/default.aspx").size(), 1u);  // the submission goes on
   const std::string id = forste[1].tekst;
   EXPECT_NE(id.find("Systemet är skickat till Tandrel Live. \r\nDirekt länk till systemet är: " + server.adresse() +
@@ -324,6 +324,69 @@ TEST_F(Innlevering, LiveUpload) {
     if (kuponger == 1200) {
       EXPECT_EQ(meldinger().at(0), "Du kan skicka max 12 000 rader till Tandrel Live");
     }
+  }
+}
+
+// A failed live upload (HTTP 500) posted eleven times, showed ten English error boxes and stored
+// an empty nick. Whatever goes wrong, the upload posts once, tells it in one Swedish message and
+// stores a reply as the nick only when it is one (a reply with line breaks rewrote the agent
+// number and the update address); the submission goes on.
+TEST_F(Innlevering, AFailedLiveUploadIsOneMessageAndStoresNothing) {
+  platform::IniFil web(v.mappe() / "Inifiler" / "WebIni.ini");
+  web.skrivTekst("Innlevering", "Ombud", "7654321");
+  const std::string feil = "Det har uppkommit ett unikt fel. Kontakta oss på " +
+                           web.lesTekst("Support", "Epost", "support@dezovud.example") + " så ska vi rätta till felet.";
+  const struct {
+    const char* hva;
+    const char* fil;  // beside svar/live/svar.txt
+    const char* innhold;
+  } fall[] = {
+      {"status 500", "svar.txt.status", "500"},
+      {"the answer lost on the way", "svar.txt.brudd", ""},
+      {"an empty answer", "svar.txt", ""},
+      {"a reply that would rewrite the settings", "svar.txt",
+       "Kalle\r\n[Innlevering]\r\nOmbud=6666666\r\n[Http]\r\nURL=https://annan.example/"},
+      {"a page", "svar.txt", "<html><body>Internt fel</body></html>"},
+  };
+  for (const auto& f : fall) {
+    SCOPED_TRACE(f.hva);
+    testhjelp::skrivFil(rot / "svar" / "live" / f.fil, f.innhold);
+    const auto live = poster("/live/json.php").size();
+    const auto relay = poster("/redirect4/default.aspx").size();
+    v.skript.tom();
+    fyll("Anna", "anna@example.se", "Lördag");
+    Visning vis;
+    svar(vis);
+    v.sidefelt(3);
+    EXPECT_EQ(poster("/live/json.php").size(), live + 1);
+    EXPECT_EQ(poster("/redirect4/default.aspx").size(), relay + 1);
+    EXPECT_EQ(meldinger(), std::vector<std::string>{feil});
+    EXPECT_EQ(web.lesTekst("Spill", "Nick", ""), "Anna");
+    EXPECT_EQ(web.lesTekst("Innlevering", "Ombud", ""), "7654321");
+    EXPECT_EQ(web.lesTekst("Http", "URL", "ingen"), "ingen");
+    fs::remove(rot / "svar" / "live" / f.fil);
+  }
+}
+
+// A POST that reached the relay is never sent again, so an answer lost on the way cannot hand the
+// rows in twice; only a connection that never got through is tried again (the test above with no
+// server). The failure is told and the display reads " Du är offline!".
+TEST_F(Innlevering, RowsThatReachedTheRelayAreNotSentAgain) {
+  for (const char* fil : {"svar.xml.status", "svar.xml.brudd"}) {
+    SCOPED_TRACE(fil);
+    testhjelp::skrivFil(rot / "svar" / "relay" / fil, std::string(fil).ends_with("status") ? "500" : "");
+    const auto relay = poster("/redirect4/default.aspx").size();
+    v.skript.tom();
+    fyll("Kalle", "kalle@example.se");
+    Visning vis;
+    svar(vis);
+    v.sidefelt(3);
+    EXPECT_EQ(poster("/redirect4/default.aspx").size(), relay + 1);
+    const auto feil = v.skript.dialoger();
+    ASSERT_EQ(feil.size(), 1u);
+    EXPECT_EQ(feil[0].tittel, "Fel");
+    EXPECT_EQ(vis.status, " Du är offline!");
+    fs::remove(rot / "svar" / "relay" / fil);
   }
 }
 
