@@ -1,6 +1,6 @@
 // kovanta backtest and kovanta signtest: the two statistics tests of the module over a statistics
 // table, for a whole period and game at once. The table is only read; the window's rebuild (which
-// packs the file) is left to the window.
+// packs the file) is left to the window, and a table cut short is refused.
 #include <iostream>
 #include <optional>
 #include <string>
@@ -67,10 +67,14 @@ std::optional<Valg> lesValg(const char* kommando, const Argumenter& args, bool m
   return v;
 }
 
-// The table read into `liste`, and the filter of the options over it.
-std::optional<engine::Analysefilter> lesTabell(const char* kommando, const Valg& v, engine::StatListe& liste) {
+// The table read into `liste`, and the filter of the options over it; nothing, with the exit
+// status in `status`, when the table cannot be used. A table cut short is a table that failed
+// (its draws found and expected told), the file left as it is.
+std::optional<engine::Analysefilter> lesTabell(const char* kommando, const Valg& v, engine::StatListe& liste,
+                                               int& status) {
   if (const stats::Tabellutfall u = stats::LesStatistikk(v.tabell, liste); !u) {
     std::cerr << "kovanta " << kommando << ": " << v.tabell << ": " << u.grunn << '\n';
+    status = u.avkortet() ? kFeiletstatus : kFeilstatus;
     return std::nullopt;
   }
   return engine::Analysefilter{v.fra.value_or(liste.FraAar), v.til.value_or(liste.TilAar), v.spill, 0};
@@ -98,8 +102,9 @@ int kommandoBacktest(const Argumenter& args) {
   const Systemberegning beregning = beregnSystemfil("backtest", motor, valg->system, valg->spillFor);
   if (beregning.status != 0) return beregning.status;
   engine::StatListe liste;
-  const auto filter = lesTabell("backtest", *valg, liste);
-  if (!filter) return kFeilstatus;
+  int status = 0;
+  const auto filter = lesTabell("backtest", *valg, liste, status);
+  if (!filter) return status;
 
   const engine::Analyseresultat r = engine::KjorAnalyse(motor, liste, *filter);
   if (r.omganger == 0) {
@@ -131,8 +136,9 @@ int kommandoSigntest(const Argumenter& args) {
   engine::OppdaterKategorier(motor.sys);
   engine::MerkAktive(motor);
   engine::StatListe liste;
-  const auto filter = lesTabell("signtest", *valg, liste);
-  if (!filter) return kFeilstatus;
+  int status = 0;
+  const auto filter = lesTabell("signtest", *valg, liste, status);
+  if (!filter) return status;
 
   const engine::Tegnresultat r = engine::KjorTegnAnalyse(motor, liste, *filter);
   JsonSkriver json(std::cout);

@@ -2,11 +2,14 @@
 
 #include <system_error>
 
+#include "Kampinfo.h"
+#include "KupongInfo.h"
+
 namespace matchdata {
 
 Statistikkfiler statistikkfiler(const std::filesystem::path& mappe) {
-  return {mappe / "stpfull.dbf", mappe / "stpfull.cdx", mappe / "stpfull.db_", mappe / "stpfull.cd_",
-          mappe / "brisova_sve.red"};
+  return {mappe / "stpfull.dbf", mappe / "stpfull.cdx",     mappe / "stpfull.db_",
+          mappe / "stpfull.cd_", mappe / "brisova_sve.red", mappe / "brisova_sve.re_"};
 }
 
 bool erstattStatistikk(const Statistikkfiler& f) {
@@ -22,6 +25,18 @@ void fjernNedlastet(const Statistikkfiler& f) {
   std::error_code feil;
   std::filesystem::remove(f.nyTabell, feil);
   std::filesystem::remove(f.nyIndeks, feil);
+}
+
+bool erstattKampinfo(const Statistikkfiler& f) {
+  bool lesbar = false;
+  for (int spill = 1; spill <= 2 && !lesbar; ++spill)
+    for (int kamp = 1; kamp <= kKamper && !lesbar; ++kamp)
+      lesbar = lesKampinfo(f.nyKampinfo, kampnokkel(spill, kamp)).has_value();
+  std::error_code feil;
+  if (lesbar) std::filesystem::rename(f.nyKampinfo, f.kampinfo, feil);
+  const bool erstattet = lesbar && !feil;
+  if (!erstattet) std::filesystem::remove(f.nyKampinfo, feil);
+  return erstattet;
 }
 
 }  // namespace matchdata

@@ -94,6 +94,17 @@ int lesbarePoster(DBFHandle h, const fs::path& fil) {
   return static_cast<int>(std::min<std::uintmax_t>(plass, static_cast<std::uintmax_t>(DBFGetRecordCount(h))));
 }
 
+// A header that names more records than the file holds: the table has lost its end.
+std::optional<Tabellutfall> avkortet(DBFHandle h, const fs::path& fil) {
+  const int funnet = lesbarePoster(h, fil);
+  const int ventet = DBFGetRecordCount(h);
+  if (funnet >= ventet) return std::nullopt;
+  return Tabellutfall{false,
+                      "the table is cut short: the file holds " + std::to_string(funnet) + " of the " +
+                          std::to_string(ventet) + " records its header names",
+                      funnet, ventet};
+}
+
 // Text of a field without its padding.
 std::string_view tekst(const char* post, Felt f) {
   std::string_view t(post + f.offset, static_cast<std::size_t>(f.bredde));
@@ -298,13 +309,14 @@ class Eksklusiv {
 Tabellutfall ByggIndeks(const fs::path& tabell, const fs::path& indeks) {
   const Eksklusiv laas(tabell);
   if (!laas.tatt()) return feil("the table cannot be opened for exclusive use");
-  std::error_code feilkode;
-  fs::remove(indeks, feilkode);
-  if (feilkode) return feil("the old index cannot be deleted");
   Dbf dbf(tabell, "rb");
   if (dbf.h() == nullptr) return feil("not a dBASE table");
   for (const char* navn : {"AAR", "SPOMG", "kamp13"})
     if (!finnFelt(dbf.h(), navn)) return feil(std::string("the table has no field ") + navn);
+  if (auto kort = avkortet(dbf.h(), tabell)) return *kort;
+  std::error_code feilkode;
+  fs::remove(indeks, feilkode);
+  if (feilkode) return feil("the old index cannot be deleted");
   return pakk(dbf, tabell);
 }
 
@@ -316,6 +328,7 @@ Tabellutfall LesStatistikk(const fs::path& tabell, engine::StatListe& liste,
   std::string mangler;
   const auto felter = finnFelter(dbf.h(), mangler);
   if (!felter) return feil("the table has no field " + mangler);
+  if (auto kort = avkortet(dbf.h(), tabell)) return *kort;
 
   const int n = lesbarePoster(dbf.h(), tabell);
   const int totalt = DBFGetRecordCount(dbf.h());
@@ -346,6 +359,13 @@ Tabellutfall LesStatistikk(const fs::path& tabell, engine::StatListe& liste,
   liste.AntallOmganger = static_cast<std::int32_t>(liste.omganger.size());
   liste.Lastet = true;
   return {true, {}};
+}
+
+std::string avkortetTekst(const Tabellutfall& utfall) {
+  return "Statistiktabellen är ofullständig: filen innehåller " + std::to_string(utfall.funnet) + " av de " +
+         std::to_string(utfall.ventet) +
+         " omgångar som tabellen anger. Tabellen har inte ändrats. Hämta statistiken på nytt under "
+         "\"Uppdatera\".";
 }
 
 std::vector<int> aarliste(const engine::StatListe& liste) {

@@ -16,21 +16,31 @@ namespace stats {
 struct Tabellutfall {
   bool ok = false;
   std::string grunn;
+  // A table cut short: the records the file holds and the records its header names (0 and 0
+  // for any other outcome).
+  int funnet = 0;
+  int ventet = 0;
   explicit operator bool() const { return ok; }
+  [[nodiscard]] bool avkortet() const { return ventet > funnet; }
 };
 
+// What the player is told of a table cut short: the draws found and expected, and that the table
+// was left as it is.
+std::string avkortetTekst(const Tabellutfall& utfall);
+
 // The rebuild before a statistics window reads the table: the table taken for exclusive use, the
-// old index file deleted, the fields the index is built on checked (AAR, SPOMG, kamp13), and the
-// table packed: the records marked as deleted (and any the file is too short to hold) are gone
-// from the file for good. The packed table is written beside the old one and renamed over it, so
-// a failure leaves the table as it was.
+// fields the index is built on checked (AAR, SPOMG, kamp13), the old index file deleted, and the
+// table packed: the records marked as deleted are gone from the file for good. The packed table
+// is written beside the old one and renamed over it, so a failure leaves the table as it was. A
+// table cut short (its header names more records than the file holds) is refused and never
+// packed: the pack would make the loss of the missing records permanent.
 Tabellutfall ByggIndeks(const std::filesystem::path& tabell, const std::filesystem::path& indeks);
 
 // Reads the whole table into `liste`, replacing what it held, newest first: a record marked as
-// deleted, with an AAR that is not a year (one to four digits), a K field other than 1, X and 2, a payout that is no
-// number or one the file is too short to hold is skipped. `framdrift` hears the percent read, in
-// steps of at least 2. On failure (the table cannot be opened or lacks a field the read needs) the
-// list is left empty and not Lastet.
+// deleted, with an AAR that is not a year (one to four digits), a K field other than 1, X and 2,
+// or a payout that is no number is skipped. `framdrift` hears the percent read, in steps of at
+// least 2. On failure (the table cannot be opened, lacks a field the read needs, or is cut short)
+// the list is left empty and not Lastet.
 Tabellutfall LesStatistikk(const std::filesystem::path& tabell, engine::StatListe& liste,
                            const std::function<void(int)>& framdrift = {});
 

@@ -18,6 +18,7 @@
 #include "matchdata/Lagliste.h"
 #include "platform/Cp1252.h"
 #include "platform/KovantaIni.h"
+#include "platform/qt/Innstillingsfeil.h"
 #include "platform/qt/UiTjenester.h"
 
 namespace matchdata {
@@ -255,12 +256,14 @@ bool TLag::eventFilter(QObject* objekt, QEvent* e) {
 
 void TLag::okClick() {
   const platform::IniFil ini = platform::kovantaIni();
+  std::vector<std::error_code> utfall;
   for (int k = 1; k <= kKamper; ++k) {
-    platform::kovanta::Hjemmelag(platform::Dagtype::Lordag, k)
-        .skriv(ini, lagtabell_->item(k - 1, 1)->text().toStdString());
-    platform::kovanta::Bortelag(platform::Dagtype::Lordag, k)
-        .skriv(ini, lagtabell_->item(k - 1, 2)->text().toStdString());
+    utfall.push_back(platform::kovanta::Hjemmelag(platform::Dagtype::Lordag, k)
+                         .skriv(ini, lagtabell_->item(k - 1, 1)->text().toStdString()));
+    utfall.push_back(platform::kovanta::Bortelag(platform::Dagtype::Lordag, k)
+                         .skriv(ini, lagtabell_->item(k - 1, 2)->text().toStdString()));
   }
+  platform::meldInnstillingsfeil(ini, utfall);
   accept();
 }
 

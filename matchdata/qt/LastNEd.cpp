@@ -19,11 +19,21 @@
 #include "platform/Webstier.h"
 #include "platform/qt/Http.h"
 #include "platform/qt/UiTjenester.h"
+#include "stats/Statistikktabell.h"
 
 namespace matchdata {
 namespace {
 
 constexpr int kBredde = 380;
+
+// A downloaded table its reader refused; the table in use stays.
+std::string nedlastetTabellfeil(const stats::Tabellutfall& lest) {
+  const std::string hva = lest.avkortet() ? "är ofullständig (filen innehåller " + std::to_string(lest.funnet) +
+                                                " av de " + std::to_string(lest.ventet) + " omgångar som den anger)"
+                                          : "kunde inte läsas";
+  return "Den hämtade statistiktabellen " + hva +
+         " och har inte sparats. Statistiken som fanns används som förut. Försök igen senare.";
+}
 constexpr int kHoyde = 146;
 constexpr int kHoydeMedStatus = 170;
 
@@ -135,7 +145,7 @@ bool TLastNEd::last(const std::string& adresse, const std::filesystem::path& fil
   return ok;
 }
 
-bool TLastNEd::hentStatistikk() {
+std::string TLastNEd::hentStatistikk() {
   const platform::IniFil webIni = platform::webIni();
   const Statistikkfiler f = statistikkfiler(g_.programmappe / "Stat");
   std::error_code feil;
@@ -144,11 +154,18 @@ bool TLastNEd::hentStatistikk() {
   if (!last(platform::adresse(webIni, platform::webstier::kStatistikk), f.nyTabell, maks, frist) ||
       !last(platform::adresse(webIni, platform::webstier::kStatistikkIndeks), f.nyIndeks, maks, frist)) {
     fjernNedlastet(f);
-    return false;
+    return kFeilmelding;
+  }
+  // The new table is read before it takes the old one's place: any whole reply of the server (a
+  // page of its own, a table cut short) would otherwise leave no table the windows can read.
+  engine::StatListe proeve;
+  if (const stats::Tabellutfall lest = stats::LesStatistikk(f.nyTabell, proeve); !lest) {
+    fjernNedlastet(f);
+    return nedlastetTabellfeil(lest);
   }
   // A table that arrived whole but cannot take the old one's place leaves the old one in use.
   (void)erstattStatistikk(f);
-  return true;
+  return {};
 }
 
 void TLastNEd::hent() {
@@ -179,13 +196,18 @@ void TLastNEd::hent() {
   }
   if (ok && !avbrutt_ && kampinfoValg_->isChecked()) {
     // The match information is an extra: whatever happens here, the file there was stays.
-    const std::filesystem::path fil = statistikkfiler(g_.programmappe / "Stat").kampinfo;
+    const Statistikkfiler f = statistikkfiler(g_.programmappe / "Stat");
     std::error_code feil;
-    std::filesystem::create_directories(fil.parent_path(), feil);
+    std::filesystem::create_directories(f.kampinfo.parent_path(), feil);
     const auto& [maks, frist] = kKampinfoFil;
-    (void)last(platform::adresse(platform::webIni(), platform::webstier::kKampinfo), fil, maks, frist);
+    if (last(platform::adresse(platform::webIni(), platform::webstier::kKampinfo), f.nyKampinfo, maks, frist))
+      (void)erstattKampinfo(f);
   }
-  if (ok && !avbrutt_) ok = hentStatistikk();
+  std::string statistikkfeil;
+  if (ok && !avbrutt_) {
+    statistikkfeil = hentStatistikk();
+    ok = statistikkfeil.empty();
+  }
   if (avbrutt_) {
     fjernNedlastet(statistikkfiler(g_.programmappe / "Stat"));
   } else if (ok) {
@@ -195,7 +217,7 @@ void TLastNEd::hent() {
       feilmeldingUnderLasting(std::string(kKupongfilfeil) + "\r\n" + fil.string() +
                               ".\r\nDe nya kuponglagen visas därför inte.");
   } else {
-    feilmeldingUnderLasting(kFeilmelding);
+    feilmeldingUnderLasting(statistikkfeil.empty() ? kFeilmelding : statistikkfeil);
   }
 
   timeglass.vis(false);

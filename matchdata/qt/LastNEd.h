@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "Lag.h"
@@ -59,7 +60,8 @@ class TLastNEd : public QDialog {
   void visValg();
   // The downloads of "Hämta de senaste kuponglagen och statistik ".
   void hent();
-  bool hentStatistikk();
+  // The table and its index; nothing on success, else the message that tells the failure.
+  std::string hentStatistikk();
   // One download into a file through a client the dialog can abort.
   bool last(const std::string& adresse, const std::filesystem::path& fil, qint64 maksBytes, int fristMs);
   void feilmeldingUnderLasting(std::string_view tekst);

@@ -209,7 +209,13 @@ void Statistikkvindu::BitBtn1Click() {
 bool aapneStatistikkvindu(Statistikkvindu& vindu, std::string_view feiltekst) {
   Modul& m = modul();
   const matchdata::Statistikkfiler filer = matchdata::statistikkfiler(m.statmappe);
-  if (!stats::ByggIndeks(filer.tabell, filer.indeks)) {
+  const stats::Tabellutfall bygget = stats::ByggIndeks(filer.tabell, filer.indeks);
+  // A table cut short is told as such; a new download can mend it without a restart.
+  if (bygget.avkortet()) {
+    platform::ui().feil(stats::avkortetTekst(bygget));
+    return false;
+  }
+  if (!bygget) {
     platform::ui().melding("Fel", feiltekst);
     return false;
   }

@@ -149,4 +149,23 @@ TEST_F(AnalyseTest, RefusedInput) {
   });
 }
 
+// A table whose header names more records than the file holds was read silently (212 of 331
+// draws) and then packed, which made the loss permanent: both tests refuse it as a failure, with
+// the records found and expected, and leave the file as it is.
+TEST_F(AnalyseTest, ATableCutShortIsRefused) {
+  const std::string hel = testhjelp::lesFil(tabell_);
+  const std::size_t hode = 32 + 32 * dbftest::statistikkfelter().size() + 1;
+  const fs::path kort = mappe_ / "kort.dbf";
+  const std::string avkortet = hel.substr(0, hode + 2 * 89 + 40);  // two whole records of five
+  testhjelp::skrivFil(kort, avkortet);
+  for (const char* kommando : {"backtest", "signtest"}) {
+    SCOPED_TRACE(kommando);
+    const Utfall u = kjor({kommando, system_.string(), kort.string()});
+    EXPECT_EQ(u.status, 1);
+    EXPECT_TRUE(u.ut.empty());
+    EXPECT_NE(u.feil.find("cut short: the file holds 2 of the 5 records"), std::string::npos) << u.feil;
+    EXPECT_EQ(testhjelp::lesFil(kort), avkortet);
+  }
+}
+
 }  // namespace

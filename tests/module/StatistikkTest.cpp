@@ -405,5 +405,28 @@ TEST_F(Statistikkvinduer, EnMislyktLesingProvasIgenVidNastaOppning) {
   }
 }
 
+// A table whose header names more records than the file holds was read silently and packed,
+// which made the loss permanent. The window says how many draws the file holds of how many, the
+// table stays as it was, and a whole table opens at once, without a restart.
+TEST_F(Statistikkvinduer, EnAvkortetTabellSagsOchLamnasOrord) {
+  const std::string hel = dbftest::haandregnetTabell();
+  const std::size_t hode = 32 + 32 * dbftest::statistikkfelter().size() + 1;
+  const std::string kort = hel.substr(0, hode + 2 * 89 + 40);
+  testhjelp::skrivFil(tabell(), kort);
+  v.sidefelt(5);
+  ASSERT_EQ(v.skript.dialoger().size(), 1u);
+  EXPECT_EQ(v.skript.dialoger()[0].tittel, "Fel");
+  EXPECT_EQ(v.skript.dialoger()[0].tekst,
+            "Statistiktabellen är ofullständig: filen innehåller 2 av de 5 omgångar som tabellen anger. Tabellen "
+            "har inte ändrats. Hämta statistiken på nytt under \"Uppdatera\".");
+  EXPECT_TRUE(d.viste.empty());
+  EXPECT_EQ(testhjelp::lesFil(tabell()), kort);
+
+  skrivTabell();
+  d.neste("AnalyseTegn", [](QDialog& g) { trykk(g, "BitBtn2"); });
+  v.sidefelt(5);
+  EXPECT_EQ(d.viste, std::vector<QString>{"AnalyseTegn"});
+}
+
 }  // namespace
 }  // namespace kovanta::test

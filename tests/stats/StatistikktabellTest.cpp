@@ -208,11 +208,19 @@ TEST_F(StatistikktabellTest, DamagedTables) {
       {"empty file", "", false, 0},
       {"header only, cut", hel.substr(0, 20), false, 0},
       {"cut in the field descriptors", hel.substr(0, 200), false, 0},
-      {"cut in the third record", hel.substr(0, hode + 2 * 89 + 40), true, 2},
+      // A header that names more records than the file holds: the table is cut short.
+      {"cut in the third record", hel.substr(0, hode + 2 * 89 + 40), false, 0},
       {"no end mark", hel.substr(0, hel.size() - 1), true, 5},
-      {"a header that claims more records than the file holds", flerePoster, true, 5},
+      {"a header that claims more records than the file holds", flerePoster, false, 0},
       {"header length too short: fields missing", medHodelengde(32 + 32 * 5 + 1), false, 0},
-      {"header length too long: records read shifted", medHodelengde(static_cast<int>(hode) + 7), true, 0},
+      {"header length too long: the last record shifted out", medHodelengde(static_cast<int>(hode) + 7), false, 0},
+      {"header length too long, one record fewer named",
+       [&] {
+         std::string s = medHodelengde(static_cast<int>(hode) + 7);
+         s[4] = 4;
+         return s;
+       }(),
+       true, 0},
       {"header length below a header", medHodelengde(10), false, 0},
       {"no RETT10 field", utenFelt("RETT10"), false, 0},
       {"no K7 field", utenFelt("K7"), false, 0},
@@ -231,6 +239,46 @@ TEST_F(StatistikktabellTest, DamagedTables) {
     EXPECT_EQ(l.omganger.size(), t.draws);
     EXPECT_EQ(utfall.grunn.empty(), t.lest);
   }
+}
+
+// A table whose header names more records than the file holds was read silently (212 of 331
+// draws) and packed, which made the loss permanent. The rebuild and the read refuse it and say how
+// many records the file holds of how many; the table and its index stay as they were.
+TEST_F(StatistikktabellTest, ATableCutShortIsToldAndNeverPacked) {
+  std::vector<dbftest::Post> poster;
+  for (int i = 0; i < 5; ++i)
+    poster.push_back(statistikkpost("2025", std::to_string(10 + i), "S", "1111111111111", kIngen, i == 0));
+  const std::string hel = dbftest::tabell(dbftest::statistikkfelter(), poster);
+  const std::size_t hode = 32 + 32 * dbftest::statistikkfelter().size() + 1;
+  const std::string kort = hel.substr(0, hode + 3 * 89 + 10);
+  testhjelp::skrivFil(tabell_, kort);
+  testhjelp::skrivFil(indeks_, "indeks");
+
+  const auto bygget = stats::ByggIndeks(tabell_, indeks_);
+  EXPECT_FALSE(bygget);
+  EXPECT_TRUE(bygget.avkortet());
+  EXPECT_EQ(bygget.funnet, 3);
+  EXPECT_EQ(bygget.ventet, 5);
+  EXPECT_EQ(testhjelp::lesFil(tabell_), kort);
+  EXPECT_EQ(testhjelp::lesFil(indeks_), "indeks");
+  EXPECT_EQ(filen(), (std::vector<std::string>{"stpfull.cdx", "stpfull.dbf"}));
+
+  engine::StatListe l;
+  const auto lest = stats::LesStatistikk(tabell_, l);
+  EXPECT_FALSE(lest);
+  EXPECT_EQ(lest.funnet, 3);
+  EXPECT_EQ(lest.ventet, 5);
+  EXPECT_FALSE(l.Lastet);
+  EXPECT_EQ(stats::avkortetTekst(lest),
+            "Statistiktabellen är ofullständig: filen innehåller 3 av de 5 omgångar som tabellen anger. Tabellen har "
+            "inte ändrats. Hämta statistiken på nytt under \"Uppdatera\".");
+
+  // Whole, the same table rebuilds and packs its deleted record away.
+  testhjelp::skrivFil(tabell_, hel);
+  const auto helBygget = stats::ByggIndeks(tabell_, indeks_);
+  EXPECT_TRUE(helBygget) << helBygget.grunn;
+  EXPECT_FALSE(helBygget.avkortet());
+  EXPECT_EQ(les().omganger.size(), 4u);
 }
 
 // The stand-in server's table, built from the past results: every live record read, the records

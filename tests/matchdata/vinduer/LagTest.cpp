@@ -112,6 +112,23 @@ TEST(Lag, OpensWithTheMainWindowsTeamsAndStoresTheGrid) {
   EXPECT_TRUE(r.foresporsler().empty());
 }
 
+// Team names the player typed that could not be stored were dropped without a word.
+TEST(Lag, NamesThatCannotBeStoredAreTold) {
+  Runde r;
+  const fs::path ini = r.v.mappe() / "Inifiler" / "Kovanta.ini";
+  apneLag(r, [&](TLag& lag) {
+    skriv(lag, 0, 1, QStringLiteral("Arsenal"));
+    fs::remove(ini);
+    fs::create_directories(ini / "hinder");  // a folder where the file should be
+    trykk(lag, QStringLiteral("BitBtn1"));
+  });
+  std::vector<std::pair<std::string, std::string>> viste;
+  for (const auto& p : r.v.skript.dialoger()) viste.emplace_back(p.tittel, p.tekst);
+  EXPECT_EQ(viste, (std::vector<std::pair<std::string, std::string>>{
+                       {"Fel", "Inställningarna kunde inte sparas i " + ini.string() +
+                                   ": där filen ska ligga finns en mapp."}}));
+}
+
 TEST(Lag, AvbrytStoresNothing) {
   Runde r;
   apneLag(r, [](TLag& lag) { trykk(lag, QStringLiteral("BitBtn2")); });

@@ -130,6 +130,57 @@ TEST(Oppdatering, AFailedStatisticsDownloadKeepsTableAndCouponFile) {
   EXPECT_EQ(sys().Omgang, 4633);
 }
 
+// Any whole reply replaced the files in use: a 62-byte page served as the table left 328 draws
+// unreadable, and the update said nothing. A downloaded table and match information file are read
+// by their own readers before they take the old ones' place; the files in use stay, the temporary
+// ones go, and the player is told why.
+TEST(Oppdatering, ADownloadItsReaderRefusesReplacesNothing) {
+  const std::string sida = "<html><body><h1>Sidan kunde inte visas</h1></body></html>\r\n";
+  const std::string standin = lesFil(kilde() / "tools" / "server" / "filer" / "sverige" / "rekkoravia" / "stpfull.dbf");
+  const auto tal = [&standin](std::size_t fran, std::size_t bytes) {
+    std::size_t v = 0;
+    for (std::size_t i = 0; i < bytes; ++i)
+      v |= static_cast<std::size_t>(static_cast<unsigned char>(standin[fran + i])) << (8 * i);
+    return v;
+  };
+  const std::size_t poster = tal(4, 4), hode = tal(8, 2), postlengde = tal(10, 2);
+  const std::string avkortet = standin.substr(0, hode + (poster / 2) * postlengde + 3);
+  const struct {
+    const char* hva;
+    std::string tabell;
+    std::string melding;
+  } fall[] = {
+      {"a page of the server", sida,
+       "Den hämtade statistiktabellen kunde inte läsas och har inte sparats. Statistiken som fanns används som "
+       "förut. Försök igen senare."},
+      {"a table cut short", avkortet,
+       "Den hämtade statistiktabellen är ofullständig (filen innehåller " + std::to_string(poster / 2) + " av de " +
+           std::to_string(poster) +
+           " omgångar som den anger) och har inte sparats. Statistiken som fanns används som förut. Försök igen "
+           "senare."},
+  };
+  ASSERT_EQ(sida.size(), 62U);
+  for (const auto& f : fall) {
+    SCOPED_TRACE(f.hva);
+    Runde r;
+    r.oppdater();
+    const fs::path stat = r.v.mappe() / "Stat";
+    const std::string kupong = lesFil(r.kupongfil());
+    const std::string kampinfo = lesFil(stat / "brisova_sve.red");
+    ASSERT_EQ(lesFil(stat / "stpfull.dbf"), standin);
+
+    r.fil("sverige/rekkoravia/stpfull.dbf", f.tabell);
+    r.fil("kna99/brisova_sve.red", sida);
+    r.oppdater();
+    EXPECT_EQ(meldinger(r), (std::vector<std::pair<std::string, std::string>>{{"Fel", f.melding}}));
+    EXPECT_TRUE(lesFil(stat / "stpfull.dbf") == standin) << "the table in use was replaced";
+    EXPECT_EQ(lesFil(stat / "brisova_sve.red"), kampinfo);
+    EXPECT_EQ(lesFil(r.kupongfil()), kupong);
+    for (const char* midlertidig : {"stpfull.db_", "stpfull.cd_", "brisova_sve.re_"})
+      EXPECT_FALSE(fs::exists(stat / midlertidig)) << midlertidig;
+  }
+}
+
 TEST(Oppdatering, ACouponFileThatCannotBeWrittenIsReported) {
   Runde r;
   r.oppdater();
