@@ -4,6 +4,7 @@
 
 #include "matchdata/Nokkelskann.h"
 #include "matchdata/Trekning.h"
+#include "platform/Kortnavn.h"
 
 namespace prize {
 namespace {
@@ -39,6 +40,8 @@ constexpr matchdata::Skanneregel<Nokkel> kRegler[] = {
 };
 
 constexpr std::size_t kBortemalLengde = 5;
+// As long as the away team's window; the coupon keeps 30 characters of a name.
+constexpr std::size_t kLagnavnLengde = 50;
 constexpr std::size_t kStengetidLengde = 20;
 
 std::string_view foran(std::string_view s, std::string_view stopp) { return s.substr(0, s.find(stopp)); }
@@ -93,6 +96,13 @@ Resultatsvar skannResultat(std::string_view tekst) {
         const bool medBlanke = nokkel == Nokkel::Hendelsesbeskrivelse;
         h->hjemmelag = medBlanke ? std::string(trim(hjemme)) : hjemme;
         h->bortelag = medBlanke ? std::string(trim(borte)) : borte;
+        // The names are shown, and may be stored in the settings as the coupon's teams: a text
+        // that is no name (a line break, markup) is not taken, and the reply counts as faulty.
+        for (std::string* lag : {&h->hjemmelag, &h->bortelag}) {
+          if (lag->empty() || platform::gyldigKortnavn(*lag, kLagnavnLengde)) continue;
+          lag->clear();
+          ut.feil = true;
+        }
         break;
       }
       case Nokkel::Avlyst:

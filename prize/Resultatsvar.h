@@ -14,7 +14,8 @@ namespace prize {
 
 constexpr int kKamper = engine::kKamper;
 
-// What one event delivered (Windows-1252 texts as cut from the reply; empty when missing).
+// What one event delivered (Windows-1252 texts as cut from the reply; empty when missing). A team
+// name that is no short name (platform::gyldigKortnavn) is left empty and makes the reply faulty.
 struct Resultathendelse {
   std::string hjemmelag, bortelag;
   std::string hjemmemal, bortemal;

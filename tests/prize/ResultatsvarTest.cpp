@@ -76,6 +76,37 @@ TEST(Resultatsvar, TheResultFormGivesTheSameFields) {
   EXPECT_EQ(s.stengetid, "2026-10-03 15:59:00");
 }
 
+// The team names are shown and may be stored in the settings as the coupon's teams: a text that
+// is no short name (a line break that would write settings keys of its own, markup) is not taken
+// and the reply counts as faulty. A letter Windows-1252 lacks arrives as '?' and is a name.
+TEST(Resultatsvar, TeamNamesThatAreNoNamesAreNotTaken) {
+  const struct {
+    std::string beskrivelse;  // as the reply writes it, JSON escapes included
+    std::string hjemme, borte;
+    bool feil;
+  } fall[] = {
+      {"Fenerbahçe-Beşiktaş",
+       "Fenerbah\xE7"
+       "e",
+       "Be?ikta?", false},
+      {"Sheffield U-Nott'm Forest", "Sheffield U", "Nott'm Forest", false},
+      {"Brighton & Hove-St. Pauli", "Brighton & Hove", "St. Pauli", false},
+      {"Leeds-Derby\r\n[Lag]\r\nH1=X", "Leeds", "", true},
+      {"Leeds-Derby\\r\\n[Lag]", "Leeds", "", true},
+      {"<b>Leeds</b>-Derby", "", "Derby", true},
+      {std::string(51, 'x') + "-Leeds", "", "Leeds", true},
+  };
+  for (const auto& f : fall) {
+    SCOPED_TRACE(f.beskrivelse);
+    const auto s = skann(R"({"error":null,"draw":{"events":[{"eventNumber":2,"description":")" + f.beskrivelse +
+                         R"(","cancelled":false,"isFinished":true,"outcome":"1","outcomeScore":"1-0"}]}})");
+    EXPECT_EQ(s.hendelser[1].hjemmelag, f.hjemme);
+    EXPECT_EQ(s.hendelser[1].bortelag, f.borte);
+    EXPECT_EQ(s.feil, f.feil);
+    EXPECT_EQ(s.hendelser[1].hjemmemal, "1");  // the rest of the event is read as before
+  }
+}
+
 TEST(Resultatsvar, TheErrorMarkerMeansNoResultsYet) {
   EXPECT_TRUE(skann(R"({"error":{"code":404,"message":"Draw not found"},"draw":null})").feilmarkor);
   EXPECT_TRUE(skann(R"({"error":"closed","draw":null})").feilmarkor);
