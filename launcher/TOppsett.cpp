@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "platform/IniFil.h"
+#include "platform/qt/Innstillingsfeil.h"
 
 namespace launcher {
 
@@ -63,9 +64,10 @@ void TOppsett::showEvent(QShowEvent* hendelse) {
 
 void TOppsett::lagre() {
   const platform::IniFil ini(webIni_);
-  ini.skrivTekst("Http", "Proxy", proxy_->text().toStdString());
-  ini.skrivTekst("Http", "ProxyPort", port_->text().toStdString());
-  ini.skrivHeltall("Spill", "HuskSpillekortnummer", kundnummer_->isChecked() ? 1 : 0);
+  platform::meldInnstillingsfeil(ini,
+                                 {ini.skrivTekst("Http", "Proxy", proxy_->text().toStdString()),
+                                  ini.skrivTekst("Http", "ProxyPort", port_->text().toStdString()),
+                                  ini.skrivHeltall("Spill", "HuskSpillekortnummer", kundnummer_->isChecked() ? 1 : 0)});
   accept();
 }
 

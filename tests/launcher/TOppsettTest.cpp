@@ -9,6 +9,7 @@
 
 #include "Programmappe.h"
 #include "platform/IniFil.h"
+#include "platform/qt/UiSkriptet.h"
 
 namespace {
 
@@ -34,6 +35,26 @@ TEST(TOppsett, PortfeltetTarBareFemSiffror) {
     dialog.findChild<QPushButton*>(QStringLiteral("OK"))->click();
     EXPECT_EQ(platform::IniFil(webIni).lesTekst("Http", "ProxyPort", "?"), t.vist);
   }
+}
+
+// Settings the player changed that could not be written were dropped without a word: the player
+// is told, naming the file and why.
+TEST(TOppsett, EnSparningSomMisslyckasSagsTillSpelaren) {
+  testhjelp::Programmappe mappe("oppsett");
+  const auto webIni = mappe / "Inifiler/WebIni.ini";
+  std::filesystem::create_directories(webIni / "hinder");  // a folder where the file should be
+  platform::UiSkriptet skript;
+  platform::settUi(&skript);
+  launcher::TOppsett dialog(webIni);
+  dialog.show();
+  dialog.findChild<QLineEdit*>(QStringLiteral("Port"))->setText(QStringLiteral("8080"));
+  dialog.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+  platform::settUi(nullptr);
+  const auto meldinger = skript.dialoger();
+  ASSERT_EQ(meldinger.size(), 1u);
+  EXPECT_EQ(meldinger[0].tittel, "Fel");
+  EXPECT_EQ(meldinger[0].tekst,
+            "Inställningarna kunde inte sparas i " + webIni.string() + ": där filen ska ligga finns en mapp.");
 }
 
 }  // namespace

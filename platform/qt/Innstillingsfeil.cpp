@@ -1,0 +1,25 @@
+#include "Innstillingsfeil.h"
+
+#include <algorithm>
+
+#include "UiTjenester.h"
+
+namespace platform {
+
+std::string innstillingsfeiltekst(std::error_code feil) {
+  if (feil == std::errc::invalid_argument) return "texten innehåller radbrytningar eller andra styrtecken";
+  if (feil == std::errc::permission_denied || feil == std::errc::operation_not_permitted) return "åtkomst nekad";
+  if (feil == std::errc::read_only_file_system) return "filsystemet är skrivskyddat";
+  if (feil == std::errc::no_space_on_device) return "disken är full";
+  if (feil == std::errc::is_a_directory) return "där filen ska ligga finns en mapp";
+  return "systemfel " + std::to_string(feil.value()) + " (" + feil.message() + ")";
+}
+
+bool meldInnstillingsfeil(const IniFil& ini, const std::vector<std::error_code>& utfall) {
+  const auto forste = std::find_if(utfall.begin(), utfall.end(), [](std::error_code f) { return bool(f); });
+  if (forste == utfall.end()) return true;
+  ui().feil("Inställningarna kunde inte sparas i " + ini.sti().string() + ": " + innstillingsfeiltekst(*forste) + ".");
+  return false;
+}
+
+}  // namespace platform
