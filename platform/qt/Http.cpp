@@ -7,6 +7,8 @@
 #include <QNetworkRequest>
 #include <QSaveFile>
 #include <QTimer>
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "platform/Webstier.h"
@@ -21,6 +23,7 @@ HttpFeil feilFra(QNetworkReply::NetworkError feil) {
     case QNetworkReply::ConnectionRefusedError:
     case QNetworkReply::ProxyConnectionRefusedError: return HttpFeil::Tilkobling;
     case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::ContentReSendError:
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::ProxyConnectionClosedError: return HttpFeil::Brutt;
@@ -39,6 +42,29 @@ QNetworkRequest foresporsel(const QString& adresse) {
   f.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
   return f;
 }
+
+// A body that can be read once. Qt sends a request again by itself when the connection closes
+// before an answer came; for a POST that did its work at the server that would do it twice. Qt
+// cannot rewind this body, so such a request ends in a failure instead.
+class EngangsKropp : public QIODevice {
+ public:
+  explicit EngangsKropp(QByteArray data) : data_(std::move(data)) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+  [[nodiscard]] bool isSequential() const override { return true; }
+  [[nodiscard]] qint64 bytesAvailable() const override { return data_.size() - lest_; }
+
+ protected:
+  qint64 readData(char* ut, qint64 maks) override {
+    const qint64 n = std::min(maks, data_.size() - lest_);
+    std::memcpy(ut, data_.constData() + lest_, static_cast<std::size_t>(n));
+    lest_ += n;
+    return n;
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  QByteArray data_;
+  qint64 lest_ = 0;
+};
 
 // The port, with the scheme's own when the address names none.
 int port(const QUrl& url) {
@@ -88,7 +114,13 @@ HttpSvar Http::post(const QString& adresse, const QByteArray& innholdstype, cons
   if (auto nei = avvis(adresse)) return *nei;
   QNetworkRequest f = foresporsel(adresse);
   f.setHeader(QNetworkRequest::ContentTypeHeader, innholdstype);
-  return kjor(nett_->post(f, kropp), QString());
+  f.setHeader(QNetworkRequest::ContentLengthHeader, kropp.size());
+  // Unbuffered, so that Qt holds no copy it could send again.
+  f.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+  auto* data = new EngangsKropp(kropp);
+  QNetworkReply* svar = nett_->post(f, data);
+  data->setParent(svar);
+  return kjor(svar, QString());
 }
 
 void Http::avbryt() {

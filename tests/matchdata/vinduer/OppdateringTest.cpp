@@ -135,7 +135,7 @@ TEST(Oppdatering, AFailedStatisticsDownloadKeepsTableAndCouponFile) {
 // by their own readers before they take the old ones' place; the files in use stay, the temporary
 // ones go, and the player is told why.
 TEST(Oppdatering, ADownloadItsReaderRefusesReplacesNothing) {
-  const std::string sida = "<html><body><h1>Sidan kunde inte visas</h1></body></html>\r\n";
+  const std::string sida = "<html><body><h1>Sidan kunde inte hittas.</h1></body></html>\r\n\n";
   const std::string standin = lesFil(kilde() / "tools" / "server" / "filer" / "sverige" / "rekkoravia" / "stpfull.dbf");
   const auto tal = [&standin](std::size_t fran, std::size_t bytes) {
     std::size_t v = 0;
