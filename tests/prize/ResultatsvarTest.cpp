@@ -78,17 +78,15 @@ TEST(Resultatsvar, TheResultFormGivesTheSameFields) {
 
 // The team names are shown and may be stored in the settings as the coupon's teams: a text that
 // is no short name (a line break that would write settings keys of its own, markup) is not taken
-// and the reply counts as faulty. A letter Windows-1252 lacks arrives as '?' and is a name.
+// and the reply counts as faulty. A letter Windows-1252 lacks may arrive as '?' and is a name.
 TEST(Resultatsvar, TeamNamesThatAreNoNamesAreNotTaken) {
   const struct {
     std::string beskrivelse;  // as the reply writes it, JSON escapes included
     std::string hjemme, borte;
     bool feil;
   } fall[] = {
-      {"Fenerbahçe-Beşiktaş",
-       "Fenerbah\xE7"
-       "e",
-       "Be?ikta?", false},
+      {"Fenerbahçe-Beşiktaş", platform::tilCp1252("Fenerbahçe"), platform::tilCp1252("Beşiktaş"), false},
+      {"Be?ikta?-Leeds", "Be?ikta?", "Leeds", false},
       {"Sheffield U-Nott'm Forest", "Sheffield U", "Nott'm Forest", false},
       {"Brighton & Hove-St. Pauli", "Brighton & Hove", "St. Pauli", false},
       {"Leeds-Derby\r\n[Lag]\r\nH1=X", "Leeds", "", true},
