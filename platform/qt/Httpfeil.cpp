@@ -8,6 +8,8 @@ std::string feilmelding(const HttpSvar& svar) {
     case HttpFeil::IkkeKonfigurert: return "Ingen server är inställd för den här tjänsten.";
     case HttpFeil::Tilkobling:
       return "Det går inte att ansluta till servern. Kontrollera att du är ansluten till Internet.";
+    case HttpFeil::Brutt:
+      return "Förbindelsen med servern bröts. Kontrollera om det du skickade kom fram innan du försöker igen.";
     case HttpFeil::UgyldigVert: return "Servern kunde inte hittas. Kontrollera att du är ansluten till Internet.";
     case HttpFeil::Tidsavbrudd: return "Servern svarade inte i tid. Försök igen senare.";
     case HttpFeil::Avbrutt: return "Överföringen avbröts.";

@@ -176,13 +176,16 @@ TEST_F(Innlevering, RefusedAnswersAndNoAnswer) {
 }
 
 // Each failed try is told in Swedish, by the kind of failure, never in the network layer's words.
+// Only a connection that never got through is tried again: a server that answered may have taken
+// the rows, so its error is told once.
 TEST_F(Innlevering, FailedTriesAreToldInSwedish) {
   const struct {
     const char* fall;
     std::string text;
+    std::size_t forsok;
   } tilfeller[] = {
-      {"ingen server", "Det går inte att ansluta till servern. Kontrollera att du är ansluten till Internet."},
-      {"status 500", "Servern svarade med ett fel (HTTP 500). Försök igen senare."},
+      {"ingen server", "Det går inte att ansluta till servern. Kontrollera att du är ansluten till Internet.", 10},
+      {"status 500", "Servern svarade med ett fel (HTTP 500). Försök igen senare.", 1},
   };
   for (const auto& t : tilfeller) {
     SCOPED_TRACE(t.fall);
@@ -196,7 +199,7 @@ TEST_F(Innlevering, FailedTriesAreToldInSwedish) {
     Visning vis;
     svar(vis);
     v.sidefelt(3);
-    EXPECT_EQ(meldinger(), std::vector<std::string>(10, t.text));
+    EXPECT_EQ(meldinger(), std::vector<std::string>(t.forsok, t.text));
     platform::IniFil(v.mappe() / "Inifiler" / "WebIni.ini").skrivTekst("Server", "Relay", server.adresse());
   }
 }
