@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 
+#include "Blandkoder.h"
 #include "Matrisekoder.h"
 
 namespace engine {
@@ -104,6 +105,9 @@ std::vector<Del> deler() {
     d.push_back({ternar ? m.lengde : 0, ternar ? 0 : m.lengde, m.radius, m.antall(),
                  [&m] { return lagMatrisekode(m); }});
   }
+  for (const Blandkode& b : blandkoder())
+    d.push_back({b.ternare, b.binare, b.radius, static_cast<std::int64_t>(b.ord.size()),
+                 [&b] { return lagBlandkode(b); }});
   // Constant words: a word of n symbols repeats one of them at least ceil(n / q) times.
   for (int n = 2; n <= kMaks; ++n) {
     d.push_back({n, 0, n - (n + 2) / 3, 3, [n] { return konstant(n, 0, 3); }});
@@ -251,6 +255,17 @@ Dekkekode lag(int ternare, int binare, int radius) {
 std::int64_t dekkekodeStorrelse(int ternare, int binare, int radius) { return plan().antall[ternare][binare][radius]; }
 
 Dekkekode lagMatrisekode(const Matrisekode& kode) { return syndromkode(kode.grunntall, kode.kolonner, kode.syndromer); }
+
+Dekkekode lagBlandkode(const Blandkode& kode) {
+  Dekkekode k{kode.ternare, kode.binare, {}};
+  for (std::int32_t n : kode.ord)
+    for (int i = 0; i < kode.ternare + kode.binare; ++i) {
+      const int q = i < kode.ternare ? 3 : 2;
+      k.ord.push_back(static_cast<std::uint8_t>(n % q));
+      n /= q;
+    }
+  return k;
+}
 
 Dekkekode lagDekkekode(int ternare, int binare, int radius) { return lag(ternare, binare, radius); }
 

@@ -2,10 +2,11 @@
 // Covering codes of whole product spaces: words over f ternary and h binary coordinates such that
 // every word of the space lies within a radius of one of them. Built from known pieces (the
 // ternary Hamming codes of length 4 and 13, the ternary Golay code of length 11, the binary
-// Hamming code of length 7, the ternary and binary codes of the matrix method's table, constant
-// words, single coordinates) by direct sums with the radius split between the parts and by the
-// code of a larger space mapped into the space it holds (a full coordinate's code where the space
-// has a half coordinate, a coordinate more), choosing the construction with the fewest words.
+// Hamming code of length 7, the ternary and binary codes of the matrix method's table, the searched
+// mixed codes of their own table, constant words, single coordinates) by direct sums with the
+// radius split between the parts and by the code of a larger space mapped into the space it holds
+// (a full coordinate's code where the space has a half coordinate, a coordinate more), choosing
+// the construction with the fewest words.
 #include <cstdint>
 #include <vector>
 
@@ -28,7 +29,11 @@ std::int64_t dekkekodeStorrelse(int ternare, int binare, int radius);
 Dekkekode lagDekkekode(int ternare, int binare, int radius);
 
 struct Matrisekode;
-// The words of a table code (Matrisekoder.h), all coordinates ternary.
+// The words of a table code (Matrisekoder.h), all coordinates ternary or all binary.
 Dekkekode lagMatrisekode(const Matrisekode& kode);
+
+struct Blandkode;
+// The words of a mixed table code (Blandkoder.h).
+Dekkekode lagBlandkode(const Blandkode& kode);
 
 }  // namespace engine

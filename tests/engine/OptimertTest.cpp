@@ -12,6 +12,7 @@
 #include "Dekkehjelp.h"
 #include "GarantiHjelp.h"
 #include "engine/Beregn.h"
+#include "engine/Blandkoder.h"
 #include "engine/Dekkekoder.h"
 #include "engine/Garanti.h"
 #include "engine/Matrisekoder.h"
@@ -152,6 +153,27 @@ TEST(Matrisekoder, EveryTableCodeCoversItsSpace) {
     EXPECT_EQ(static_cast<std::int64_t>(kode.antall()), m.antall());
     EXPECT_LE(dekkekodeStorrelse(q == 3 ? m.lengde : 0, q == 2 ? m.lengde : 0, m.radius), m.antall());
     EXPECT_TRUE(dekkerRommet(kode, m.radius));
+  }
+}
+
+// Every mixed table code: its words lie in its space and differ, and the words the engine builds
+// from them cover the whole space word by word.
+TEST(Blandkoder, EveryTableCodeCoversItsSpace) {
+  ASSERT_FALSE(blandkoder().empty());
+  for (const Blandkode& b : blandkoder()) {
+    SCOPED_TRACE(std::to_string(b.ternare) + " hele " + std::to_string(b.binare) + " halve radius " +
+                 std::to_string(b.radius));
+    std::int64_t rom = 1;
+    for (int i = 0; i < b.ternare + b.binare; ++i) rom *= i < b.ternare ? 3 : 2;
+    std::vector<std::int32_t> ord = b.ord;
+    std::sort(ord.begin(), ord.end());
+    EXPECT_EQ(std::adjacent_find(ord.begin(), ord.end()), ord.end());
+    EXPECT_GE(ord.front(), 0);
+    EXPECT_LT(ord.back(), rom);
+    const Dekkekode kode = lagBlandkode(b);
+    EXPECT_EQ(kode.antall(), b.ord.size());
+    EXPECT_LE(dekkekodeStorrelse(b.ternare, b.binare, b.radius), static_cast<std::int64_t>(b.ord.size()));
+    EXPECT_TRUE(dekkerRommet(kode, b.radius));
   }
 }
 
@@ -300,6 +322,7 @@ TEST(OptimertGaranti, MixedFramesPlayNoMoreThanTheConstructions) {
       {9, 2, 11, 729},   // the same with two half guards
       {10, 1, 10, 270},  // the code of 11 full guards at 10 right
       {3, 1, 12, 9},     // the ternary Hamming code of length 4
+      {2, 9, 11, 96},    // no more than 3 full + 8 half guards, which map into it, play
   };
   for (const auto& t : tilfeller) {
     SCOPED_TRACE(std::to_string(t.hele) + " hele " + std::to_string(t.halve) + " halve nivå " +
@@ -313,6 +336,32 @@ TEST(OptimertGaranti, MixedFramesPlayNoMoreThanTheConstructions) {
     const Optimeringsresultat r = OptimertGaranti(o.k, liste, t.nivaa, 20, 100, {1'000'000});
     EXPECT_LE(r.rader, t.hoyst);
     EXPECT_LE(r.rader, dekkekodeStorrelse(t.hele, t.halve, 13 - t.nivaa));
+    sjekkLofte(alle, liste, t.nivaa, r);
+  }
+}
+
+// The reduced systems of Svenska Spel's brochure for Stryktipset (full guards, half guards, rows,
+// guarantee): the whole frame plays no more rows than the published system.
+TEST(OptimertGaranti, PublishedReducedSystemsPlayNoMoreRows) {
+  struct Tilfelle {
+    int hele, halve, nivaa;
+    std::int64_t publisert;
+  };
+  const Tilfelle tilfeller[] = {
+      {6, 3, 11, 72},
+      {4, 6, 11, 72},
+      {9, 0, 11, 222},
+  };
+  for (const auto& t : tilfeller) {
+    SCOPED_TRACE("R " + std::to_string(t.hele) + "-" + std::to_string(t.halve) + "-" + std::to_string(t.publisert));
+    std::vector<std::string> ramme(kKamper, "1");
+    for (int m = 0; m < t.hele; ++m) ramme[static_cast<std::size_t>(m)] = "1X2";
+    for (int m = t.hele; m < t.hele + t.halve; ++m) ramme[static_cast<std::size_t>(m)] = "X2";
+    const Rekkeliste alle = testhjelp::rader(ramme);
+    Rekkeliste liste = alle;
+    Opptak o;
+    const Optimeringsresultat r = OptimertGaranti(o.k, liste, t.nivaa, 20, 100);
+    EXPECT_LE(r.rader, t.publisert);
     sjekkLofte(alle, liste, t.nivaa, r);
   }
 }
