@@ -8,9 +8,9 @@
 // C has |T| * 2^(h - k) words and the search runs on the (t, Hb), where changing a half guard adds
 // its column of H. A tabu search with weights on the uncovered points moves one point of T at a
 // time into the radius of an uncovered one, for at most `moves` moves (default 10^5) per H, and
-// draws a new H (up to 50) when it fails. Every draw comes from a fixed seed, so the same command
-// gives the same code. The code goes into the table when the table has none for the space and
-// radius or one of more words.
+// draws a new H (up to 50) when it fails; binary columns given after the moves fix H2. Every draw
+// comes from a fixed seed, so the same command gives the same code. The code goes into the table
+// when the table has none for the space and radius or one of more words.
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
@@ -319,8 +319,8 @@ int flett(const std::string& fil, int f, int h, int radius, const std::vector<st
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 6 && argc != 8 && argc != 9) {
-    std::cerr << "bruk: blandkoder TABELL f h R M [k3 k2 [trekk]]\n";
+  if (argc != 6 && argc != 8 && argc < 9) {
+    std::cerr << "bruk: blandkoder TABELL f h R M [k3 k2 [trekk [H2:s kolonner]]]\n";
     return 2;
   }
   const int f = std::stoi(argv[2]);
@@ -336,10 +336,17 @@ int main(int argc, char** argv) {
     std::cerr << "M må vara en multipel av 3^(f - k3) * 2^(h - k2)\n";
     return 2;
   }
+  std::vector<int> gitt;
+  for (int i = 9; i < argc; ++i) gitt.push_back(std::stoi(argv[i]));
+  if (argc > 9 && static_cast<int>(gitt.size()) != h) {
+    std::cerr << "H2 har h kolonner\n";
+    return 2;
+  }
   Trekk t;
   for (int forsok = 0; forsok < (k3 == f && k2 == h ? 1 : kForsokH); ++forsok) {
     const Matrise h3 = trekkMatrise(3, f, k3, t);
-    const Matrise h2 = trekkMatrise(2, h, k2, t);
+    Matrise h2 = trekkMatrise(2, h, k2, t);
+    if (argc > 9) h2.kolonner.assign(std::begin(gitt), std::end(gitt));
     const Rom rom = lagRom(h3, h2, radius);
     Sok sok(rom, m / per, t);
     if (sok.kjor(trekk)) return flett(argv[1], f, h, radius, ord(rom, h3, h2, sok.punkter()));
