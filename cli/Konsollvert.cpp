@@ -35,9 +35,9 @@ void Konsollvert::melding(std::string_view tittel, std::string_view tekst) {
   std::cerr << tittel << ": " << tekst << '\n';
 }
 
-bool Konsollvert::pass(const std::function<void()>& beregn) {
+void Konsollvert::pass(std::function<void()> beregn, std::function<void(bool levende)> videre) {
   beregn();
-  return true;
+  videre(true);
 }
 
 std::int64_t Konsollvert::spillFor(std::int64_t systemrekker, std::int64_t /*forslag*/) {

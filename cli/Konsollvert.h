@@ -27,7 +27,7 @@ class Konsollvert : public tjeneste::Prisvert, public tjeneste::Kroker {
 
   void tilRecord() override;
   void melding(std::string_view tittel, std::string_view tekst) override;
-  bool pass(const std::function<void()>& beregn) override;
+  void pass(std::function<void()> beregn, std::function<void(bool levende)> videre) override;
   std::int64_t spillFor(std::int64_t systemrekker, std::int64_t forslag) override;
 
  private:

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -79,9 +80,12 @@ void Meldingskroker::melding(std::string_view tittel, std::string_view tekst) {
 }
 
 Framdrift::Framdrift(QWidget* hovedvindu, engine::Motor& motor, const QString& tittel, Timeglass& timeglass)
-    : Meldingskroker(motor, timeglass), hoved_(hovedvindu) {
-  // A top-level window of the host, so disabling the main window leaves it working.
-  vindu_ = new TForm9(hovedvindu->window(), tittel, motor.Avbryt);
+    : Meldingskroker(motor, timeglass),
+      hoved_(hovedvindu),
+      // A top-level window of the host, so disabling the main window leaves it working.
+      vindu_(new TForm9(hovedvindu->window(), tittel, motor.Avbryt)),
+      vindustraad_(QThread::currentThread()),
+      maaler_(vindu_->maaler()) {
   // Centred over the main window.
   const QRect over = QRect(hovedvindu->mapToGlobal(QPoint(0, 0)), hovedvindu->size());
   vindu_->move(over.center() - QPoint(vindu_->width() / 2, vindu_->height() / 2));
@@ -103,10 +107,36 @@ Framdrift::~Framdrift() {
   if (hoved_) hoved_->setEnabled(true);
 }
 
-void Framdrift::pump() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+bool Framdrift::paaVindustraaden() const { return QThread::currentThread() == vindustraad_; }
+
+// Work on the window's thread keeps it painting and "Avbryt" working; a worker needs nothing.
+void Framdrift::pump() {
+  if (paaVindustraaden()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void Framdrift::gauge(int prosent) {
-  if (vindu_) vindu_->maaler()->setValue(std::clamp(prosent, 0, 100));
+  // The window outlives the work, so the queued call always finds the gauge.
+  QMetaObject::invokeMethod(
+      maaler_, [m = maaler_, p = std::clamp(prosent, 0, 100)] { m->setValue(p); }, Qt::AutoConnection);
+}
+
+void Framdrift::melding(std::string_view tittel, std::string_view tekst) {
+  if (paaVindustraaden()) {
+    Meldingskroker::melding(tittel, tekst);
+    return;
+  }
+  // A message box belongs to the window's thread: it shows when the work is done.
+  const std::lock_guard laas(holdtLaas_);
+  holdt_.emplace_back(tittel, tekst);
+}
+
+void Framdrift::visHoldteMeldinger() {
+  std::vector<std::pair<std::string, std::string>> meldinger;
+  {
+    const std::lock_guard laas(holdtLaas_);
+    meldinger.swap(holdt_);
+  }
+  for (const auto& [tittel, tekst] : meldinger) Meldingskroker::melding(tittel, tekst);
 }
 
 }  // namespace kovanta

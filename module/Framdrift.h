@@ -1,11 +1,16 @@
 #pragma once
 // The progress window TForm9 ("Beräknar", and "Bygger garanti..." for the guarantee figures) and
 // the frame around a long piece of engine work: main window disabled, progress window shown, the
-// main window's 2000 ms timer moving the gauge, and the engine's hooks pumping window messages so
-// the window repaints and "Avbryt" works.
+// main window's 2000 ms timer moving the gauge, and the engine's hooks. The work may run on another
+// thread (Bakgrunnspass.h): its gauge then reaches the window as a queued call, and its messages
+// wait until visHoldteMeldinger() on the window's thread.
 #include <QPointer>
 #include <QWidget>
 #include <atomic>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Motor.h"
 #include "platform/qt/Venting.h"
@@ -13,6 +18,7 @@
 
 class QProgressBar;
 class QPushButton;
+class QThread;
 class QTimer;
 
 namespace kovanta {
@@ -66,13 +72,22 @@ class Framdrift : public Meldingskroker {
 
   void pump() override;
   void gauge(int prosent) override;
+  void melding(std::string_view tittel, std::string_view tekst) override;
+  // Shows, in order, the messages the work sent from another thread.
+  void visHoldteMeldinger();
 
   [[nodiscard]] TForm9* vindu() const { return vindu_; }
 
  private:
+  [[nodiscard]] bool paaVindustraaden() const;
+
   platform::Ventevakt venter_;
   QPointer<QWidget> hoved_;
   QPointer<TForm9> vindu_;
+  QThread* const vindustraad_;
+  QProgressBar* const maaler_;  // for the worker, which may not touch the window's guard
+  std::mutex holdtLaas_;
+  std::vector<std::pair<std::string, std::string>> holdt_;
   QPointer<QTimer> timer_;
 };
 

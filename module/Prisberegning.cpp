@@ -1,8 +1,10 @@
 #include "Prisberegning.h"
 
 #include <QPointer>
+#include <optional>
 
 #include "Automat.h"
+#include "Bakgrunnspass.h"
 #include "Dialogkjoring.h"
 #include "Form1.h"
 #include "Framdrift.h"
@@ -12,31 +14,32 @@
 #include "Prisfigurer.h"
 #include "platform/KovantaIni.h"
 #include "platform/qt/UiTjenester.h"
+#include "platform/qt/Venting.h"
 #include "tjeneste/Prisberegning.h"
 
 namespace kovanta {
 namespace {
 
-// The main window as the caller of the price computation: its grids are the view of the record,
-// each pass runs under the progress window "Beräknar" with the busy mark, the price fit is the
-// dialog "Systempris", and messages show with the normal cursor.
-class Vindusvert : public tjeneste::Prisvert {
+// One price computation of the main window, from the click to the figures: the hourglass and the
+// module's wait throughout, each pass on a worker under the progress window "Beräknar" with the busy
+// mark, the price fit as the dialog "Systempris", messages with the normal cursor. A child of the
+// window: a window that goes takes it along, and the computation ends there.
+class Prisflyt : public QObject, public tjeneste::Prisvert {
  public:
-  Vindusvert(TForm1& form, engine::Motor& motor, Timeglass& timeglass)
-      : form_(&form), motor_(motor), timeglass_(timeglass), meldinger_(motor, timeglass) {}
+  Prisflyt(TForm1& form, engine::Motor& motor)
+      : QObject(&form), form_(&form), motor_(motor), meldinger_(motor, timeglass_) {}
 
   void tilRecord() override { form_->OppdaterRec(); }
   void fraRecord() override { form_->HentRec(); }
   void melding(std::string_view tittel, std::string_view tekst) override { meldinger_.melding(tittel, tekst); }
 
-  bool pass(const std::function<void()>& beregn) override {
-    {
-      Framdrift framdrift(form_, motor_, QStringLiteral("Beräknar"), timeglass_);
-      Opptattvakt opptatt(motor_);
-      beregn();
-    }
-    // A window closed under the pass has nothing left to show a result in.
-    return !form_.isNull();
+  void pass(std::function<void()> beregn, std::function<void(bool levende)> videre) override {
+    opptatt_.emplace(motor_);
+    pass_.reset(new Bakgrunnspass(form_, motor_, QStringLiteral("Beräknar"), timeglass_, std::move(beregn),
+                                  [this, videre = std::move(videre)] {
+                                    opptatt_.reset();
+                                    videre(!form_.isNull());
+                                  }));
   }
 
   std::int64_t spillFor(std::int64_t systemrekker, std::int64_t forslag) override {
@@ -47,11 +50,36 @@ class Vindusvert : public tjeneste::Prisvert {
     return automat.Tag();
   }
 
+  // The figures into the window; the computation's frame goes after.
+  void ferdig(const tjeneste::Prisresultat& resultat) {
+    deleteLater();
+    TForm1& form = *form_;
+    switch (resultat.utfall) {
+      case tjeneste::Prisutfall::Beregnet:
+        form.visPris(resultat.tall.vinstgaranti);
+        form.buttons();
+        break;
+      case tjeneste::Prisutfall::IngenSystemrader:
+        timeglass_.vis(false);
+        platform::ui().obs(kIngenSystemrader);
+        form.buttons();
+        break;
+      case tjeneste::Prisutfall::Avbrutt:
+      case tjeneste::Prisutfall::Feil:
+        // No usable result: the player must compute again.
+        form.endring();
+        break;
+    }
+  }
+
  private:
   QPointer<TForm1> form_;
   engine::Motor& motor_;
-  Timeglass& timeglass_;
+  const platform::Ventevakt venter_;
+  Timeglass timeglass_;
   Meldingskroker meldinger_;  // also the engine's hooks between the passes
+  std::optional<Opptattvakt> opptatt_;
+  Bakgrunnspasseier pass_;  // last: it goes first, before the hooks it stands on
 };
 
 }  // namespace
@@ -59,34 +87,13 @@ class Vindusvert : public tjeneste::Prisvert {
 void SpeedButton1Click(TForm1& form) {
   engine::Motor& motor = modul().motor;
   if (motor.Opptatt) return;
-  Timeglass timeglass;
-  QPointer<TForm1> vindu(&form);
   form.fokusGarantivalg();
   settGarantiBeregnet(false);
   motor.optimering.innsats = platform::kovanta::optimeringsinnsats(platform::kovantaIni(),
                                                                    engine::Optimeringsoppsett{}.innsats);
-  tjeneste::Prisresultat resultat;
-  {
-    Vindusvert vert(form, motor, timeglass);
-    resultat = tjeneste::beregnPris(motor, form.prisinndata(), vert);
-  }
-  if (!vindu) return;
-  switch (resultat.utfall) {
-    case tjeneste::Prisutfall::Beregnet:
-      form.visPris(resultat.tall.vinstgaranti);
-      form.buttons();
-      break;
-    case tjeneste::Prisutfall::IngenSystemrader:
-      timeglass.vis(false);
-      platform::ui().obs(kIngenSystemrader);
-      form.buttons();
-      break;
-    case tjeneste::Prisutfall::Avbrutt:
-    case tjeneste::Prisutfall::Feil:
-      // No usable result: the player must compute again.
-      form.endring();
-      break;
-  }
+  auto* flyt = new Prisflyt(form, motor);
+  tjeneste::beregnPris(motor, form.prisinndata(), *flyt,
+                       [flyt](const tjeneste::Prisresultat& resultat) { flyt->ferdig(resultat); });
 }
 
 }  // namespace kovanta

@@ -1,8 +1,11 @@
 #include "Prisberegning.h"
 
 #include <exception>
+#include <memory>
 #include <new>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "Meldinger.h"
 #include "engine/Beregn.h"
@@ -11,56 +14,126 @@
 namespace tjeneste {
 namespace {
 
-// One engine pass; false when it was cancelled or the caller went away.
-bool kjorPass(engine::Motor& motor, Prisvert& vert) {
-  return vert.pass([&motor] { engine::BeregnSystem(motor); }) && !motor.Avbryt;
-}
-
 Pristall tall(const engine::Motor& motor, int vinstgaranti) {
   const engine::SystemRec& sys = motor.sys;
   return {sys.AntallRekker, sys.Systemrekker, motor.TotalRekker, sys.Kuponger,
           sys.SpillFor,     sys.RedProsent,   vinstgaranti,      motor.Undregrans};
 }
 
-Prisresultat beregn(engine::Motor& motor, const Prisinndata& inn, Prisvert& vert) {
-  engine::SystemRec& sys = motor.sys;
-  sys.RedProsent = 100;
-  vert.tilRecord();
-  if (inn.panel.utgang >= 1 && inn.panel.utgang <= engine::kUtganger) {
-    auto& tegn = sys.Utgang[inn.panel.utgang - 1].Tegn;
-    for (int m = 0; m < engine::kKamper; ++m)
-      for (int s = 0; s < 3; ++s) tegn[m][s] = inn.panel.merket[m][s] ? 1 : 0;
+// One computation's steps, kept alive by the continuations that are waiting for a pass.
+class Flyt : public std::enable_shared_from_this<Flyt> {
+ public:
+  Flyt(engine::Motor& motor, const Prisinndata& inn, Prisvert& vert, std::function<void(const Prisresultat&)> ferdig)
+      : motor_(motor), inn_(inn), vert_(vert), ferdig_(std::move(ferdig)) {}
+
+  void start() {
+    trygt([this] { forberedt(); });
   }
-  for (int n = engine::tomUtgang(motor); n > 0; --n) vert.melding(kObs, kTomUtgangTekst);
-  vert.fraRecord();
-  vert.tilRecord();
 
-  motor.Avbryt = false;
-  if (!kjorPass(motor, vert)) return {Prisutfall::Avbrutt, {}, {}};
-  vert.tilRecord();
-  engine::startSpillFor(sys);
-  if (sys.Systemrekker == 0) return {Prisutfall::IngenSystemrader, tall(motor, 0), motor.rekkeliste};
+ private:
+  using Steg = void (Flyt::*)();
 
-  const std::int64_t systemrekker = sys.Systemrekker;
-  const std::int64_t spillFor = vert.spillFor(systemrekker, sys.SpillFor);
-  engine::settPris(sys, spillFor, inn.garantiValg);
-  // Fewer rows than the system has: the pass again, now ending with the random reduction.
-  if (engine::andrePassTrengs(sys) && !kjorPass(motor, vert)) return {Prisutfall::Avbrutt, {}, {}};
-  vert.tilRecord();
-  return {Prisutfall::Beregnet, tall(motor, engine::spillProsent(spillFor, systemrekker)), motor.rekkeliste};
-}
+  // The view into the record, the empty base rows cleared, then the first pass.
+  void forberedt() {
+    engine::SystemRec& sys = motor_.sys;
+    sys.RedProsent = 100;
+    vert_.tilRecord();
+    if (inn_.panel.utgang >= 1 && inn_.panel.utgang <= engine::kUtganger) {
+      auto& tegn = sys.Utgang[inn_.panel.utgang - 1].Tegn;
+      for (int m = 0; m < engine::kKamper; ++m)
+        for (int s = 0; s < 3; ++s) tegn[m][s] = inn_.panel.merket[m][s] ? 1 : 0;
+    }
+    for (int n = engine::tomUtgang(motor_); n > 0; --n) vert_.melding(kObs, kTomUtgangTekst);
+    vert_.fraRecord();
+    vert_.tilRecord();
+    motor_.Avbryt = false;
+    pass(&Flyt::forstePassFerdig);
+  }
+
+  // The price fit, and the second pass when fewer rows are played than the system has.
+  void forstePassFerdig() {
+    engine::SystemRec& sys = motor_.sys;
+    vert_.tilRecord();
+    engine::startSpillFor(sys);
+    if (sys.Systemrekker == 0) {
+      slutt({Prisutfall::IngenSystemrader, tall(motor_, 0), motor_.rekkeliste});
+      return;
+    }
+    systemrekker_ = sys.Systemrekker;
+    spillFor_ = vert_.spillFor(systemrekker_, sys.SpillFor);
+    engine::settPris(sys, spillFor_, inn_.garantiValg);
+    if (engine::andrePassTrengs(sys))
+      pass(&Flyt::beregnet);
+    else
+      beregnet();
+  }
+
+  void beregnet() {
+    vert_.tilRecord();
+    slutt({Prisutfall::Beregnet, tall(motor_, engine::spillProsent(spillFor_, systemrekker_)), motor_.rekkeliste});
+  }
+
+  // One engine pass, then `videre` unless it was cancelled or the caller went away. The pass's own
+  // failure is carried back to this thread and reported like any other.
+  void pass(Steg videre) {
+    auto selv = shared_from_this();
+    vert_.pass(
+        [selv] {
+          try {
+            engine::BeregnSystem(selv->motor_);
+          } catch (...) {
+            selv->passfeil_ = std::current_exception();
+          }
+        },
+        [selv, videre](bool levende) {
+          selv->trygt([&selv, videre, levende] {
+            if (selv->passfeil_) std::rethrow_exception(std::exchange(selv->passfeil_, nullptr));
+            if (!levende || selv->motor_.Avbryt) {
+              selv->slutt({Prisutfall::Avbrutt, {}, {}});
+              return;
+            }
+            ((*selv).*videre)();
+          });
+        });
+  }
+
+  void trygt(const std::function<void()>& steg) {
+    try {
+      steg();
+      return;
+    } catch (const std::bad_alloc&) {
+      vert_.melding(kFel, kMinnetTekst);
+    } catch (const std::exception& e) {
+      vert_.melding(kFel, std::string(kIkkeFullfortTekst) + e.what());
+    }
+    slutt({Prisutfall::Feil, {}, {}});
+  }
+
+  void slutt(const Prisresultat& resultat) {
+    if (auto ferdig = std::exchange(ferdig_, nullptr)) ferdig(resultat);
+  }
+
+  engine::Motor& motor_;
+  const Prisinndata inn_;
+  Prisvert& vert_;
+  std::function<void(const Prisresultat&)> ferdig_;
+  std::exception_ptr passfeil_;
+  std::int64_t systemrekker_ = 0;
+  std::int64_t spillFor_ = 0;
+};
 
 }  // namespace
 
+void beregnPris(engine::Motor& motor, const Prisinndata& inn, Prisvert& vert,
+                std::function<void(const Prisresultat&)> ferdig) {
+  std::make_shared<Flyt>(motor, inn, vert, std::move(ferdig))->start();
+}
+
 Prisresultat beregnPris(engine::Motor& motor, const Prisinndata& inn, Prisvert& vert) {
-  try {
-    return beregn(motor, inn, vert);
-  } catch (const std::bad_alloc&) {
-    vert.melding(kFel, kMinnetTekst);
-  } catch (const std::exception& e) {
-    vert.melding(kFel, std::string(kIkkeFullfortTekst) + e.what());
-  }
-  return {Prisutfall::Feil, {}, {}};
+  std::optional<Prisresultat> resultat;
+  beregnPris(motor, inn, vert, [&resultat](const Prisresultat& r) { resultat = r; });
+  if (!resultat) throw std::logic_error("a pass of a synchronous price computation did not end in the call");
+  return *resultat;
 }
 
 }  // namespace tjeneste

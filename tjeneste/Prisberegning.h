@@ -2,7 +2,9 @@
 // "Beregn pris" without a window: the caller's view into the record, the empty base rows cleared,
 // the engine pass, the price fit and, when fewer rows are played than the system has, the second
 // pass with the random reduction. The main window and the command-line tool both run it; what
-// differs between them comes in as values and through the caller's Prisvert.
+// differs between them comes in as values and through the caller's Prisvert. The computation is a
+// chain of steps: each engine pass ends when the caller says so, which the window does from its
+// event loop once a worker thread is done, and the tool at once.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -27,8 +29,9 @@ struct Prisinndata {
 };
 
 // What the caller of a price computation supplies. The hooks on the motor (engine::Kroker) are the
-// caller's too: they carry progress, the message pump, and the engine's notices (tjeneste::Kroker
-// words them); "Avbryt" is the motor's flag.
+// caller's too: they carry progress and the engine's notices (tjeneste::Kroker words them);
+// "Avbryt" is the motor's flag. Every call but `beregn` comes on the thread that started the
+// computation.
 class Prisvert {
  public:
   virtual ~Prisvert() = default;
@@ -38,9 +41,10 @@ class Prisvert {
   virtual void fraRecord() {}
   // A message to the player, as the caption and text of a message box.
   virtual void melding(std::string_view tittel, std::string_view tekst) = 0;
-  // Runs one engine pass (`beregn`) in the caller's frame: progress window, busy mark. False when
+  // Runs one engine pass (`beregn`, on any one thread; it throws nothing) in the caller's frame:
+  // progress window, busy mark; then calls `videre` once, on the starting thread, with false when
   // the caller is gone after it (the window closed under the pass): nothing more is asked of it.
-  virtual bool pass(const std::function<void()>& beregn) = 0;
+  virtual void pass(std::function<void()> beregn, std::function<void(bool levende)> videre) = 0;
   // The price fit: how many of the `systemrekker` rows to play for, offered at `forslag`; the
   // answer is confirmed (engine::bekreftSpillFor), the player told of a raise to the minimum.
   virtual std::int64_t spillFor(std::int64_t systemrekker, std::int64_t forslag) = 0;
@@ -74,8 +78,13 @@ struct Prisresultat {
   std::span<const engine::RekkeNode> rader;
 };
 
-// Runs the price computation on motor.sys. RedProsent starts at 100, so the first pass never
-// reduces at random; "Avbryt" is cleared first.
+// Runs the price computation on motor.sys and hands its result to `ferdig`, once, when the last step
+// is done. RedProsent starts at 100, so the first pass never reduces at random; "Avbryt" is cleared
+// first. `vert` must outlive the call of `ferdig`.
+void beregnPris(engine::Motor& motor, const Prisinndata& inn, Prisvert& vert,
+                std::function<void(const Prisresultat&)> ferdig);
+
+// The same for a caller whose passes call `videre` before pass() returns: the result at once.
 Prisresultat beregnPris(engine::Motor& motor, const Prisinndata& inn, Prisvert& vert);
 
 }  // namespace tjeneste

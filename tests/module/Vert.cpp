@@ -9,12 +9,14 @@
 #include <QTableWidget>
 #include <QTest>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "Filer.h"
 #include "module/Eksport.h"
 #include "module/Modul.h"
 #include "module/Nivaavelger.h"
 #include "module/Sidefelt.h"
+#include "platform/qt/Venting.h"
 
 namespace kovanta::test {
 
@@ -83,6 +85,9 @@ void Vert::skriv(const QString& navn, int rad, int kol, const QString& tekst) {
 void Vert::sidefelt(int omraade) {
   QWidget* flate = form()->sidefelt()->omraade(static_cast<Kommando>(omraade));
   QTest::mouseClick(flate, Qt::LeftButton, Qt::NoModifier, flate->rect().center());
+  // Long work goes on after the click returns; the command is done when the module stops waiting.
+  if (!QTest::qWaitFor([] { return !platform::ventetilstand().venter(); }, 120000))
+    throw std::runtime_error("the module still waits two minutes after a side bar command");
 }
 
 void Vert::niva(int nivaa) {

@@ -42,7 +42,7 @@ class Vert {
   void klikk(const QString& grid, int rad, int kol, Qt::MouseButton knapp = Qt::LeftButton);
   // Types a text into a cell and presses Enter.
   void skriv(const QString& grid, int rad, int kol, const QString& tekst);
-  // A click on a side-bar area (1..13).
+  // A click on a side-bar area (1..13), and the wait until the work it started is done.
   void sidefelt(int omraade);
   // A click on a level area (1 ENKEL, 2 MEDEL, 3 AVANCERAD).
   void niva(int nivaa);

@@ -20,9 +20,9 @@ class Stillevert : public tjeneste::Prisvert {
   void melding(std::string_view tittel, std::string_view tekst) override {
     meldinger.push_back(std::string(tittel) + ": " + std::string(tekst));
   }
-  bool pass(const std::function<void()>& beregn) override {
+  void pass(std::function<void()> beregn, std::function<void(bool levende)> videre) override {
     beregn();
-    return true;
+    videre(true);
   }
   std::int64_t spillFor(std::int64_t systemrekker, std::int64_t /*forslag*/) override { return systemrekker; }
 

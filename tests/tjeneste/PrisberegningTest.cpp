@@ -36,7 +36,7 @@ class Skriptvert : public tjeneste::Prisvert {
     logg.push_back("melding " + std::string(tittel));
     tekster.emplace_back(tekst);
   }
-  bool pass(const std::function<void()>& beregn) override {
+  void pass(std::function<void()> beregn, std::function<void(bool levende)> videre) override {
     const int nummer = ++passer;
     logg.push_back("pass " + std::to_string(nummer));
     if (nummer == avbrytIPass) motor_.Avbryt = true;
@@ -45,7 +45,7 @@ class Skriptvert : public tjeneste::Prisvert {
       throw std::runtime_error(feil);
     }
     beregn();
-    return nummer != borteEtterPass;
+    videre(nummer != borteEtterPass);
   }
   std::int64_t spillFor(std::int64_t systemrekker, std::int64_t forslag) override {
     logg.push_back("spillFor " + std::to_string(systemrekker) + " " + std::to_string(forslag));
