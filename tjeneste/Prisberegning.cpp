@@ -130,10 +130,11 @@ void beregnPris(engine::Motor& motor, const Prisinndata& inn, Prisvert& vert,
 }
 
 Prisresultat beregnPris(engine::Motor& motor, const Prisinndata& inn, Prisvert& vert) {
-  std::optional<Prisresultat> resultat;
-  beregnPris(motor, inn, vert, [&resultat](const Prisresultat& r) { resultat = r; });
-  if (!resultat) throw std::logic_error("a pass of a synchronous price computation did not end in the call");
-  return *resultat;
+  // Shared, so a pass that ends after all finds somewhere to leave its result.
+  auto resultat = std::make_shared<std::optional<Prisresultat>>();
+  beregnPris(motor, inn, vert, [resultat](const Prisresultat& r) { *resultat = r; });
+  if (!*resultat) throw std::logic_error("a pass of a synchronous price computation did not end in the call");
+  return **resultat;
 }
 
 }  // namespace tjeneste

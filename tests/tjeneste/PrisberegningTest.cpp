@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -22,7 +23,8 @@ namespace {
 using tjeneste::Prisutfall;
 
 // A caller that writes down every request, answers the price fit from a script and can cancel a
-// pass, leave after one, or fail inside one.
+// pass, leave after one, or fail inside one. With `senere` a pass runs on a thread of its own and
+// ends only at avslutt(), as the window's passes end from its event loop.
 class Skriptvert : public tjeneste::Prisvert {
  public:
   explicit Skriptvert(engine::Motor& motor) : motor_(motor) {}
@@ -44,8 +46,18 @@ class Skriptvert : public tjeneste::Prisvert {
       if (feil == "minne") throw std::bad_alloc();
       throw std::runtime_error(feil);
     }
-    beregn();
-    videre(nummer != borteEtterPass);
+    if (!senere) {
+      beregn();
+      videre(nummer != borteEtterPass);
+      return;
+    }
+    traad_ = std::thread(std::move(beregn));
+    ventende_ = [videre = std::move(videre), levende = nummer != borteEtterPass] { videre(levende); };
+  }
+  [[nodiscard]] bool venter() const { return static_cast<bool>(ventende_); }
+  void avslutt() {
+    traad_.join();
+    std::exchange(ventende_, nullptr)();
   }
   std::int64_t spillFor(std::int64_t systemrekker, std::int64_t forslag) override {
     logg.push_back("spillFor " + std::to_string(systemrekker) + " " + std::to_string(forslag));
@@ -57,6 +69,7 @@ class Skriptvert : public tjeneste::Prisvert {
   int borteEtterPass = 0;
   int feilIPass = 0;
   std::string feil;
+  bool senere = false;
 
   std::vector<std::string> logg;
   std::vector<std::string> tekster;
@@ -64,6 +77,8 @@ class Skriptvert : public tjeneste::Prisvert {
 
  private:
   engine::Motor& motor_;
+  std::thread traad_;
+  std::function<void()> ventende_;
 };
 
 using Ramme = std::vector<std::string>;
@@ -408,6 +423,46 @@ TEST_F(PrisberegningTest, FailureIsToldAndLeavesNoResult) {
     EXPECT_EQ(vert_->logg.back(), "melding Fel");
     EXPECT_EQ(vert_->tekster, std::vector<std::string>{t.tekst});
   }
+}
+
+// A pass that ends later, from another thread's work: nothing goes on until the caller hands the
+// end back, the result comes once after the last pass, and it is the result of passes that end at
+// once. The call that wants the result at once refuses such a caller.
+TEST_F(PrisberegningTest, PassesThatEndLaterGiveTheSameResultOnceTheLastEnds) {
+  nytt(k81);
+  vert_->svar = 40;
+  const tjeneste::Prisresultat straks = beregn();
+  const std::vector<std::string> loggStraks = vert_->logg;
+  const std::vector<engine::RekkeNode> raderStraks(straks.rader.begin(), straks.rader.end());
+
+  nytt(k81);
+  vert_->svar = 40;
+  vert_->senere = true;
+  std::vector<tjeneste::Prisresultat> resultater;
+  tjeneste::beregnPris(motor_, {}, *vert_, [&resultater](const tjeneste::Prisresultat& r) { resultater.push_back(r); });
+  for (int pass = 1; pass <= 2; ++pass) {
+    SCOPED_TRACE(pass);
+    EXPECT_TRUE(resultater.empty());
+    ASSERT_TRUE(vert_->venter());
+    EXPECT_EQ(vert_->logg.back(), "pass " + std::to_string(pass));
+    vert_->avslutt();
+  }
+  EXPECT_FALSE(vert_->venter());
+  ASSERT_EQ(resultater.size(), 1u);
+  EXPECT_EQ(resultater[0].utfall, Prisutfall::Beregnet);
+  EXPECT_EQ(resultater[0].tall.Systemrekker, 40);
+  EXPECT_EQ(resultater[0].tall.vinstgaranti, straks.tall.vinstgaranti);
+  EXPECT_EQ(vert_->logg, loggStraks);
+  ASSERT_EQ(resultater[0].rader.size(), raderStraks.size());
+  for (std::size_t i = 0; i < raderStraks.size(); ++i) {
+    EXPECT_EQ(resultater[0].rader[i].rekke, raderStraks[i].rekke);
+    EXPECT_EQ(engine::teller(resultater[0].rader[i]), engine::teller(raderStraks[i]));
+  }
+
+  nytt(k81);
+  vert_->senere = true;
+  EXPECT_THROW(beregn(), std::logic_error);
+  vert_->avslutt();
 }
 
 }  // namespace
