@@ -31,20 +31,6 @@ namespace fs = std::filesystem;
 using launcher::Fane;
 using platform::UiSkriptet;
 
-void vent(int ms) {
-  QElapsedTimer klokke;
-  klokke.start();
-  while (klokke.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
-template <class Vilkar>
-bool ventTil(Vilkar vilkar, int ms) {
-  QElapsedTimer klokke;
-  klokke.start();
-  while (!vilkar() && klokke.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  return vilkar();
-}
-
 class Launcher : public ::testing::Test {
  protected:
   Launcher() : mappe_("tandrel") {}
@@ -68,7 +54,7 @@ class Launcher : public ::testing::Test {
     vindu_->show();
     // Let the first activation and its work pass before the test sets its stage.
     EXPECT_TRUE(QTest::qWaitForWindowActive(vindu_.get(), 5000));
-    vent(50);
+    QTest::qWait(50);
     ui_.tom();
     dialoger_.clear();
     return *vindu_;
@@ -94,7 +80,7 @@ class Launcher : public ::testing::Test {
     const auto barn = vindu_->masterpanel()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     startside_ = QList<QWidget*>(barn.begin(), barn.end());
   }
-  void ventUtSperren() { vent(launcher::Vertskap::kSperreMs + 150); }
+  void ventUtSperren() { QTest::qWait(launcher::Vertskap::kSperreMs + 150); }
 
   std::vector<std::string> meldinger() const {
     std::vector<std::string> ut;
@@ -224,7 +210,7 @@ TEST_F(Launcher, AModulesOwnStopRequestBringsTheStartPageBack) {
     EXPECT_EQ(ini.lesHeltall("Stop", t.navn, 0), 1);
     QElapsedTimer klokke;
     klokke.start();
-    EXPECT_TRUE(ventTil([&] { return v.vertskap().fane() == Fane::Startside; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return v.vertskap().fane() == Fane::Startside; }, 3000));
     EXPECT_LT(klokke.elapsed(), 600);
     EXPECT_EQ(ini.lesHeltall("Stop", t.navn, -1), 0);
     EXPECT_TRUE(modulvinduer().empty());
@@ -241,7 +227,7 @@ TEST_F(Launcher, ACloseRequestWrittenByKovantaBringsTheStartPageBack) {
   ini.skrivHeltall("Stop", "Kovanti", 1);
   QElapsedTimer klokke;
   klokke.start();
-  EXPECT_TRUE(ventTil([&] { return v.vertskap().fane() == Fane::Startside; }, 3000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return v.vertskap().fane() == Fane::Startside; }, 3000));
   EXPECT_LT(klokke.elapsed(), 600);
   EXPECT_EQ(ini.lesHeltall("Stop", "Kovanti", -1), 0);
   EXPECT_TRUE(v.findChild<QWidget*>(QStringLiteral("i_Startsidebokmerke"))->isVisible());
@@ -664,7 +650,7 @@ TEST_F(Oppdatering, TheNewsAndTheSilentCheckComeOncePerStart) {
     annet.close();
     v.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&v, 5000));
-    vent(50);
+    QTest::qWait(50);
   }
   EXPECT_EQ(hentedeStier(), start);
 

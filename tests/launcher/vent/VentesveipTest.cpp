@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -36,14 +35,6 @@ using launcher::Fane;
 
 constexpr const char* kVenter =
     "OBS: Kovanta arbetar. Vänta tills arbetet är klart innan du byter flik eller avslutar.";
-
-template <class Vilkar>
-bool ventTil(Vilkar vilkar, int ms) {
-  QElapsedTimer klokke;
-  klokke.start();
-  while (!vilkar() && klokke.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  return vilkar();
-}
 
 // Runs a handling once, the first time the module reports that it waits.
 class UnderVenting : public QObject {
@@ -90,7 +81,7 @@ class Ventesveip : public ::testing::Test {
     klikk("Label2");
     ASSERT_EQ(vindu_->vertskap().fane(), Fane::Kovanta);
     ASSERT_NE(kovanta::hovedvindu(), nullptr);
-    ASSERT_TRUE(ventTil([this] { return !vindu_->vertskap().sperret(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !vindu_->vertskap().sperret(); }, 3000));
     // Every match "1", match 13 "1X": two rows once computed.
     for (int m = 0; m < 13; ++m) klikkTegn(m, 0);
     klikkTegn(12, 1);
