@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "engine/Modell.h"
+
 #include "platform/KovantaIni.h"
 
 namespace cli {
@@ -15,6 +16,7 @@ std::optional<int> garantiValgForSystem(const engine::SystemRec& sys) {
 Konsollvert::Konsollvert(engine::Motor& motor, int garantiValg, std::optional<std::int64_t> spillFor)
     : tjeneste::Kroker(platform::webini::SupportEpost.les(platform::webIni())),
       motor_(motor),
+      modell_(motor),
       forrige_(motor.kroker),
       garantiValg_(garantiValg),
       spillFor_(spillFor) {
@@ -23,13 +25,9 @@ Konsollvert::Konsollvert(engine::Motor& motor, int garantiValg, std::optional<st
 
 Konsollvert::~Konsollvert() { motor_.kroker = forrige_; }
 
-// What writing the grids into the record does to a loaded system: category counts and limits,
-// the guarantee from the choice list, the sign-kind counts.
-void Konsollvert::tilRecord() {
-  engine::OppdaterKategorier(motor_.sys);
-  motor_.sys.Garanti = *engine::garantiForValg(garantiValg_);
-  engine::totpris(motor_.sys);
-}
+// The same rules as the window's before a computation: category counts and limits, the guarantee
+// from the choice list, the sign-kind counts.
+void Konsollvert::tilRecord() { modell_.samle(garantiValg_); }
 
 void Konsollvert::melding(std::string_view tittel, std::string_view tekst) {
   std::cerr << tittel << ": " << tekst << '\n';

@@ -9,6 +9,7 @@
 #include "engine/Motor.h"
 #include "tjeneste/Meldinger.h"
 #include "tjeneste/Prisberegning.h"
+#include "tjeneste/Systemmodell.h"
 
 namespace cli {
 
@@ -32,6 +33,7 @@ class Konsollvert : public tjeneste::Prisvert, public tjeneste::Kroker {
 
  private:
   engine::Motor& motor_;
+  tjeneste::Systemmodell modell_;  // the window's record rules on the loaded system
   engine::Kroker* forrige_;
   int garantiValg_;
   std::optional<std::int64_t> spillFor_;

@@ -39,7 +39,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 // field shows the rows the system was saved with, not the price of the system before it.
 void visApnetSystem(TForm1& form, const QString& navn) {
   const std::int32_t rader = modul().motor.sys.Systemrekker;
-  form.HentRec();
+  modul().modell.lastet();
   form.VisNivaa();
   settSystemtittel(form, navn);
   form.endring();
@@ -213,7 +213,7 @@ void apneSparetSystem(TForm1& form, const std::filesystem::path& fil) {
   } catch (const std::exception&) {
     platform::ui().feil(kFeilFilformat);
     engine::NullstillSystem(m.motor, engine::Nullstilling::Alt);
-    form.HentRec();
+    modul().modell.lastet();
   }
 }
 
@@ -228,7 +228,7 @@ void apneDistribusjonsfil(TForm1& form) {
     return;
   }
   platform::ui().feil(kFeilFilformat);
-  form.HentRec();
+  modul().modell.lastet();
   form.VisNivaa();
   form.endring();
 }

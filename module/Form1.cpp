@@ -167,8 +167,8 @@ TForm1::TForm1(QWidget* vert) : QWidget(vert) {
 
   for (Tegngrid* g : {tegnramme_, poengramme_, panelTegn_}) g->tilSkjultRad();
   for (Tegngrid* g : utgangskolonner_) g->tilSkjultRad();
-  engine::totpris(sys());
-  HentRec();
+  lytter_ = m.modell.lytt([this](const tjeneste::Endring& e) { modellEndret(e); });
+  m.modell.lastet();
   forsteVisning_ = true;
 
   sys().Navn.sett("");
@@ -180,11 +180,12 @@ TForm1::TForm1(QWidget* vert) : QWidget(vert) {
 
 TForm1::~TForm1() {
   if (!odelagt_) FormDestroy();
+  modell().fjern(lytter_);
 }
 
 engine::SystemRec& TForm1::sys() { return modul().motor.sys; }
 
-engine::UtgangRec& TForm1::utgang(int nummer) { return sys().Utgang[nummer - 1]; }
+tjeneste::Systemmodell& TForm1::modell() { return modul().modell; }
 
 Nivaa TForm1::nivaa() const { return nivaaFra(modul().motor.sys.Nivaa); }
 
@@ -217,18 +218,18 @@ void TForm1::byggKamper() {
 QLabel* TForm1::kampetikett(int kamp, int side) const { return kamper_[kamp - 1][side]; }
 
 void TForm1::byggTegnRammer() {
-  tegnramme_ = new Tegngrid(Tegngrid::Art::Tegn, QStringLiteral("SG1"), this);
+  const auto grid = [this](Tegnmodell::Art art, int utgang, const char* navn, QWidget* forelder) {
+    return new Tegngrid(new Tegnmodell(modell(), art, utgang, this), QString::fromLatin1(navn), forelder);
+  };
+  tegnramme_ = grid(Tegnmodell::Art::Tegn, 0, "SG1", this);
   tegnramme_->move(kTegnX, kGridY);
-  connect(tegnramme_, &Tegngrid::endret, this, [this] { tegnEndret(tegnramme_); });
 
-  poengramme_ = new Tegngrid(Tegngrid::Art::Poeng, QStringLiteral("tsGrid11"), this);
+  poengramme_ = grid(Tegnmodell::Art::Poeng, 0, "tsGrid11", this);
   poengramme_->settOverskrift(QStringLiteral("Poäng"));
   poengramme_->move(kPoengX, kGridY);
-  connect(poengramme_, &Tegngrid::endret, this, [this] { tegnEndret(poengramme_); });
 
   for (int k = 0; k < 8; ++k) {
-    utgangskolonner_[k] = new Tegngrid(Tegngrid::Art::Tegn, QString::fromLatin1(kKolonneNavn[k]), this);
-    connect(utgangskolonner_[k], &Tegngrid::endret, this, [this, k] { tegnEndret(utgangskolonner_[k]); });
+    utgangskolonner_[k] = grid(Tegnmodell::Art::Tegn, k + 1, kKolonneNavn[k], this);
     nummer_[k] = new Nummerknapp(QString::fromLatin1(kKnappNavn[k]), this);
     nummer_[k]->setGeometry(kUtgangX + k * stil::kTegnBredde, 20, stil::kTegnBredde, 17);
     connect(nummer_[k], &Nummerknapp::clicked, this, [this, k] { apnePanel(k); });
@@ -334,9 +335,9 @@ void TForm1::byggPanel() {
   panelTittel_->setFont(stil::tekstFont(11, true));
   panelTittel_->setGeometry(4, 1, 250, 16);
 
-  panelTegn_ = new Tegngrid(Tegngrid::Art::Tegn, QStringLiteral("sg9"), utgangspanel_);
+  panelTegn_ = new Tegngrid(new Tegnmodell(modell(), Tegnmodell::Art::Tegn, 1, this), QStringLiteral("sg9"),
+                            utgangspanel_);
   panelTegn_->move(4, kGridY - 19);
-  connect(panelTegn_, &Tegngrid::endret, this, [this] { tegnEndret(panelTegn_); });
 
   panelTillegg_ = new Tabell(QStringLiteral("tsGrid9"), kPanelRader, 3,
                              {QStringLiteral("Tillägg"), QStringLiteral("Min"), QStringLiteral("Max")}, 96, 24,
@@ -452,7 +453,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
     return;
   }
   skrivPosisjoner();
-  OppdaterRec();
+  samle();
   skrivArbeidskopi(dag_);
   modul().motor.rekkeliste = engine::Rekkeliste();
   omtale_.skriv(modul().modulmappe / "Omtale.$$$");
@@ -462,7 +463,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
 
 void TForm1::FormDestroy() {
   odelagt_ = true;
-  OppdaterRec();
+  samle();
   skrivPosisjoner();
   const platform::IniFil oppsett = platform::kovantaIni();
   ini::Omgang.skriv(oppsett, sys().Omgang);

@@ -1,12 +1,13 @@
 #pragma once
 // TForm1, the module's main window: a borderless child that fills the host window. It shows the
 // coupon's matches, the sign frame and, by level, base rows, points and the reduction tables; the
-// side bar starts every command. The grids are the view of the one SystemRec: edits are written
-// into it (OppdaterRec), loads and resets refill the grids from it (HentRec), and every edit marks
-// the computed result stale (endring).
+// side bar starts every command. The grids show the one SystemRec through the system model: an
+// edit is asked of the model, and every change it announces refreshes the window; an edit also
+// marks the computed result stale (endring).
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "Arbeidskopi.h"
@@ -29,6 +30,8 @@ struct UtgangRec;
 
 namespace tjeneste {
 struct Prisinndata;
+struct Endring;
+class Systemmodell;
 }  // namespace tjeneste
 
 namespace kovanta {
@@ -50,8 +53,9 @@ class TForm1 : public QWidget {
   // The destroy step: positions, game, draw number and the working copy of the selected game.
   void FormDestroy();
 
-  void HentRec();
-  void OppdaterRec();
+  // Writes what a computation or a save needs into the record: the guarantee of the list's entry,
+  // the category counts.
+  void samle();
   void endring();
   // The info line as after an edit: the rows of the full system and zero for the rest.
   void nullstillInfolinje();
@@ -104,19 +108,25 @@ class TForm1 : public QWidget {
   void skrivPosisjoner();
 
   // Edits.
-  void tegnEndret(Tegngrid* grid);
+  // What the system model announced: the tables show the record again, an edit makes the result
+  // stale, the information window follows.
+  void modellEndret(const tjeneste::Endring& endring);
+  // The tables, the base-row page and panel and the guarantee as the record holds them.
+  void visRecord();
   void tabellEndret(Tabell* tabell, int rad, int kol, const QString& gammel);
   void minMaxEndret(int rad, int kol, const QString& gammel);
   void kategoriradEndret(int kol, const QString& gammel);
   void panelEndret(Tabell* tabell, int rad, int kol, const QString& gammel);
-  // Puts a rejected text back and repaints the table; true when the text was rejected.
-  bool avvis(Tabell* tabell, int rad, int kol, const QString& gammel, bool kategori);
+  // Asks the model to take an edited cell's value (`sett`); a text that is no number, or a value
+  // the model refuses, puts the old text back.
+  void redigerCelle(Tabell* tabell, int rad, int kol, const QString& gammel, bool kategori,
+                    const std::function<bool(int)>& sett);
   void bladFram();
   void bladTilbake();
   void apnePanel(int kolonne);
   void lukkPanel();
   void fyllPanel();
-  void nullstillDel(engine::Nullstilling del, const char* sporsmal, bool tegnOgInfo);
+  void nullstillDel(engine::Nullstilling del, const char* sporsmal);
   void nullstillUtgangsrad();
   void kopierUtgang();
   void limInnUtgang();
@@ -151,7 +161,7 @@ class TForm1 : public QWidget {
   void settTittelVecka();
 
   engine::SystemRec& sys();
-  engine::UtgangRec& utgang(int nummer);
+  tjeneste::Systemmodell& modell();
 
   // The widgets, each with its layout name (objectName) where the layout gives one.
   Sidefelt* sidefelt_;
@@ -201,6 +211,7 @@ class TForm1 : public QWidget {
   platform::Dagtype dag_ = platform::Dagtype::Lordag;
   std::int32_t omgang_ = 99999;  // draw number remembered at the last close
   Omtale omtale_;
+  int lytter_ = 0;  // the window's listener on the system model
 };
 
 }  // namespace kovanta

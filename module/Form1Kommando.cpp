@@ -1,5 +1,6 @@
 // The commands of the main window: the side bar, the levels, the game choice, the guarantee
 // choice, the information window and the match rows.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -52,7 +53,8 @@ tjeneste::Prisinndata TForm1::prisinndata() const {
   inn.garantiValg = garantiliste_->currentIndex();
   inn.panel.utgang = panelUtgang_;
   for (int m = 1; m <= engine::kKamper; ++m)
-    for (int s = 1; s <= 3; ++s) inn.panel.merket[m - 1][s - 1] = panelTegn_->merket(m, s);
+    for (int s = 1; s <= 3; ++s)
+      inn.panel.merket[m - 1][s - 1] = panelUtgang_ != 0 && modul().modell.merket(panelUtgang_, m, s);
   return inn;
 }
 
@@ -71,13 +73,11 @@ void TForm1::nullstillHeleSystemet() {
   if (modul().motor.Opptatt) return;
   if (!platform::ui().bekreft("Vill du nollställa systemet?")) return;
   lukkPanel();
-  engine::NullstillSystem(modul().motor, engine::Nullstilling::Alt);
+  forsteUtgang_ = 1;
+  modell().nullstill(engine::Nullstilling::Alt);
   // A new system is made for the coupon's round of the game chosen.
   if (const std::int32_t omgang = modul().kupong.info.Omgang[spelValg_->currentIndex() == 1 ? 1 : 0]; omgang != 0)
     sys().Omgang = omgang;
-  forsteUtgang_ = 1;
-  HentRec();
-  endring();
   sidefelt_->ValPris()->setText(QStringLiteral("0"));
   garantiliste_->setCurrentIndex(0);
   // The new system has no name: neither the caption nor the line above the game choice keeps the
@@ -118,17 +118,9 @@ void TForm1::nivaaValgt(Nivaa mal) {
   }
   if (!platform::ui().bekreft(lukkeSporsmal(mal))) return;
   lukkPanel();
-  OppdaterRec();
-  for (const engine::Nullstilling del : delerVedLukking(naa, mal)) engine::NullstillSystem(modul().motor, del);
-  sys().Nivaa = static_cast<std::uint8_t>(mal);
   forsteUtgang_ = 1;
+  modell().lukkNivaa(delerVedLukking(naa, mal), static_cast<std::uint8_t>(mal));
   VisNivaa();
-  HentRec();
-  engine::totpris(sys());
-  info();
-  endring();
-  OppdaterRec();
-  sjekkreduksjon();
 }
 
 void TForm1::settTittelVecka() { setWindowTitle(QStringLiteral("Kovanta   -  vecka %1").arg(engine::Ukenummer())); }
@@ -142,7 +134,7 @@ void TForm1::spelValgt(int nytt) {
   Modul& m = modul();
   if (apne) {
     settTittelVecka();
-    OppdaterRec();
+    samle();
     sys().Spel = static_cast<std::uint8_t>(forrige);
     skrivArbeidskopi(dag_);
     dag_ = dagtypeForSpel(nytt);
@@ -155,7 +147,7 @@ void TForm1::spelValgt(int nytt) {
       lukkPanel();
       apneArbeidskopi(fil);
       forsteUtgang_ = 1;
-      HentRec();
+      m.modell.lastet();
       VisNivaa();
     }
     spelstoppEtikett_->setText(QStringLiteral("Spelstopp: ") +
@@ -176,19 +168,12 @@ void TForm1::spelValgt(int nytt) {
 }
 
 void TForm1::TypeRedChange() {
-  modul().motor.avledet.GarantiAktiv = false;
   garantiEtikett_->clear();
-  sys().RedProsent = 100;
-  sys().GarantiValg = 0;
-  endring();
-  OppdaterRec();
+  modell().settGarantiValg(garantiliste_->currentIndex());
 }
 
 // Another reduction gives other rows: the result is stale.
-void TForm1::OptimerGarantiClick() {
-  endring();
-  OppdaterRec();
-}
+void TForm1::OptimerGarantiClick() { modell().settOptimerGaranti(optimerGaranti_->isChecked()); }
 
 void TForm1::visInfo() {
   info();

@@ -1,4 +1,4 @@
-// The copies between the grids and the record, the highlighting of narrowed limits, the
+// Showing the record in the tables, the highlighting of narrowed limits, the
 // information window and the layout of the three levels.
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,24 +18,10 @@
 #include "engine/Betingelser.h"
 #include "engine/Info.h"
 #include "engine/Modell.h"
+#include "tjeneste/Systemmodell.h"
 
 namespace kovanta {
 namespace {
-
-void fyllTegn(Tegngrid* g, const std::uint8_t (&tegn)[engine::kKamper][3]) {
-  for (int m = 1; m <= engine::kKamper; ++m)
-    for (int s = 1; s <= 3; ++s) g->settMerke(m, s, engine::dekket(tegn, m, s));
-}
-
-void lesTegn(const Tegngrid* g, std::uint8_t (&tegn)[engine::kKamper][3]) {
-  for (int m = 1; m <= engine::kKamper; ++m)
-    for (int s = 1; s <= 3; ++s) tegn[m - 1][s - 1] = g->merket(m, s) ? 1 : 0;
-}
-
-std::uint8_t byte(const Tabell* t, int rad, int kol, std::uint8_t standard) {
-  const int v = t->tall(rad, kol, standard);
-  return v < 0 || v > 255 ? standard : static_cast<std::uint8_t>(v);
-}
 
 void fyllBetingelser(Tabell* t, engine::Gruppe g, const engine::SystemRec& sys) {
   const auto rader = engine::gruppe(g);
@@ -47,16 +33,6 @@ void fyllBetingelser(Tabell* t, engine::Gruppe g, const engine::SystemRec& sys) 
   }
 }
 
-void lesBetingelser(const Tabell* t, engine::Gruppe g, engine::SystemRec& sys) {
-  const auto rader = engine::gruppe(g);
-  for (int r = 0; r < rader.antall; ++r) {
-    engine::Reduksjon& red = engine::red(sys, rader[r]);
-    red.Min = byte(t, r, 1, red.Min);
-    red.Max = byte(t, r, 2, red.Max);
-    red.Kat = byte(t, r, 3, red.Kat);
-  }
-}
-
 // Paints a Min cell (row or column) and its Max cell by the full range 0..topp.
 void merkGrenser(Tabell* t, int minRad, int minKol, int maxRad, int maxKol, int topp, const QColor& grunn) {
   t->merk(minRad, minKol, t->tall(minRad, minKol, 0) > 0, grunn);
@@ -65,17 +41,20 @@ void merkGrenser(Tabell* t, int minRad, int minKol, int maxRad, int maxKol, int 
 
 }  // namespace
 
-void TForm1::HentRec() {
+void TForm1::modellEndret(const tjeneste::Endring& e) {
+  visRecord();
+  if (e.redigert) endring();
+  info();
+}
+
+void TForm1::visRecord() {
   const engine::SystemRec& s = sys();
-  fyllTegn(tegnramme_, s.Tegn);
-  for (int m = 1; m <= engine::kKamper; ++m)
-    for (int t = 1; t <= 3; ++t) poengramme_->settPoeng(m, t, engine::poeng(s, m, t));
   minMaxRad_->settTall(0, 1, s.PoengMin);
   minMaxRad_->settTall(1, 1, s.PoengMax);
   for (int k = 0; k < 8; ++k) {
     const int nummer = forsteUtgang_ + k;
     const engine::UtgangRec& u = s.Utgang[nummer - 1];
-    fyllTegn(utgangskolonner_[k], u.Tegn);
+    utgangskolonner_[k]->tegnmodell()->settUtgang(nummer);
     minMaxRad_->settTall(0, k + 2, u.MinRatt);
     minMaxRad_->settTall(1, k + 2, u.MaxRatt);
     kategoriRad_->settTekst(0, k + 1, QString::fromStdString(kategoriTekst(u.Kat)));
@@ -95,43 +74,10 @@ void TForm1::HentRec() {
   garantiliste_->setCurrentIndex(valg && *valg >= 0 && *valg <= 4 ? *valg : 0);
   optimerGaranti_->setChecked(s.OptimerGaranti == 1);
   if (panelUtgang_ != 0) fyllPanel();
-  engine::totpris(sys());
   sjekkreduksjon();
 }
 
-void TForm1::OppdaterRec() {
-  engine::SystemRec& s = sys();
-  lesTegn(tegnramme_, s.Tegn);
-  for (int m = 1; m <= engine::kKamper; ++m)
-    for (int t = 1; t <= 3; ++t) s.Poeng[m - 1][t - 1] = static_cast<std::uint8_t>(poengramme_->poeng(m, t));
-  s.PoengMin = byte(minMaxRad_, 0, 1, s.PoengMin);
-  s.PoengMax = byte(minMaxRad_, 1, 1, s.PoengMax);
-  for (int k = 0; k < 8; ++k) {
-    engine::UtgangRec& u = utgang(forsteUtgang_ + k);
-    lesTegn(utgangskolonner_[k], u.Tegn);
-    u.MinRatt = byte(minMaxRad_, 0, k + 2, u.MinRatt);
-    u.MaxRatt = byte(minMaxRad_, 1, k + 2, u.MaxRatt);
-    u.Kat = byte(kategoriRad_, 0, k + 1, u.Kat);
-  }
-  lesBetingelser(tegnbetingelser1_, engine::Gruppe::TegnRed1, s);
-  lesBetingelser(poengbetingelser1_, engine::Gruppe::PoengRed1, s);
-  lesBetingelser(tegnbetingelser2_, engine::Gruppe::TegnRed2, s);
-  lesBetingelser(poengbetingelser2_, engine::Gruppe::PoengRed2, s);
-  for (int k = 0; k < engine::kKategorier; ++k) {
-    s.Kategori[k].Min = byte(kategoritabell_, k, 1, s.Kategori[k].Min);
-    s.Kategori[k].Max = byte(kategoritabell_, k, 2, s.Kategori[k].Max);
-  }
-  engine::OppdaterKategorier(s);
-  // The counts and the clamped limits show at once.
-  for (int k = 0; k < engine::kKategorier; ++k) {
-    kategoritabell_->settTall(k, 1, s.Kategori[k].Min);
-    kategoritabell_->settTall(k, 2, s.Kategori[k].Max);
-    kategoritabell_->settTall(k, 3, s.Kategori[k].Antall);
-  }
-  s.Garanti = engine::garantiForValg(garantiliste_->currentIndex()).value_or(0);
-  s.OptimerGaranti = optimerGaranti_->isChecked() ? 1 : 0;
-  sjekkreduksjon();
-}
+void TForm1::samle() { modell().samle(garantiliste_->currentIndex()); }
 
 void TForm1::endring() {
   sys().Systemrekker = 0;
@@ -177,9 +123,9 @@ void TForm1::SjekkFargeTillegg() {
 }
 
 void TForm1::fyllPanel() {
-  const engine::UtgangRec& u = utgang(panelUtgang_);
+  const engine::UtgangRec& u = sys().Utgang[panelUtgang_ - 1];
   panelTittel_->setText(QStringLiteral("Reduktion utgångsrad %1").arg(panelUtgang_));
-  fyllTegn(panelTegn_, u.Tegn);
+  panelTegn_->tegnmodell()->settUtgang(panelUtgang_);
   panelMinMax_->settTall(0, 1, u.MinRatt);
   panelMinMax_->settTall(1, 1, u.MaxRatt);
   panelKategori_->settTekst(0, 1, QString::fromStdString(kategoriTekst(u.Kat)));
@@ -191,7 +137,6 @@ void TForm1::fyllPanel() {
 }
 
 void TForm1::info() {
-  OppdaterRec();
   const auto rader = engine::infoRader(sys());
   QStringList tekster, verdier;
   for (const auto& r : rader) {
@@ -208,9 +153,8 @@ void TForm1::VisNivaa() {
   if (!avansert && panelUtgang_ != 0) lukkPanel();
   // MEDEL shows base rows 1 to 5.
   if (medel && forsteUtgang_ != 1) {
-    OppdaterRec();
     forsteUtgang_ = 1;
-    HentRec();
+    visRecord();
   }
   nivaavelger_->settNivaa(n);
   const bool panel = panelUtgang_ != 0;

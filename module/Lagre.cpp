@@ -46,13 +46,13 @@ bool iMappe(const std::filesystem::path& fil, const std::filesystem::path& mappe
 }
 
 // The system as a distribution file under a name and in a folder of the player's choice.
-void lagreDistribusjonsfil(TForm1& form, int spel) {
+void lagreDistribusjonsfil(int spel) {
   Modul& m = modul();
   const auto valgt = platform::ui().lagreFil("Spara som distributionsfil", m.modulmappe, kDistribusjonsfilter);
   if (!valgt) return;
   const std::filesystem::path fil = storage::MedDistribusjonsendelse(valgt->fil);
   if (!platform::ui().erstatte(fil)) return;
-  form.HentRec();
+  m.modell.lastet();
   const storage::Resultat r = storage::SkrivDistribusjonsfil(m.motor.sys, fil, m.motor.sys.Omgang,
                                                              static_cast<std::uint8_t>(spel));
   if (!r) {
@@ -163,7 +163,7 @@ void lagreSystem(TForm1& form) {
   Modul& m = modul();
   if (m.motor.Opptatt) return;
   engine::SystemRec& sys = m.motor.sys;
-  form.HentRec();
+  m.modell.lastet();
   sys.Innlevert = 0;
   const int spel = spelIHovedvindu(form);
   TLagre dialog(&form, sys, spel);
@@ -182,7 +182,7 @@ void lagreSystem(TForm1& form) {
     else
       platform::ui().feil("Systemet kunde inte sparas: " + l.resultat.feiltekst());
   } else if (resultat == TLagre::kDistribusjon) {
-    lagreDistribusjonsfil(form, spel);
+    lagreDistribusjonsfil(spel);
   }
   if (sys.Navn.lengde != 0) settSystemtittel(form, navn(sys));
 }

@@ -7,6 +7,7 @@
 #include "engine/Analyse.h"
 #include "engine/Motor.h"
 #include "matchdata/Kupongdata.h"
+#include "tjeneste/Systemmodell.h"
 
 namespace platform {
 class UiTjenester;
@@ -18,6 +19,7 @@ class TForm1;
 
 struct Modul {
   engine::Motor motor;
+  tjeneste::Systemmodell modell{motor};  // every edit of motor.sys goes through it
   std::filesystem::path programmappe;
   std::filesystem::path modulmappe;   // program folder + Kovanta
   std::filesystem::path systemmappe;  // saved systems

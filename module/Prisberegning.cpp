@@ -29,8 +29,8 @@ class Prisflyt : public QObject, public tjeneste::Prisvert {
   Prisflyt(TForm1& form, engine::Motor& motor)
       : QObject(&form), form_(&form), motor_(motor), meldinger_(motor, timeglass_) {}
 
-  void tilRecord() override { form_->OppdaterRec(); }
-  void fraRecord() override { form_->HentRec(); }
+  void tilRecord() override { form_->samle(); }
+  void fraRecord() override { modul().modell.lastet(); }
   void melding(std::string_view tittel, std::string_view tekst) override { meldinger_.melding(tittel, tekst); }
 
   void pass(std::function<void()> beregn, std::function<void(bool levende)> videre) override {

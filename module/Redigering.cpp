@@ -21,12 +21,6 @@ std::optional<int> tolkKategori(std::string_view tekst) {
 
 std::string kategoriTekst(int kat) { return kat == 0 ? "*" : std::to_string(kat); }
 
-Grenser kobleMinMax(Grenser g, bool minEndret) {
-  if (minEndret && g.min > g.max) g.max = g.min;
-  if (!minEndret && g.max < g.min) g.min = g.max;
-  return g;
-}
-
 std::vector<std::string> tallListe(int topp) {
   std::vector<std::string> liste;
   for (int i = 0; i <= topp; ++i) liste.push_back(std::to_string(i));

@@ -10,6 +10,7 @@
 
 #include "engine/Betingelser.h"
 #include "engine/Modell.h"
+#include "tjeneste/Systemmodell.h"
 #include "tjeneste/Tilleggstekster.h"
 
 namespace kovanta {
@@ -21,13 +22,9 @@ std::optional<int> tolkKategori(std::string_view tekst);
 // How a category cell shows a value: "*" for 0, the digit otherwise.
 std::string kategoriTekst(int kat);
 
-// Limits of one row (or column) after an edit: a Min raised above the Max raises the Max, a Max
-// lowered below the Min lowers the Min.
-struct Grenser {
-  int min;
-  int max;
-};
-Grenser kobleMinMax(Grenser g, bool minEndret);
+// The Min/Max coupling is the system model's rule.
+using tjeneste::Grenser;
+using tjeneste::kobleMinMax;
 
 // "0" .. "topp".
 std::vector<std::string> tallListe(int topp);

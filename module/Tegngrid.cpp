@@ -15,14 +15,13 @@ constexpr int kKamper = 13;
 constexpr int kSkjultRad = 13;  // the 14th row
 }  // namespace
 
-Tegngrid::Tegngrid(Art art, const QString& navn, QWidget* forelder)
-    : QTableWidget(kKamper + 1, 3, forelder), art_(art) {
+Tegngrid::Tegngrid(Tegnmodell* modell, const QString& navn, QWidget* forelder) : QTableView(forelder), modell_(modell) {
+  setModel(modell);
   setObjectName(navn);
   // No frame: the neighbouring grids' lines make the edges, and the rows fill the height exactly.
   setStyleSheet(QString::fromLatin1(stil::gridStil()) + QStringLiteral("QTableView { border: 0px; }"));
   setAutoScroll(false);
   setFont(stil::gridFont());
-  setHorizontalHeaderLabels({QStringLiteral("1"), QStringLiteral("X"), QStringLiteral("2")});
   horizontalHeader()->setFont(stil::gridFont(true));
   horizontalHeader()->setFixedHeight(stil::kRadHoyde);
   horizontalHeader()->setMinimumSectionSize(1);
@@ -42,21 +41,14 @@ Tegngrid::Tegngrid(Art art, const QString& navn, QWidget* forelder)
   setFrameShape(QFrame::NoFrame);
   setFixedSize(stil::kTegnBredde, stil::kRadHoyde * (kKamper + 1));
   QPalette p = palette();
-  p.setColor(QPalette::Base, art == Art::Poeng ? stil::poenggrunn() : stil::tegngrunn());
+  p.setColor(QPalette::Base, poeng() ? stil::poenggrunn() : stil::tegngrunn());
   setPalette(p);
-  for (int r = 0; r <= kSkjultRad; ++r)
-    for (int k = 0; k < 3; ++k) {
-      auto* item = new QTableWidgetItem;
-      item->setTextAlignment(Qt::AlignCenter);
-      item->setFlags(Qt::ItemIsEnabled);
-      setItem(r, k, item);
-    }
-  setCurrentCell(kSkjultRad, 0);
+  setCurrentIndex(modell->index(kSkjultRad, 0));
 }
 
 void Tegngrid::settOverskrift(const QString& tekst) {
-  // One heading across the three columns, laid over the heading row.
-  setHorizontalHeaderLabels({QString(), QString(), QString()});
+  // One heading across the three columns, laid over the heading row (the model gives the columns
+  // none).
   auto* over = new QLabel(tekst, this);
   over->setObjectName(objectName() + QStringLiteral("Overskrift"));
   over->setAlignment(Qt::AlignCenter);
@@ -72,42 +64,27 @@ void Tegngrid::scrollTo(const QModelIndex&, ScrollHint) {
   // Every row is always in view; the row without height must not scroll the others away.
 }
 
-bool Tegngrid::merket(int kamp, int tegn) const { return item(kamp - 1, tegn - 1)->text() == QLatin1String("X"); }
+bool Tegngrid::poeng() const { return modell_->art() == Tegnmodell::Art::Poeng; }
 
-void Tegngrid::settMerke(int kamp, int tegn, bool merke) {
-  item(kamp - 1, tegn - 1)->setText(merke ? QStringLiteral("X") : QString());
-}
-
-int Tegngrid::poeng(int kamp, int tegn) const {
-  bool ok = false;
-  const int p = item(kamp - 1, tegn - 1)->text().toInt(&ok);
-  return ok ? p : 0;
-}
-
-void Tegngrid::settPoeng(int kamp, int tegn, int p) {
-  item(kamp - 1, tegn - 1)->setText(p == 0 ? QString() : QString::number(p));
-}
-
-void Tegngrid::tilSkjultRad() { setCurrentCell(kSkjultRad, currentColumn() < 0 ? 0 : currentColumn()); }
+void Tegngrid::tilSkjultRad() { setCurrentIndex(modell_->index(kSkjultRad, std::max(currentIndex().column(), 0))); }
 
 QModelIndex Tegngrid::moveCursor(CursorAction handling, Qt::KeyboardModifiers mod) {
   // The row without height is out of sight: a move towards it stops at the last match, and a move
   // from it (the grid was just entered) starts at the first.
   const bool fraSkjult = currentIndex().row() == kSkjultRad;
-  const QModelIndex ny = QTableWidget::moveCursor(handling, mod);
+  const QModelIndex ny = QTableView::moveCursor(handling, mod);
   if (ny.row() != kSkjultRad) return ny;
   return model()->index(fraSkjult ? 0 : kKamper - 1, std::max(ny.column(), 0));
 }
 
 void Tegngrid::veksle(int rad, int kol) {
   if (rad < 0 || rad >= kKamper || kol < 0) return;
-  QTableWidgetItem* c = item(rad, kol);
-  if (art_ == Art::Tegn) {
-    c->setText(c->text() == QLatin1String("X") ? QString() : QStringLiteral("X"));
-  } else {
-    const int neste = (poeng(rad + 1, kol + 1) + 1) % 4;
-    c->setText(neste == 0 ? QString() : QString::number(neste));
-  }
+  const QModelIndex celle = modell_->index(rad, kol);
+  const QString naa = celle.data().toString();
+  if (poeng())
+    modell_->setData(celle, (naa.toInt() + 1) % 4);
+  else
+    modell_->setData(celle, naa != QLatin1String("X"));
 }
 
 void Tegngrid::mousePressEvent(QMouseEvent* e) {
@@ -115,29 +92,18 @@ void Tegngrid::mousePressEvent(QMouseEvent* e) {
     e->ignore();  // the window's context menu follows
     return;
   }
-  QTableWidget::mousePressEvent(e);
+  QTableView::mousePressEvent(e);
   if (e->button() != Qt::LeftButton) return;
   trykket_ = indexAt(e->position().toPoint());
-  vekslet_ = false;
-  if (art_ == Art::Tegn && trykket_.isValid()) {
-    veksle(trykket_.row(), trykket_.column());
-    vekslet_ = true;
-  }
+  if (!poeng() && trykket_.isValid()) veksle(trykket_.row(), trykket_.column());
 }
 
 void Tegngrid::mouseReleaseEvent(QMouseEvent* e) {
-  QTableWidget::mouseReleaseEvent(e);
+  QTableView::mouseReleaseEvent(e);
   if (e->button() != Qt::LeftButton) return;
   const QModelIndex her = indexAt(e->position().toPoint());
-  if (art_ == Art::Poeng && trykket_.isValid() && her == trykket_) {
-    veksle(her.row(), her.column());
-    vekslet_ = true;
-  }
+  if (poeng() && trykket_.isValid() && her == trykket_) veksle(her.row(), her.column());
   trykket_ = {};
-  if (vekslet_) {
-    vekslet_ = false;
-    emit endret();
-  }
 }
 
 void Tegngrid::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -146,16 +112,15 @@ void Tegngrid::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void Tegngrid::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Space && art_ == Art::Tegn) {
-    veksle(currentRow(), currentColumn());
-    emit endret();
+  if (e->key() == Qt::Key_Space && !poeng()) {
+    veksle(currentIndex().row(), currentIndex().column());
     return;
   }
-  QTableWidget::keyPressEvent(e);
+  QTableView::keyPressEvent(e);
 }
 
 void Tegngrid::focusOutEvent(QFocusEvent* e) {
-  QTableWidget::focusOutEvent(e);
+  QTableView::focusOutEvent(e);
   tilSkjultRad();
   viewport()->update();
 }

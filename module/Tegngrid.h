@@ -1,33 +1,26 @@
 #pragma once
-// A sign-mark grid of the main window: 3 columns ("1", "X", "2") by 13 matches and a 14th row
-// without height that takes the selection when the grid is left. In sign mode a left click or
-// Space toggles a cell between "X" and empty; in points mode a click steps it through empty, "1",
-// "2", "3".
-#include <QTableWidget>
+// A sign-mark grid of the main window, a view over a Tegnmodell: 3 columns ("1", "X", "2") by 13
+// matches and a 14th row without height that takes the selection when the grid is left. In sign
+// mode a left click or Space toggles a cell between "X" and empty; in points mode a click steps it
+// through empty, "1", "2", "3". Every toggle is an edit of the model.
+#include <QTableView>
+
+#include "modeller/Tegnmodell.h"
 
 namespace kovanta {
 
-class Tegngrid : public QTableWidget {
+class Tegngrid : public QTableView {
   Q_OBJECT
 
  public:
-  enum class Art { Tegn, Poeng };
-  Tegngrid(Art art, const QString& navn, QWidget* forelder);
+  Tegngrid(Tegnmodell* modell, const QString& navn, QWidget* forelder);
 
-  // Matches 1..13, signs 1..3.
-  [[nodiscard]] bool merket(int kamp, int tegn) const;
-  void settMerke(int kamp, int tegn, bool merke);
-  [[nodiscard]] int poeng(int kamp, int tegn) const;
-  void settPoeng(int kamp, int tegn, int poeng);
+  [[nodiscard]] Tegnmodell* tegnmodell() const { return modell_; }
   // Moves the selection to the row without height.
   void tilSkjultRad();
   // One heading over the three columns (the points column's "Poäng").
   void settOverskrift(const QString& tekst);
   void scrollTo(const QModelIndex& indeks, ScrollHint hint = EnsureVisible) override;
-
- signals:
-  // A cell changed by the player (after the mouse button is released, or by Space).
-  void endret();
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;
@@ -38,11 +31,11 @@ class Tegngrid : public QTableWidget {
   void focusOutEvent(QFocusEvent* e) override;
 
  private:
+  [[nodiscard]] bool poeng() const;
   void veksle(int rad, int kol);
 
-  Art art_;
+  Tegnmodell* modell_;
   QModelIndex trykket_;  // the cell a left press began on
-  bool vekslet_ = false;
 };
 
 }  // namespace kovanta

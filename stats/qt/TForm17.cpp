@@ -66,7 +66,7 @@ void TForm17::okClick() {
 void statistikk(TForm1& form) {
   Modul& m = modul();
   if (m.motor.Opptatt) return;
-  form.OppdaterRec();
+  form.samle();
   engine::MerkAktive(m.motor);
   if (m.motor.sys.Systemrekker > 0) {
     TForm17 valg(form);

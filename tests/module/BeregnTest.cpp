@@ -18,6 +18,7 @@
 #include "engine/Prisfit.h"
 #include "module/Automat.h"
 #include "module/GarantiVindu.h"
+#include "module/Modul.h"
 #include "module/Opptattvakt.h"
 #include "module/Prisfigurer.h"
 #include "tjeneste/Meldinger.h"
@@ -436,10 +437,10 @@ TEST(Prisberegning, OptimeraGarantinGerNioRaderOchVisarUndreGransen) {
 
   // A record read back shows its byte in the box.
   sys().OptimerGaranti = 0;
-  v.form()->HentRec();
+  modul().modell.lastet();
   EXPECT_FALSE(ruta->isChecked());
   sys().OptimerGaranti = 1;
-  v.form()->HentRec();
+  modul().modell.lastet();
   EXPECT_TRUE(ruta->isChecked());
 }
 

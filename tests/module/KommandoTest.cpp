@@ -49,7 +49,7 @@ TEST(Kommando, SpelbytteMedJaLagrerOgHenterArbeidskopier) {
   velgSpel(v, 1);
   EXPECT_EQ(sys().Tegn[1][1], 1);
   EXPECT_EQ(sys().Spel, 1);
-  EXPECT_EQ(v.finn<QTableWidget>("SG1")->item(1, 1)->text(), "X");
+  EXPECT_EQ(v.tekst("SG1", 1, 1), "X");
 }
 
 TEST(Kommando, SpelbytteMedNeiBytterBareSpelet) {
@@ -87,10 +87,10 @@ TEST(Kommando, GarantivalgetTilbakestillerTilfeldigReduksjon) {
   EXPECT_EQ(sys().Systemrekker, 0);
   // Loading shows GarantiValg when set, else the entry of Garanti.
   sys().Garanti = 9;
-  v.form()->HentRec();
+  modul().modell.lastet();
   EXPECT_EQ(liste->currentText(), "Kovanta Xtra");
   sys().GarantiValg = 3;
-  v.form()->HentRec();
+  modul().modell.lastet();
   EXPECT_EQ(liste->currentText(), "Alltid 10 rätt");
 }
 

@@ -279,7 +279,7 @@ TEST(Lagre, SystemLagretPaaAvanceradAapnesPaaAvancerad) {
   EXPECT_EQ(v.form()->nivaa(), Nivaa::Avancerad);
   EXPECT_TRUE(v.finn<QWidget>("tsGrid3")->isVisibleTo(v.form()));
   EXPECT_EQ(sys().Tegn[0][0], 1);
-  EXPECT_EQ(v.finn<QTableWidget>("SG1")->item(0, 1)->text(), "X");
+  EXPECT_EQ(v.tekst("SG1", 0, 1), "X");
   EXPECT_EQ(v.form()->windowTitle(), tittel("Avancerat"));
   EXPECT_EQ(sys().Systemrekker, 0);
   // The notice about draw numbers came first, once per opening, while Varsel is below 3.
@@ -377,7 +377,7 @@ TEST(Lagre, OdelagtDistribusjonsfilGirTomtSystem) {
   EXPECT_EQ(meldinger.back().tekst, kFeilFilformat);
   EXPECT_EQ(sys().Tegn[0][0], 0);
   EXPECT_EQ(sys().AntallRekker, 0);
-  EXPECT_EQ(v.finn<QTableWidget>("SG1")->item(0, 0)->text(), "");
+  EXPECT_EQ(v.tekst("SG1", 0, 0), "");
   // Cancelling the file dialog changes nothing.
   merk(v, "1");
   d.neste("Open", knapp("OppnaDistribusjon"));

@@ -81,7 +81,7 @@ TEST(Livslop, ArbeidskopienOverleverLossingOgNyLasting) {
     for (int s = 1; s <= 3; ++s) {
       const bool merket = s == (m - 1) % 3 + 1 || (m == 3 && s == 1);
       EXPECT_EQ(sys().Tegn[m - 1][s - 1], merket ? 1 : 0) << m << "," << s;
-      EXPECT_EQ(v.finn<QTableWidget>("SG1")->item(m - 1, s - 1)->text(), merket ? "X" : "") << m << "," << s;
+      EXPECT_EQ(v.tekst("SG1", m - 1, s - 1), merket ? "X" : "") << m << "," << s;
     }
   EXPECT_EQ(sys().AntallRekker, 2);
   // The working copy does not carry the save identity.

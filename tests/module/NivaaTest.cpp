@@ -110,7 +110,7 @@ TEST(Nivaa, AaLukkeAvanceradBeholderTegnOgTreffgrenserForUtgangsrad1Til5) {
   EXPECT_EQ(sys().Utgang[5].Tegn[5][1], 0);
   EXPECT_EQ(sys().Utgang[6].MaxRatt, 13);
   // The grids show the record.
-  EXPECT_EQ(v.finn<QTableWidget>("sg3")->item(0, 1)->text(), "X");
+  EXPECT_EQ(v.tekst("sg3", 0, 1), "X");
   EXPECT_EQ(v.finn<QTableWidget>("tsGrid1")->item(0, 2)->text(), "5");
 }
 

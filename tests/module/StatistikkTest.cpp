@@ -11,6 +11,7 @@
 
 #include "Dialogskript.h"
 #include "Vert.h"
+#include "module/Modul.h"
 #include "platform/IniFil.h"
 #include "tests/stotte/Dbf.h"
 #include "tests/stotte/Filer.h"
@@ -56,7 +57,7 @@ class Statistikkvinduer : public ::testing::Test {
     engine::SystemRec& s = modul().motor.sys;
     for (auto& m : s.Tegn) m[0] = 1;
     s.Tegn[12][1] = s.Tegn[12][2] = 1;
-    v.form()->HentRec();
+    modul().modell.lastet();
   }
   [[nodiscard]] std::filesystem::path tabell() const { return v.mappe() / "Stat" / "stpfull.dbf"; }
   void skrivTabell() const { testhjelp::skrivFil(tabell(), dbftest::haandregnetTabell()); }

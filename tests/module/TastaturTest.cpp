@@ -12,9 +12,9 @@ namespace {
 
 // Makes a cell current with the focus in its grid (in its editor where the cell has one).
 void sta(Vert& v, const char* grid, int rad, int kol) {
-  auto* t = v.finn<QTableWidget>(grid);
+  auto* t = v.finn<QTableView>(grid);
   t->setFocus();
-  t->setCurrentCell(rad, kol);
+  t->setCurrentIndex(t->model()->index(rad, kol));
   QApplication::processEvents();
 }
 
@@ -64,9 +64,9 @@ TEST(Tastatur, FlyttingerGaarBareTilSynligeCeller) {
     v.niva(t.nivaa);
     sta(v, t.grid, t.rad, t.kol);
     tast(t.tast, t.mod);
-    auto* grid = v.finn<QTableWidget>(t.grid);
-    EXPECT_EQ(grid->currentRow(), t.tilRad);
-    EXPECT_EQ(grid->currentColumn(), t.tilKol);
+    auto* grid = v.finn<QTableView>(t.grid);
+    EXPECT_EQ(grid->currentIndex().row(), t.tilRad);
+    EXPECT_EQ(grid->currentIndex().column(), t.tilKol);
   }
 }
 
@@ -89,9 +89,9 @@ TEST(Tastatur, FraRadenUtenHoydeGaarPilneddTilForsteKamp) {
   Vert v;
   sta(v, "SG1", 13, 1);
   tast(Qt::Key_Down);
-  auto* grid = v.finn<QTableWidget>("SG1");
-  EXPECT_EQ(grid->currentRow(), 0);
-  EXPECT_EQ(grid->currentColumn(), 1);
+  auto* grid = v.finn<QTableView>("SG1");
+  EXPECT_EQ(grid->currentIndex().row(), 0);
+  EXPECT_EQ(grid->currentIndex().column(), 1);
   tast(Qt::Key_Space);
   EXPECT_EQ(sys().Tegn[0][1], 1);
 }

@@ -29,11 +29,11 @@ TEST(Tegn, ToKlikkLarCellenSomDenVarOgGjorResultatetForeldet) {
   somBeregnet(v);
   v.klikk("SG1", 4, 2);
   EXPECT_EQ(sys().Tegn[4][2], 1);
-  EXPECT_EQ(v.finn<QTableWidget>("SG1")->item(4, 2)->text(), "X");
+  EXPECT_EQ(v.tekst("SG1", 4, 2), "X");
   somBeregnet(v);
   v.klikk("SG1", 4, 2);
   EXPECT_EQ(sys().Tegn[4][2], 0);
-  EXPECT_EQ(v.finn<QTableWidget>("SG1")->item(4, 2)->text(), "");
+  EXPECT_EQ(v.tekst("SG1", 4, 2), "");
   EXPECT_EQ(sys().Systemrekker, 0);
   EXPECT_FALSE(v.form()->sidefelt()->medPris());
   EXPECT_FALSE(v.form()->sidefelt()->ValPris()->font().bold());
@@ -63,12 +63,12 @@ TEST(Tegn, FulltRammeverkTellerRaderOgTegnslag) {
 
 TEST(Tegn, MellomromVekslerDenAktiveCellen) {
   Vert v;
-  auto* sg1 = v.finn<QTableWidget>("SG1");
+  auto* sg1 = v.finn<QTableView>("SG1");
   sg1->setFocus();
-  sg1->setCurrentCell(7, 1);
+  sg1->setCurrentIndex(sg1->model()->index(7, 1));
   sys().Systemrekker = 9;
   QTest::keyClick(sg1, Qt::Key_Space);
-  EXPECT_EQ(sg1->item(7, 1)->text(), "X");
+  EXPECT_EQ(v.tekst("SG1", 7, 1), "X");
   EXPECT_EQ(sys().Tegn[7][1], 1);
   EXPECT_EQ(sys().Systemrekker, 0);
   QTest::keyClick(sg1, Qt::Key_Space);
@@ -77,12 +77,12 @@ TEST(Tegn, MellomromVekslerDenAktiveCellen) {
 
 TEST(Tegn, AaForlateRammenFlytterValgetTilRadenUtenHoyde) {
   Vert v;
-  auto* sg1 = v.finn<QTableWidget>("SG1");
+  auto* sg1 = v.finn<QTableView>("SG1");
   sg1->setFocus();
-  sg1->setCurrentCell(3, 1);
+  sg1->setCurrentIndex(sg1->model()->index(3, 1));
   v.finn<QWidget>("TypeRed")->setFocus();
   QApplication::processEvents();
-  EXPECT_EQ(sg1->currentRow(), 13);
+  EXPECT_EQ(sg1->currentIndex().row(), 13);
   EXPECT_EQ(sg1->rowHeight(13), 0);
 }
 
@@ -92,7 +92,7 @@ TEST(Tegn, PoengkolonnenGaarRundtTomEnToTreTom) {
   const char* forventet[] = {"1", "2", "3", ""};
   for (int i = 0; i < 4; ++i) {
     v.klikk("tsGrid11", 2, 1);
-    EXPECT_EQ(v.finn<QTableWidget>("tsGrid11")->item(2, 1)->text(), forventet[i]);
+    EXPECT_EQ(v.tekst("tsGrid11", 2, 1), forventet[i]);
     EXPECT_EQ(sys().Poeng[2][1], i == 3 ? 0 : i + 1);
   }
 }
@@ -108,7 +108,7 @@ TEST(Tegn, NullstillingAvTeckenramenSporForst) {
   v.meny("SG1", 0, 0, "Nollställ teckenramen");
   EXPECT_EQ(sys().Tegn[0][0], 0);
   EXPECT_EQ(sys().Tegn[1][1], 0);
-  EXPECT_EQ(v.finn<QTableWidget>("SG1")->item(1, 1)->text(), "");
+  EXPECT_EQ(v.tekst("SG1", 1, 1), "");
   for (const auto& p : v.skript.dialoger()) {
     EXPECT_EQ(p.tittel, "Bekräfta");
     EXPECT_EQ(p.tekst, "Vill du nollställa teckenramen?");

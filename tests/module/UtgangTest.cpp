@@ -48,7 +48,7 @@ TEST(Utgang, SideneStopperVed1Og233) {
   for (int i = 0; i < 40; ++i) knapp(v, "SpeedButton19");
   EXPECT_EQ(v.form()->forsteUtgang(), 1);
   knapp(v, "SpeedButton13");
-  EXPECT_EQ(v.finn<QTableWidget>("sg3")->item(0, 2)->text(), "X");
+  EXPECT_EQ(v.tekst("sg3", 0, 2), "X");
 }
 
 TEST(Utgang, PanelenRedigererUtgangsradenDirekte) {
@@ -96,7 +96,7 @@ TEST(Utgang, PanelenRedigererUtgangsradenDirekte) {
   EXPECT_TRUE(v.finn<QWidget>("SpeedButton13")->isVisible());
   EXPECT_TRUE(v.finn<Nummerknapp>("SpeedButton14")->tillegg());
   EXPECT_FALSE(v.finn<Nummerknapp>("SpeedButton12")->tillegg());
-  EXPECT_EQ(v.finn<QTableWidget>("sg4")->item(6, 0)->text(), "X");
+  EXPECT_EQ(v.tekst("sg4", 6, 0), "X");
   EXPECT_EQ(v.finn<QTableWidget>("tsGrid1")->item(0, 3)->text(), "7");
   EXPECT_EQ(v.finn<QTableWidget>("tsGrid4")->item(0, 2)->text(), "4");
 }
@@ -160,7 +160,7 @@ TEST(Utgang, NullstillEnUtgangsradIBeggeFormer) {
   v.skriv("tsGrid1", 1, 5, "10");
   sys().Utgang[3].Tillegg[1] = {3, 9, 0};
   sys().Utgang[3].Kat = 5;
-  v.form()->HentRec();
+  modul().modell.lastet();
 
   // From the panel's conditions grid only the additions and category go.
   knapp(v, "SpeedButton16");
@@ -178,7 +178,7 @@ TEST(Utgang, NullstillEnUtgangsradIBeggeFormer) {
   v.skript.svarJa();
   v.meny("sg6", 0, 0, "Nollställ utgångsrad 4");
   EXPECT_TRUE(tomUtgang(sys().Utgang[3]));
-  EXPECT_EQ(v.finn<QTableWidget>("sg6")->item(2, 2)->text(), "");
+  EXPECT_EQ(v.tekst("sg6", 2, 2), "");
   EXPECT_EQ(v.finn<QTableWidget>("tsGrid1")->item(1, 5)->text(), "13");
 }
 
@@ -205,7 +205,7 @@ TEST(Utgang, KopierOgLimInn) {
   EXPECT_EQ(d[0].valg.front(), "1");
   EXPECT_EQ(std::memcmp(&sys().Utgang[6], &sys().Utgang[2], 42), 0);
   EXPECT_EQ(sys().Utgang[6].Tillegg[11].Max, 30);
-  EXPECT_EQ(v.finn<QTableWidget>("sg10")->item(1, 1)->text(), "X");
+  EXPECT_EQ(v.tekst("sg10", 1, 1), "X");
   EXPECT_EQ(v.finn<QTableWidget>("tsGrid1")->item(0, 8)->text(), "6");
   EXPECT_TRUE(v.finn<Nummerknapp>("SpeedButton26")->tillegg());
 
@@ -220,7 +220,7 @@ TEST(Utgang, KopierOgLimInn) {
   v.skript.svarValg(2);
   v.meny("SG1", 0, 0, "Klistra in utgångsrad");
   EXPECT_TRUE(tomUtgang(sys().Utgang[2]));
-  EXPECT_EQ(v.finn<QTableWidget>("sg5")->item(0, 0)->text(), "");
+  EXPECT_EQ(v.tekst("sg5", 0, 0), "");
   EXPECT_EQ(v.skript.ubesvarte, 0);
 }
 

@@ -6,7 +6,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <cstdlib>
 #include <stdexcept>
@@ -57,19 +57,24 @@ void Vert::lossFra() { UnLoadKovanti(); }
 
 TForm1* Vert::form() const { return kovanta::hovedvindu(); }
 
-QPoint Vert::celle(QTableWidget* grid, int rad, int kol) {
+QPoint Vert::celle(QTableView* grid, int rad, int kol) {
   return grid->visualRect(grid->model()->index(rad, kol)).center();
 }
 
+QString Vert::tekst(const QString& navn, int rad, int kol) const {
+  const auto* grid = finn<QTableView>(navn);
+  return grid->model()->index(rad, kol).data().toString();
+}
+
 void Vert::klikk(const QString& navn, int rad, int kol, Qt::MouseButton knapp) {
-  auto* grid = finn<QTableWidget>(navn);
+  auto* grid = finn<QTableView>(navn);
   QTest::mouseClick(grid->viewport(), knapp, Qt::NoModifier, celle(grid, rad, kol));
 }
 
 void Vert::skriv(const QString& navn, int rad, int kol, const QString& tekst) {
-  auto* grid = finn<QTableWidget>(navn);
+  auto* grid = finn<QTableView>(navn);
   grid->setFocus();
-  grid->setCurrentCell(rad, kol);
+  grid->setCurrentIndex(grid->model()->index(rad, kol));
   QApplication::processEvents();
   // The cell opens its editor when it becomes current; when it already was, F2 opens it.
   if (QApplication::focusWidget() == grid) QTest::keyClick(grid, Qt::Key_F2);
@@ -98,7 +103,7 @@ void Vert::niva(int nivaa) {
 void Vert::hoyreklikk(const QString& navn, int rad, int kol) {
   klikk(navn, rad, kol, Qt::RightButton);
   // The window system follows a right press with a context-menu request to the same widget.
-  auto* grid = finn<QTableWidget>(navn);
+  auto* grid = finn<QTableView>(navn);
   const QPoint her = celle(grid, rad, kol);
   QContextMenuEvent e(QContextMenuEvent::Mouse, her, grid->viewport()->mapToGlobal(her));
   QApplication::sendEvent(grid->viewport(), &e);

@@ -11,7 +11,7 @@
 #include "module/Form1.h"
 #include "platform/qt/UiSkriptet.h"
 
-class QTableWidget;
+class QTableView;
 
 namespace kovanta::test {
 
@@ -37,7 +37,9 @@ class Vert {
     return w;
   }
   // Where a cell of a grid is, in the grid's viewport.
-  static QPoint celle(QTableWidget* grid, int rad, int kol);
+  static QPoint celle(QTableView* grid, int rad, int kol);
+  // The text a cell of a grid shows.
+  [[nodiscard]] QString tekst(const QString& grid, int rad, int kol) const;
   // A left click on a cell with the mouse.
   void klikk(const QString& grid, int rad, int kol, Qt::MouseButton knapp = Qt::LeftButton);
   // Types a text into a cell and presses Enter.

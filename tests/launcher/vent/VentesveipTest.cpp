@@ -101,7 +101,7 @@ class Ventesveip : public ::testing::Test {
     QTest::mouseClick(felt, Qt::LeftButton);
   }
   static void klikkTegn(int kamp, int tegn) {
-    auto* grid = kovanta::hovedvindu()->findChild<QTableWidget*>(QStringLiteral("SG1"));
+    auto* grid = kovanta::hovedvindu()->findChild<QTableView*>(QStringLiteral("SG1"));
     ASSERT_NE(grid, nullptr);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
                       grid->visualRect(grid->model()->index(kamp, tegn)).center());

@@ -189,7 +189,7 @@ TEST_F(Kampvindu, TheMatchUnderTheMouseIsMarkedWhileTheCacheIsTheCoupons) {
   EXPECT_TRUE(markert(5));
   EXPECT_FALSE(markert(2));
   // The sign frame and the info line return every row to normal.
-  flytt(r_->v.finn<QTableWidget>("SG1")->viewport());
+  flytt(r_->v.finn<QTableView>("SG1")->viewport());
   EXPECT_FALSE(markert(5));
   flytt(r_->v.form()->kampetikett(7, 2));
   flytt(r_->v.finn<QLabel>("Lbl_Infotekst"));

@@ -1,0 +1,163 @@
+// The system model's editing rules, without a window: what a limit accepts and couples, what an
+// edit recomputes and makes stale, and what the listeners hear.
+#include "tjeneste/Systemmodell.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tjeneste {
+namespace {
+
+class Systemmodelltest : public ::testing::Test {
+ protected:
+  Systemmodelltest() {
+    engine::NullstillSystem(motor, engine::Nullstilling::Alt);
+    modell.lytt([this](const Endring& e) { hort.push_back(e); });
+  }
+  engine::Motor motor;
+  Systemmodell modell{motor};
+  std::vector<Endring> hort;
+};
+
+TEST_F(Systemmodelltest, GrenserKoblesOgVerdierUtenforEnByteAvvisesUtenEndring) {
+  struct Tilfelle {
+    int min, max;  // before
+    bool minEndret;
+    int verdi;
+    bool tatt;
+    int nyMin, nyMax;
+  };
+  const Tilfelle tilfeller[] = {
+      {2, 5, true, 7, true, 7, 7},     // a Min above the Max raises the Max
+      {4, 9, false, 1, true, 1, 1},    // a Max below the Min lowers the Min
+      {2, 5, true, 3, true, 3, 5},     // inside: only the cell
+      {2, 5, true, 256, false, 2, 5},  // no byte: refused
+      {2, 5, false, -1, false, 2, 5},
+  };
+  for (const auto& t : tilfeller) {
+    motor.sys.PoengMin = static_cast<std::uint8_t>(t.min);
+    motor.sys.PoengMax = static_cast<std::uint8_t>(t.max);
+    motor.sys.Systemrekker = 40;
+    hort.clear();
+    EXPECT_EQ(modell.settPoengsum(t.minEndret, t.verdi), t.tatt) << t.verdi;
+    EXPECT_EQ(motor.sys.PoengMin, t.nyMin) << t.verdi;
+    EXPECT_EQ(motor.sys.PoengMax, t.nyMax) << t.verdi;
+    // Only a taken edit makes the result stale and is heard.
+    EXPECT_EQ(motor.sys.Systemrekker, t.tatt ? 0 : 40) << t.verdi;
+    ASSERT_EQ(hort.size(), t.tatt ? 1u : 0u) << t.verdi;
+    if (t.tatt) {
+      EXPECT_TRUE(hort[0].redigert);
+    }
+  }
+}
+
+TEST_F(Systemmodelltest, TegnOppdatererTelleneOgMeldesSomTegnrammen) {
+  for (int m = 1; m <= 13; ++m) modell.settMerke(0, m, 1, true);
+  modell.settMerke(0, 1, 2, true);
+  modell.settMerke(0, 2, 3, true);
+  modell.settMerke(0, 2, 2, true);
+  EXPECT_EQ(motor.sys.AntallRekker, 6);
+  EXPECT_EQ(motor.sys.AntallHalv, 1);
+  EXPECT_EQ(motor.sys.AntallHel, 1);
+  EXPECT_TRUE(modell.merket(0, 2, 3));
+  ASSERT_FALSE(hort.empty());
+  EXPECT_EQ(hort.back().del, Del::Tegn);
+  modell.settMerke(0, 2, 3, false);
+  EXPECT_EQ(motor.sys.Tegn[1][2], 0);
+  EXPECT_EQ(motor.sys.AntallRekker, 4);
+}
+
+TEST_F(Systemmodelltest, UtgangsradensTegnOgGrenserGaarTilRettRadOgTellesSomHarde) {
+  modell.settMerke(17, 3, 2, true);
+  EXPECT_EQ(motor.sys.Utgang[16].Tegn[2][1], 1);
+  EXPECT_EQ(motor.sys.Utgang[0].Tegn[2][1], 0);
+  EXPECT_EQ(motor.sys.Tegn[2][1], 0);
+  EXPECT_EQ(hort.back().del, Del::Utgang);
+  EXPECT_EQ(hort.back().utgang, 17);
+  // A narrowed hit limit outside any category counts as a hard base row.
+  ASSERT_TRUE(modell.settRatt(17, false, 9));
+  EXPECT_EQ(motor.sys.Utgang[16].MaxRatt, 9);
+  EXPECT_EQ(motor.sys.HardeUtganger, 1);
+  ASSERT_TRUE(modell.settUtgangKategori(17, 2));
+  EXPECT_EQ(motor.sys.HardeUtganger, 0);
+  EXPECT_EQ(motor.sys.Kategori[1].Antall, 1);
+  // An addition narrowed marks the row's additions active.
+  ASSERT_TRUE(modell.settTillegg(5, 0, true, 2));
+  EXPECT_EQ(motor.sys.Utgang[4].Tillegg[0].Min, 2);
+  EXPECT_EQ(motor.sys.Utgang[4].TilleggAktiv, 1);
+}
+
+TEST_F(Systemmodelltest, KategorienesAntallFolgerBetingelsenesKategori) {
+  const engine::Betingelse b = engine::gruppe(engine::Gruppe::TegnRed1)[2];
+  ASSERT_TRUE(modell.settKategorigrense(4, false, 3));
+  ASSERT_TRUE(modell.settBetingelseKategori(b, 4));
+  EXPECT_EQ(engine::red(motor.sys, b).Kat, 4);
+  EXPECT_EQ(motor.sys.Kategori[3].Antall, 1);
+  // The limits are clamped to the count at once.
+  EXPECT_EQ(motor.sys.Kategori[3].Max, 1);
+  EXPECT_EQ(hort.back().del, Del::Grenser);
+}
+
+TEST_F(Systemmodelltest, KopierOgLimInnBarerUtgangsradensFelt) {
+  modell.settMerke(3, 1, 1, true);
+  ASSERT_TRUE(modell.settRatt(3, true, 4));
+  ASSERT_TRUE(modell.settUtgangKategori(3, 7));
+  modell.kopierUtgang(3);
+  modell.limInnUtgang(200);
+  const engine::UtgangRec& u = motor.sys.Utgang[199];
+  EXPECT_EQ(u.Tegn[0][0], 1);
+  EXPECT_EQ(u.MinRatt, 4);
+  EXPECT_EQ(u.Kat, 7);
+  EXPECT_EQ(motor.sys.Kategori[6].Antall, 2);
+  modell.nullstillUtgang(200, true);
+  EXPECT_EQ(u.Tegn[0][0], 1);  // only the additions
+  modell.nullstillUtgang(200, false);
+  EXPECT_EQ(u.Tegn[0][0], 0);
+  EXPECT_EQ(u.MinRatt, 0);
+}
+
+TEST_F(Systemmodelltest, GarantivalgNullstillerPrisfitOgSamleSkriverGarantien) {
+  motor.sys.GarantiValg = 3;
+  motor.sys.RedProsent = 40;
+  modell.settGarantiValg(2);
+  EXPECT_EQ(motor.sys.Garanti, 11);
+  EXPECT_EQ(motor.sys.GarantiValg, 0);
+  EXPECT_EQ(motor.sys.RedProsent, 100);
+  EXPECT_EQ(hort.back().del, Del::Garanti);
+  motor.sys.Systemrekker = 12;
+  modell.samle(1);
+  EXPECT_EQ(motor.sys.Garanti, 12);
+  // Writing before a computation is no edit.
+  EXPECT_EQ(motor.sys.Systemrekker, 12);
+  EXPECT_FALSE(hort.back().redigert);
+  modell.samle(9);
+  EXPECT_EQ(motor.sys.Garanti, 0);
+}
+
+TEST_F(Systemmodelltest, LastetMeldesSomAltUtenAtResultatetBlirForeldet) {
+  motor.sys.Systemrekker = 33;
+  modell.lastet();
+  ASSERT_EQ(hort.size(), 1u);
+  EXPECT_EQ(hort[0].del, Del::Alt);
+  EXPECT_FALSE(hort[0].redigert);
+  EXPECT_EQ(motor.sys.Systemrekker, 33);
+}
+
+TEST(Systemmodell, EnFjernetLytterHorerIkkeMer) {
+  engine::Motor motor;
+  Systemmodell modell(motor);
+  int a = 0;
+  int b = 0;
+  const int na = modell.lytt([&](const Endring&) { ++a; });
+  modell.lytt([&](const Endring&) { ++b; });
+  modell.settPoeng(1, 1, 2);
+  modell.fjern(na);
+  modell.settPoeng(1, 1, 3);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 2);
+  EXPECT_EQ(modell.poeng(1, 1), 3);
+}
+
+}  // namespace
+}  // namespace tjeneste
