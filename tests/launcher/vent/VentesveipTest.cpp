@@ -113,7 +113,7 @@ class Ventesveip : public ::testing::Test {
   void beregnPris() {
     dialoger_.neste("Automat", [](QDialog& a) { QTest::keyClick(barn<QLineEdit>(a, "SpillFor"), Qt::Key_Return); });
     sidefelt(Kommando::BeregnPris);
-    ASSERT_TRUE(ventTil([] { return !KovantiOpptatt(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !KovantiOpptatt(); }, 60000));
     ASSERT_EQ(kovanta::modul().motor.sys.Systemrekker, 2);
   }
 
