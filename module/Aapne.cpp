@@ -8,16 +8,16 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "Dialogkjoring.h"
 #include "Form1.h"
 #include "Modul.h"
 #include "OppdPremie.h"
 #include "Sidefelt.h"
-#include "Stil.h"
 #include "Systemtittel.h"
 #include "engine/Modell.h"
+#include "module/grensesnitt/Stil.h"
 #include "platform/Cp1252.h"
 #include "platform/KovantaIni.h"
+#include "platform/qt/Dialogkjoring.h"
 #include "platform/qt/UiTjenester.h"
 #include "storage/Distribusjonsfil.h"
 #include "storage/Systemfil.h"
@@ -193,7 +193,7 @@ void TOpen::oppdaterVinst() {
   engine::SystemRec skann{};
   if (!storage::LesSystemfil(*fil, skann)) return;
   TOppd_Premie dialog(this, skann.Vinst);
-  if (kjorDialog(dialog) != QDialog::Accepted) return;
+  if (platform::kjorDialog(dialog) != QDialog::Accepted) return;
   const auto vinst = storage::TolkVinst(dialog.verdi().toStdString());
   if (!vinst) return;
   if (const storage::Resultat r = storage::OppdaterVinst(*fil, *vinst); !r)
@@ -238,7 +238,7 @@ void apneSystemliste(TForm1& form) {
   if (m.motor.Opptatt) return;
   if (storage::TaVarsel(platform::kovantaIni())) platform::ui().obs(storage::kVarselOmgang);
   TOpen liste(&form, m.systemmappe);
-  const int resultat = kjorDialog(liste);
+  const int resultat = platform::kjorDialog(liste);
   if (resultat == TOpen::kApneSystem) {
     if (const auto fil = liste.valgtFil()) apneSparetSystem(form, *fil);
   } else if (resultat == TOpen::kApneDistribusjon) {

@@ -10,8 +10,8 @@
 #include <QRegularExpressionValidator>
 
 #include "Prisfigurer.h"
-#include "Stil.h"
 #include "engine/Prisfit.h"
+#include "module/grensesnitt/Stil.h"
 #include "platform/KovantaIni.h"
 #include "platform/qt/UiTjenester.h"
 #include "tjeneste/Meldinger.h"

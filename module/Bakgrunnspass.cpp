@@ -5,7 +5,7 @@
 
 namespace kovanta {
 
-Bakgrunnspass::Bakgrunnspass(QWidget* hovedvindu, engine::Motor& motor, const QString& tittel, Timeglass& timeglass,
+Bakgrunnspass::Bakgrunnspass(QWidget* hovedvindu, engine::Motor& motor, const QString& tittel, platform::Timeglass& timeglass,
                              std::function<void()> arbeid, std::function<void()> ferdig)
     : motor_(motor), ferdig_(std::move(ferdig)), traad_(QThread::create(std::move(arbeid))) {
   framdrift_.emplace(hovedvindu, motor, tittel, timeglass);

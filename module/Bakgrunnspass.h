@@ -20,7 +20,7 @@ namespace kovanta {
 
 class Bakgrunnspass : public QObject {
  public:
-  Bakgrunnspass(QWidget* hovedvindu, engine::Motor& motor, const QString& tittel, Timeglass& timeglass,
+  Bakgrunnspass(QWidget* hovedvindu, engine::Motor& motor, const QString& tittel, platform::Timeglass& timeglass,
                 std::function<void()> arbeid, std::function<void()> ferdig);
   ~Bakgrunnspass() override;
   Bakgrunnspass(const Bakgrunnspass&) = delete;

@@ -1,4 +1,5 @@
 #include "Form1.h"
+#include "Hovedgrensesnitt.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,13 +18,13 @@
 #include "Modul.h"
 #include "Nivaavelger.h"
 #include "Nummerknapp.h"
-#include "Stil.h"
 #include "Systemtittel.h"
 #include "Tabell.h"
 #include "Tegngrid.h"
 #include "Ventelaas.h"
 #include "engine/Betingelser.h"
 #include "engine/Modell.h"
+#include "module/grensesnitt/Stil.h"
 #include "platform/AtomiskFil.h"
 #include "platform/Cp1252.h"
 #include "platform/KovantaIni.h"
@@ -62,7 +63,7 @@ void ryddAvbrutteSkrivinger(const Modul& m) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* vert) : QWidget(vert) {
+TForm1::TForm1(QWidget* vert) : QWidget(vert), grensesnitt_(std::make_unique<Hovedgrensesnitt>(*this)) {
   Modul& m = modul();
   m.motor.Opptatt = false;
   m.kupong = {};

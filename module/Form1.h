@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "Arbeidskopi.h"
@@ -36,6 +37,8 @@ class Systemmodell;
 
 namespace kovanta {
 
+class Grensesnitt;
+class Hovedgrensesnitt;
 class Infolinje;
 class Nivaavelger;
 class Nummerknapp;
@@ -77,6 +80,15 @@ class TForm1 : public QWidget {
   [[nodiscard]] tjeneste::Prisinndata prisinndata() const;
   void fokusGarantivalg();
   void visPris(int vinstgaranti);
+  // The guarantee choice (TypeRed) and the info line as shown.
+  [[nodiscard]] int garantivalg() const;
+  [[nodiscard]] QString garantitekst() const;
+  [[nodiscard]] QString infotekst() const;
+  // The game choice (ComboBox1): 0 Stryktipset, 1 Europatipset.
+  [[nodiscard]] int spelvalg() const;
+
+  // What the window offers the feature windows it opens.
+  [[nodiscard]] Grensesnitt& grensesnitt();
 
   // View state.
   [[nodiscard]] int forsteUtgang() const { return forsteUtgang_; }
@@ -200,6 +212,7 @@ class TForm1 : public QWidget {
   QMenu* meny_;
   QAction* nullstillUtgangValg_;
   TInfoForm* infoForm_;
+  std::unique_ptr<Hovedgrensesnitt> grensesnitt_;
 
   int forsteUtgang_ = 1;
   int panelUtgang_ = 0;

@@ -10,15 +10,16 @@
 #include "Aapne.h"
 #include "Form1.h"
 #include "GarantiVindu.h"
+#include "Hovedgrensesnitt.h"
 #include "InfoForm.h"
 #include "Infolinje.h"
 #include "Lagre.h"
 #include "Modul.h"
 #include "Prisberegning.h"
 #include "Prisfigurer.h"
-#include "Stil.h"
 #include "Tegngrid.h"
 #include "engine/Modell.h"
+#include "module/grensesnitt/Stil.h"
 #include "output/qt/Innlevering.h"
 #include "output/qt/Utskrift.h"
 #include "platform/Cp1252.h"
@@ -37,20 +38,20 @@ void TForm1::sidefeltKlikk(Kommando kommando) {
     case Kommando::Avslutt: avslutt(); break;
     case Kommando::Spelinfo: apneSpelinfo(); break;
     case Kommando::BeregnPris: SpeedButton1Click(*this); break;
-    case Kommando::Garanti: SpeedButton2Click(*this); break;
+    case Kommando::Garanti: SpeedButton2Click(grensesnitt()); break;
     case Kommando::RedigerSystem: apneSystemliste(*this); break;
     case Kommando::Lagre: lagreSystem(*this); break;
     case Kommando::Oppdater: oppdaterKupong(); break;
-    case Kommando::Innlevering: output::Innlevering(*this); break;
+    case Kommando::Innlevering: output::Innlevering(grensesnitt()); break;
     case Kommando::Premiekontroll: apnePremiekontroll(); break;
-    case Kommando::Utskrift: output::SkrivUt(*this); break;
-    case Kommando::Statistikk: statistikk(*this); break;
+    case Kommando::Utskrift: output::SkrivUt(grensesnitt()); break;
+    case Kommando::Statistikk: statistikk(grensesnitt()); break;
   }
 }
 
 tjeneste::Prisinndata TForm1::prisinndata() const {
   tjeneste::Prisinndata inn;
-  inn.garantiValg = garantiliste_->currentIndex();
+  inn.garantiValg = garantivalg();
   inn.panel.utgang = panelUtgang_;
   for (int m = 1; m <= engine::kKamper; ++m)
     for (int s = 1; s <= 3; ++s)
@@ -59,6 +60,16 @@ tjeneste::Prisinndata TForm1::prisinndata() const {
 }
 
 void TForm1::fokusGarantivalg() { garantiliste_->setFocus(); }
+
+int TForm1::garantivalg() const { return garantiliste_->currentIndex(); }
+
+QString TForm1::garantitekst() const { return garantiliste_->currentText(); }
+
+QString TForm1::infotekst() const { return infolinje_->text(); }
+
+int TForm1::spelvalg() const { return spelValg_->currentIndex(); }
+
+Grensesnitt& TForm1::grensesnitt() { return *grensesnitt_; }
 
 void TForm1::visPris(int vinstgaranti) {
   QLineEdit* pris = sidefelt_->ValPris();

@@ -9,12 +9,10 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
-#include "Dialogkjoring.h"
 #include "Form1.h"
 #include "Infolinje.h"
 #include "Modul.h"
 #include "Nummerknapp.h"
-#include "Stil.h"
 #include "Tabell.h"
 #include "Tegngrid.h"
 #include "matchdata/Kampinfo.h"
@@ -23,8 +21,11 @@
 #include "matchdata/qt/LastNEd.h"
 #include "matchdata/qt/Nett.h"
 #include "matchdata/qt/Redak.h"
+#include "module/grensesnitt/Grensesnitt.h"
+#include "module/grensesnitt/Stil.h"
 #include "platform/Cp1252.h"
 #include "platform/KovantaIni.h"
+#include "platform/qt/Dialogkjoring.h"
 #include "platform/qt/Http.h"
 #include "platform/qt/UiTjenester.h"
 
@@ -89,8 +90,9 @@ void TForm1::oppdaterKupong() {
     for (int side = 0; side < 2; ++side) lag[kamp - 1][side] = kampetikett(kamp, side + 1)->text();
   bool lastet;
   {
-    matchdata::TLastNEd dialog(this, {m.kupong, sys().Omgang, m.programmappe, m.statmappe, lag});
-    lastet = kjorDialog(dialog) == QDialog::Accepted;
+    matchdata::TLastNEd dialog(this,
+                               {m.kupong, sys().Omgang, m.programmappe, m.statmappe, grensesnitt().oppsett(), lag});
+    lastet = platform::kjorDialog(dialog) == QDialog::Accepted;
   }
   sys().Omgang = omgang;
   if (!lastet) return;
@@ -160,7 +162,7 @@ void TForm1::visKampinfo(int kamp) {
   matchdata::TRedak vindu(this, *info, platform::tilCp1252(kampetikett(kamp, 1)->text().toStdString()),
                           platform::tilCp1252(kampetikett(kamp, 2)->text().toStdString()),
                           {m.kupong.Folket1[s][i], m.kupong.FolketX[s][i], m.kupong.Folket2[s][i]});
-  kjorDialog(vindu);
+  platform::kjorDialog(vindu);
 }
 
 }  // namespace kovanta

@@ -2,10 +2,11 @@
 #include <QComboBox>
 #include <QLabel>
 
-#include "Dialogkjoring.h"
 #include "Form1.h"
 #include "Modul.h"
+#include "module/grensesnitt/Grensesnitt.h"
 #include "platform/KovantaIni.h"
+#include "platform/qt/Dialogkjoring.h"
 #include "platform/qt/UiTjenester.h"
 #include "prize/qt/Tpremiekontroll.h"
 #include "storage/Varsel.h"
@@ -22,9 +23,9 @@ void TForm1::apnePremiekontroll() {
   };
   int utfall = prize::Tpremiekontroll::kRundebytte;
   while (utfall == prize::Tpremiekontroll::kRundebytte) {
-    prize::Tpremiekontroll vindu(this, {m.motor, m.kupong, spelValg_->currentIndex() == 1 ? 2 : 1, m.programmappe, dag_,
-                                        spelstoppEtikett_->text(), visLag});
-    utfall = kjorDialog(vindu);
+    prize::Tpremiekontroll vindu(this, {m.motor, m.kupong, spelValg_->currentIndex() == 1 ? 2 : 1, m.programmappe,
+                                        grensesnitt().oppsett(), dag_, spelstoppEtikett_->text(), visLag});
+    utfall = platform::kjorDialog(vindu);
   }
 }
 

@@ -12,12 +12,12 @@
 #include "Modul.h"
 #include "Nivaavelger.h"
 #include "Nummerknapp.h"
-#include "Stil.h"
 #include "Tabell.h"
 #include "Tegngrid.h"
 #include "engine/Betingelser.h"
 #include "engine/Info.h"
 #include "engine/Modell.h"
+#include "module/grensesnitt/Stil.h"
 #include "tjeneste/Systemmodell.h"
 
 namespace kovanta {

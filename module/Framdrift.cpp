@@ -10,8 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "Dialogkjoring.h"
-#include "Stil.h"
+#include "module/grensesnitt/Stil.h"
 #include "platform/KovantaIni.h"
 #include "platform/qt/UiTjenester.h"
 
@@ -63,7 +62,7 @@ void TForm9::keyPressEvent(QKeyEvent* e) {
   QWidget::keyPressEvent(e);
 }
 
-Meldingskroker::Meldingskroker(engine::Motor& motor, Timeglass& timeglass)
+Meldingskroker::Meldingskroker(engine::Motor& motor, platform::Timeglass& timeglass)
     : tjeneste::Kroker(platform::webini::SupportEpost.les(platform::webIni())),
       motor_(motor),
       forrige_(motor.kroker),
@@ -79,7 +78,7 @@ void Meldingskroker::melding(std::string_view tittel, std::string_view tekst) {
   timeglass_.vis(true);
 }
 
-Framdrift::Framdrift(QWidget* hovedvindu, engine::Motor& motor, const QString& tittel, Timeglass& timeglass)
+Framdrift::Framdrift(QWidget* hovedvindu, engine::Motor& motor, const QString& tittel, platform::Timeglass& timeglass)
     : Meldingskroker(motor, timeglass),
       hoved_(hovedvindu),
       // A top-level window of the host, so disabling the main window leaves it working.

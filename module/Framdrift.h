@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Motor.h"
+#include "platform/qt/Timeglass.h"
 #include "platform/qt/Venting.h"
 #include "tjeneste/Meldinger.h"
 
@@ -22,8 +23,6 @@ class QThread;
 class QTimer;
 
 namespace kovanta {
-
-class Timeglass;
 
 class TForm9 : public QWidget {
   Q_OBJECT
@@ -50,7 +49,7 @@ class TForm9 : public QWidget {
 // while they are on the screen.
 class Meldingskroker : public tjeneste::Kroker {
  public:
-  Meldingskroker(engine::Motor& motor, Timeglass& timeglass);
+  Meldingskroker(engine::Motor& motor, platform::Timeglass& timeglass);
   ~Meldingskroker() override;
   Meldingskroker(const Meldingskroker&) = delete;
   Meldingskroker& operator=(const Meldingskroker&) = delete;
@@ -60,14 +59,14 @@ class Meldingskroker : public tjeneste::Kroker {
  private:
   engine::Motor& motor_;
   engine::Kroker* forrige_;
-  Timeglass& timeglass_;
+  platform::Timeglass& timeglass_;
 };
 
 // For the life of the scope the engine also reports to a progress window over the main window, and
 // the module waits.
 class Framdrift : public Meldingskroker {
  public:
-  Framdrift(QWidget* hovedvindu, engine::Motor& motor, const QString& tittel, Timeglass& timeglass);
+  Framdrift(QWidget* hovedvindu, engine::Motor& motor, const QString& tittel, platform::Timeglass& timeglass);
   ~Framdrift() override;
 
   void pump() override;

@@ -1,6 +1,5 @@
 #include "GarantiVindu.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -9,12 +8,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "Dialogkjoring.h"
-#include "Form1.h"
 #include "Framdrift.h"
-#include "Modul.h"
 #include "Prisfigurer.h"
-#include "Stil.h"
+#include "module/grensesnitt/Grensesnitt.h"
+#include "module/grensesnitt/Stil.h"
+#include "platform/qt/Dialogkjoring.h"
+#include "platform/qt/Timeglass.h"
 
 namespace kovanta {
 namespace {
@@ -30,10 +29,10 @@ QLabel* overskrift(const QString& tekst, QWidget* eier) {
 }
 
 // The team names as the main window shows them beside the sign grid.
-QStringList lagnavn(const TForm1& form, int side) {
+QStringList lagnavn(const Grensesnitt& hoved, int side) {
   QStringList navn;
   for (int m = 1; m <= engine::kKamper; ++m) {
-    navn << form.kampetikett(m, side)->text();
+    navn << hoved.lagnavn(m, side);
   }
   return navn;
 }
@@ -141,29 +140,32 @@ TGaranti::TGaranti(QWidget* eier, const QStringList& hjemmelag, const QStringLis
   stang_->setFocus();
 }
 
-void SpeedButton2Click(TForm1& form) {
-  engine::Motor& motor = modul().motor;
+bool oppdaterGarantifigurer(QWidget& hovedvindu, engine::Motor& motor, int garantivalg) {
+  if (!GarantiBeregnet()) {
+    platform::Timeglass timeglass;
+    Framdrift framdrift(&hovedvindu, motor, QStringLiteral("Bygger garanti..."), timeglass);
+    engine::Kontekst k(motor);
+    engine::BeregnGaranti(motor, k, garantivalg);
+  }
+  if (motor.Avbryt) return false;
+  settGarantiBeregnet(true);
+  return true;
+}
+
+void SpeedButton2Click(Grensesnitt& hoved) {
+  engine::Motor& motor = hoved.motor();
   if (motor.Opptatt || motor.sys.Systemrekker <= 0) return;
   motor.Avbryt = false;
   try {
+    if (!hoved.garantifigurer()) return;
     engine::Kontekst k(motor);
-    TGaranti vindu(&form, lagnavn(form, 1), lagnavn(form, 2), engine::Tegnfordelingen(k, motor.rekkeliste),
+    TGaranti vindu(&hoved.vindu(), lagnavn(hoved, 1), lagnavn(hoved, 2), engine::Tegnfordelingen(k, motor.rekkeliste),
                    motor.Undregrans);
-    Timeglass timeglass;
     vindu.rattliste()->clear();
-    if (!GarantiBeregnet()) {
-      const auto* typeRed = form.findChild<QComboBox*>(QStringLiteral("TypeRed"));
-      Framdrift framdrift(&form, motor, QStringLiteral("Bygger garanti..."), timeglass);
-      engine::Kontekst gangen(motor);
-      engine::BeregnGaranti(motor, gangen, typeRed ? typeRed->currentIndex() : 0);
-    }
     for (const std::string& linje : garantilinjer(motor.GarantiStat))
       vindu.rattliste()->addItem(QString::fromStdString(linje));
     vindu.Premiesjanse()->setText(QString::fromStdString(vinstchans(motor.GarantiStat)));
-    timeglass.vis(false);
-    if (motor.Avbryt) return;
-    settGarantiBeregnet(true);
-    kjorDialog(vindu);
+    platform::kjorDialog(vindu);
   } catch (const std::exception&) {
     // A window that cannot be prepared is simply not shown.
   }

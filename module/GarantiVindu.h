@@ -16,7 +16,7 @@ class QTableWidget;
 
 namespace kovanta {
 
-class TForm1;
+class Grensesnitt;
 
 class TGaranti : public QDialog {
   Q_OBJECT
@@ -43,7 +43,11 @@ class TGaranti : public QDialog {
 bool GarantiBeregnet();
 void settGarantiBeregnet(bool beregnet);
 
+// Brings the guarantee figures of the played rows up to date for the guarantee choice: computed
+// under the progress window over the main window unless they are; false when the player cancelled.
+bool oppdaterGarantifigurer(QWidget& hovedvindu, engine::Motor& motor, int garantivalg);
+
 // The side bar's guarantee command: nothing while a computation runs or without a computed price.
-void SpeedButton2Click(TForm1& form);
+void SpeedButton2Click(Grensesnitt& hoved);
 
 }  // namespace kovanta

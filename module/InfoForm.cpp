@@ -4,7 +4,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "Stil.h"
+#include "module/grensesnitt/Stil.h"
 
 namespace kovanta {
 

@@ -10,13 +10,13 @@
 #include <QVBoxLayout>
 
 #include "Aapne.h"
-#include "Dialogkjoring.h"
 #include "Form1.h"
 #include "Modul.h"
-#include "Stil.h"
 #include "Systemtittel.h"
 #include "engine/Modell.h"
+#include "module/grensesnitt/Stil.h"
 #include "platform/Cp1252.h"
+#include "platform/qt/Dialogkjoring.h"
 #include "platform/qt/UiTjenester.h"
 #include "storage/Distribusjonsfil.h"
 #include "storage/Lagring.h"
@@ -30,10 +30,7 @@ constexpr const char* kSparat = "Systemet är sparat - välj \"Inlämning av spe
 // information rather than of a warning.
 void meldSparat() { platform::ui().melding("OBS", kSparat, platform::Ikon::Informasjon); }
 
-int spelIHovedvindu(const TForm1& form) {
-  const auto* liste = form.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
-  return liste && liste->currentIndex() == 1 ? 1 : 0;
-}
+int spelIHovedvindu(const TForm1& form) { return form.spelvalg() == 1 ? 1 : 0; }
 
 QString navn(const engine::SystemRec& sys) { return QString::fromStdString(platform::fraCp1252(sys.Navn.bytes())); }
 
@@ -167,7 +164,7 @@ void lagreSystem(TForm1& form) {
   sys.Innlevert = 0;
   const int spel = spelIHovedvindu(form);
   TLagre dialog(&form, sys, spel);
-  const int resultat = kjorDialog(dialog);
+  const int resultat = platform::kjorDialog(dialog);
   if (resultat == TLagre::kLagre) dialog.taInn(sys);
   // The system belongs to the coupon's draw of its game.
   sys.Omgang = m.kupong.info.Omgang[sys.Spel == 1 ? 1 : 0];

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "Stil.h"
+#include "module/grensesnitt/Stil.h"
 
 namespace kovanta {
 namespace {

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "Stil.h"
+#include "module/grensesnitt/Stil.h"
 
 namespace kovanta {
 

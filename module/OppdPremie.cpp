@@ -7,7 +7,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "Stil.h"
+#include "module/grensesnitt/Stil.h"
 #include "storage/Systemliste.h"
 
 namespace kovanta {

@@ -5,7 +5,6 @@
 
 #include "Automat.h"
 #include "Bakgrunnspass.h"
-#include "Dialogkjoring.h"
 #include "Form1.h"
 #include "Framdrift.h"
 #include "GarantiVindu.h"
@@ -13,6 +12,8 @@
 #include "Opptattvakt.h"
 #include "Prisfigurer.h"
 #include "platform/KovantaIni.h"
+#include "platform/qt/Dialogkjoring.h"
+#include "platform/qt/Timeglass.h"
 #include "platform/qt/UiTjenester.h"
 #include "platform/qt/Venting.h"
 #include "tjeneste/Prisberegning.h"
@@ -45,7 +46,7 @@ class Prisflyt : public QObject, public tjeneste::Prisvert {
   std::int64_t spillFor(std::int64_t systemrekker, std::int64_t forslag) override {
     TAutomat automat(form_, systemrekker, forslag, motor_.Undregrans);
     timeglass_.vis(false);
-    kjorDialog(automat);
+    platform::kjorDialog(automat);
     timeglass_.vis(true);
     return automat.Tag();
   }
@@ -76,7 +77,7 @@ class Prisflyt : public QObject, public tjeneste::Prisvert {
   QPointer<TForm1> form_;
   engine::Motor& motor_;
   const platform::Ventevakt venter_;
-  Timeglass timeglass_;
+  platform::Timeglass timeglass_;
   Meldingskroker meldinger_;  // also the engine's hooks between the passes
   std::optional<Opptattvakt> opptatt_;
   Bakgrunnspasseier pass_;  // last: it goes first, before the hooks it stands on

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "Stil.h"
+#include "module/grensesnitt/Stil.h"
 
 namespace kovanta {
 namespace {
@@ -67,6 +67,7 @@ Sidefelt::Sidefelt(QWidget* forelder) : QWidget(forelder) {
   for (const auto& o : kOmraader) {
     auto* flate = new Klikkflate(this, o.kommando);
     flate->setObjectName(QStringLiteral("Omraade%1").arg(static_cast<int>(o.kommando)));
+    omraader_[static_cast<std::size_t>(o.kommando) - 1] = flate;
     flate->setToolTip(QString::fromUtf8(o.tekst));
     flate->setGeometry(6, o.y, kBredde - 12, o.kommando == Kommando::BeregnPris ? 30 : o.hoyde - 4);
   }
@@ -78,9 +79,7 @@ Sidefelt::Sidefelt(QWidget* forelder) : QWidget(forelder) {
   valPris_->setGeometry(12, 84 + 31, kBredde - 24, 20);
 }
 
-QWidget* Sidefelt::omraade(Kommando k) const {
-  return findChild<QWidget*>(QStringLiteral("Omraade%1").arg(static_cast<int>(k)));
-}
+QWidget* Sidefelt::omraade(Kommando k) const { return omraader_[static_cast<std::size_t>(k) - 1]; }
 
 void Sidefelt::visBilde(bool medPris) {
   if (medPris == medPris_) return;

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QWidget>
+#include <array>
 
 namespace kovanta {
 
@@ -51,6 +52,7 @@ class Sidefelt : public QWidget {
   QPixmap medPrisBilde_;
   bool medPris_ = false;
   QLineEdit* valPris_;
+  std::array<QWidget*, static_cast<int>(Kommando::Spelinfo)> omraader_{};  // by command, from 1
 };
 
 }  // namespace kovanta

@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 
 #include "Redigering.h"
-#include "Stil.h"
+#include "module/grensesnitt/Stil.h"
 
 namespace kovanta {
 

@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 
-#include "Stil.h"
+#include "module/grensesnitt/Stil.h"
 
 namespace kovanta {
 namespace {

@@ -106,10 +106,11 @@ class Lagvelger : public QStyledItemDelegate {
 
 }  // namespace
 
-TLag::TLag(QWidget* eier, std::filesystem::path statmappe, const Lagnavn& lag)
+TLag::TLag(QWidget* eier, std::filesystem::path statmappe, platform::IniFil innstillinger, const Lagnavn& lag)
     : QDialog(eier, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowCloseButtonHint),
-      mappe_(std::move(statmappe)) {
+      mappe_(std::move(statmappe)),
+      oppsett_(std::move(innstillinger)) {
   setObjectName(QStringLiteral("Lag"));
   setWindowTitle(QStringLiteral("Uppdatera laginformation"));
 
@@ -255,7 +256,7 @@ bool TLag::eventFilter(QObject* objekt, QEvent* e) {
 }
 
 void TLag::okClick() {
-  const platform::IniFil ini = platform::kovantaIni();
+  const platform::IniFil& ini = oppsett_;
   std::vector<std::error_code> utfall;
   for (int k = 1; k <= kKamper; ++k) {
     utfall.push_back(platform::kovanta::Hjemmelag(platform::Dagtype::Lordag, k)

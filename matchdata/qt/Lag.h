@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "matchdata/KupongInfo.h"
+#include "platform/IniFil.h"
 
 class QRadioButton;
 class QPushButton;
@@ -22,7 +23,8 @@ class TLag : public QDialog {
   Q_OBJECT
 
  public:
-  TLag(QWidget* eier, std::filesystem::path statmappe, const Lagnavn& lag);
+  // The chosen names are written to the module's settings file `innstillinger`.
+  TLag(QWidget* eier, std::filesystem::path statmappe, platform::IniFil innstillinger, const Lagnavn& lag);
   ~TLag() override;
 
   // (Re)loads the names of the chosen kind; a file that cannot be read keeps the names there were.
@@ -41,6 +43,7 @@ class TLag : public QDialog {
   void okClick();
 
   std::filesystem::path mappe_;
+  platform::IniFil oppsett_;
   QTableWidget* lagtabell_;
   std::array<QRadioButton*, 3> sort_{};
   QRadioButton* auto_;

@@ -14,10 +14,11 @@
 #include "Nett.h"
 #include "matchdata/KupongInfo.h"
 #include "matchdata/Statistikkfiler.h"
-#include "module/Dialogkjoring.h"
 #include "platform/KovantaIni.h"
 #include "platform/Webstier.h"
+#include "platform/qt/Dialogkjoring.h"
 #include "platform/qt/Http.h"
+#include "platform/qt/Timeglass.h"
 #include "platform/qt/UiTjenester.h"
 #include "stats/Statistikktabell.h"
 
@@ -101,8 +102,8 @@ void TLastNEd::visValg() { kampinfoValg_->setVisible(hentValg_->isChecked()); }
 
 void TLastNEd::okClick() {
   if (manueltValg_->isChecked()) {
-    TLag lag(this, g_.statmappe, g_.lag);
-    kovanta::kjorDialog(lag);
+    TLag lag(this, g_.statmappe, g_.oppsett, g_.lag);
+    platform::kjorDialog(lag);
     accept();
     return;
   }
@@ -176,7 +177,7 @@ void TLastNEd::hent() {
   statuslinje_->show();
   statuslinje_->showMessage(QStringLiteral("Startar uppkoppling..."));
   laster_ = true;
-  kovanta::Timeglass timeglass;
+  platform::Timeglass timeglass;
   timeglass_ = &timeglass;
   statuslinje_->showMessage(QStringLiteral("Uppdaterar..."));
 

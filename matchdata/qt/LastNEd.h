@@ -20,11 +20,8 @@ class QStatusBar;
 
 namespace platform {
 class Http;
-}
-
-namespace kovanta {
 class Timeglass;
-}
+}  // namespace platform
 
 namespace matchdata {
 
@@ -37,6 +34,7 @@ class TLastNEd : public QDialog {
     std::int32_t& omgang;  // the system's draw number, which the draw replies set
     std::filesystem::path programmappe;
     std::filesystem::path statmappe;  // where the team editor keeps its team files
+    platform::IniFil oppsett;         // the module's settings, where the team editor writes its names
     Lagnavn lag;
   };
 
@@ -76,7 +74,7 @@ class TLastNEd : public QDialog {
   bool laster_ = false;   // the download flag
   bool avbrutt_ = false;  // "&Avbryt" was pressed during the downloads
   platform::Http* aktiv_ = nullptr;
-  kovanta::Timeglass* timeglass_ = nullptr;
+  platform::Timeglass* timeglass_ = nullptr;
 };
 
 }  // namespace matchdata

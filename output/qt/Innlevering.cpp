@@ -10,18 +10,20 @@
 
 #include "Liveopplasting.h"
 #include "Onlin.h"
-#include "module/Dialogkjoring.h"
-#include "module/Form1.h"
-#include "module/Modul.h"
+#include "engine/Motor.h"
+#include "matchdata/Kupongdata.h"
+#include "module/grensesnitt/Grensesnitt.h"
 #include "output/Egnarader.h"
 #include "output/Spilterader.h"
 #include "platform/AtomiskFil.h"
 #include "platform/Cp1252.h"
 #include "platform/KovantaIni.h"
 #include "platform/Webstier.h"
+#include "platform/qt/Dialogkjoring.h"
 #include "platform/qt/Http.h"
 #include "platform/qt/Httpfeil.h"
 #include "platform/qt/Innstillingsfeil.h"
+#include "platform/qt/Timeglass.h"
 #include "platform/qt/UiTjenester.h"
 
 namespace output {
@@ -69,11 +71,11 @@ void visFeil(const platform::HttpSvar& svar) { platform::ui().feil(platform::fei
 // The flow after the dialog: what it reads and the step under way.
 class Innsending {
  public:
-  Innsending(kovanta::Modul& m, const TOnline& dialog) : m_(m), dialog_(dialog) {}
+  Innsending(kovanta::Grensesnitt& hoved, const TOnline& dialog) : hoved_(hoved), dialog_(dialog) {}
 
   Svarvisning kjor() {
-    const fs::path egna = m_.programmappe / "Egna rader";
-    const fs::path div = m_.programmappe / "div";
+    const fs::path egna = hoved_.programmappe() / "Egna rader";
+    const fs::path div = hoved_.programmappe() / "div";
     try {
       return send(egna, div);
     } catch (const std::exception&) {
@@ -84,8 +86,9 @@ class Innsending {
 
  private:
   Svarvisning send(const fs::path& egna, const fs::path& div) {
-    const int produkt = produktForSpel(m_.motor.sys.Spel);
-    const std::vector<engine::Rekke> rader = spilteRader(m_.motor.rekkeliste);
+    const engine::Motor& motor = hoved_.motor();
+    const int produkt = produktForSpel(motor.sys.Spel);
+    const std::vector<engine::Rekke> rader = spilteRader(motor.rekkeliste);
     const auto idag = std::chrono::year_month_day{
         std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
 
@@ -100,9 +103,9 @@ class Innsending {
       inn.nick = dialog_.nick().toStdString();
       inn.systemnavn = dialog_.systemnavn().toStdString();
       inn.produkt = produkt;
-      inn.omgang = m_.kupong.info.Omgang[produkt - 1];
-      inn.spelstopp = platform::fraCp1252(m_.kupong.info.Spelstopp[produkt - 1].bytes());
-      lastOppLive(inn, rader, m_.motor.sys.Kuponger);
+      inn.omgang = hoved_.kupong().info.Omgang[produkt - 1];
+      inn.spelstopp = platform::fraCp1252(hoved_.kupong().info.Spelstopp[produkt - 1].bytes());
+      lastOppLive(inn, rader, motor.sys.Kuponger);
     }
 
     steg_ = QStringLiteral("Går inte skriva överskrift till datapost");
@@ -134,7 +137,7 @@ class Innsending {
     return Svarvisning::fraSvar(lest);
   }
 
-  kovanta::Modul& m_;
+  kovanta::Grensesnitt& hoved_;
   const TOnline& dialog_;
   fs::path radfil_;
   QString steg_;
@@ -164,32 +167,32 @@ platform::HttpSvar postMedForsok(platform::Http& http, const QString& adresse, c
   return svar;
 }
 
-void Innlevering(kovanta::TForm1& form) {
-  kovanta::Modul& m = kovanta::modul();
-  if (m.kupong.GammalKupong) {
+void Innlevering(kovanta::Grensesnitt& hoved) {
+  if (hoved.kupong().GammalKupong) {
     platform::ui().obs(kGammalKupong);
     return;
   }
-  if (m.motor.Opptatt || m.motor.sys.Systemrekker == 0) return;
-  if (const auto grense = innleveringsgrense(m.motor.sys.SpillFor)) {
+  engine::Motor& motor = hoved.motor();
+  if (motor.Opptatt || motor.sys.Systemrekker == 0) return;
+  if (const auto grense = innleveringsgrense(motor.sys.SpillFor)) {
     platform::ui().obs(*grense);
     return;
   }
-  Opptatt opptatt(m.motor.Opptatt);
-  TOnline dialog(&form);
+  Opptatt opptatt(motor.Opptatt);
+  TOnline dialog(&hoved.vindu());
   const platform::IniFil ini = platform::webIni();
   if (web::HuskSpillekortnummer.les(ini) == 1) dialog.fyllSpiller(tilQ(web::Nick.les(ini)), tilQ(web::Epost.les(ini)));
-  if (kovanta::kjorDialog(dialog) != QDialog::Accepted) return;
+  if (platform::kjorDialog(dialog) != QDialog::Accepted) return;
 
   Svarvisning svar;
   {
-    kovanta::Timeglass timeglass;
+    platform::Timeglass timeglass;
     platform::meldInnstillingsfeil(ini, {web::Nick.skriv(ini, dialog.nick().toStdString()),
                                          web::Epost.skriv(ini, dialog.epost().toStdString())});
-    svar = Innsending(m, dialog).kjor();
+    svar = Innsending(hoved, dialog).kjor();
   }
   dialog.visSvar(svar);
-  kovanta::kjorDialog(dialog);
+  platform::kjorDialog(dialog);
 }
 
 }  // namespace output

@@ -7,7 +7,7 @@
 #include <functional>
 
 namespace kovanta {
-class TForm1;
+class Grensesnitt;
 }
 
 namespace platform {
@@ -19,7 +19,7 @@ struct HttpSvar;
 
 namespace output {
 
-void Innlevering(kovanta::TForm1& form);
+void Innlevering(kovanta::Grensesnitt& hoved);
 
 // The HTTP settings of the relay and the live service: the proxy of the web settings, and limits
 // fit for their short answers.

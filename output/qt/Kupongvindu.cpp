@@ -21,15 +21,15 @@
 
 #include "Listefont.h"
 #include "engine/Modell.h"
-#include "module/Dialogkjoring.h"
-#include "module/Form1.h"
-#include "module/Modul.h"
+#include "engine/Motor.h"
+#include "module/grensesnitt/Grensesnitt.h"
 #include "output/Kupongoversikt.h"
 #include "output/Rtf.h"
 #include "output/Spilterader.h"
 #include "platform/AtomiskFil.h"
 #include "platform/Cp1252.h"
 #include "platform/KovantaIni.h"
+#include "platform/qt/Dialogkjoring.h"
 #include "platform/qt/UiTjenester.h"
 
 namespace output {
@@ -58,7 +58,8 @@ bool erRtf(const fs::path& fil) {
 
 }  // namespace
 
-TMainForm::TMainForm(QWidget* eier) : QDialog(eier, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+TMainForm::TMainForm(kovanta::Grensesnitt& hoved)
+    : QDialog(&hoved.vindu(), Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), hoved_(hoved) {
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QStringLiteral("Forhåndsvisning"));
   auto* meny = new QMenuBar(this);
@@ -125,7 +126,7 @@ void TMainForm::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (aktivert_) return;
   aktivert_ = true;
-  const platform::IniFil k = platform::kovantaIni();
+  const platform::IniFil k = hoved_.oppsett();
   setGeometry(ini::UtskriftLeft(x()).les(k), ini::UtskriftTop(y()).les(k), ini::UtskriftWidth(width()).les(k),
               ini::UtskriftHeight(height()).les(k));
   // A stored family that is not installed stays the stored choice; the box shows what is used.
@@ -150,7 +151,7 @@ void TMainForm::showEvent(QShowEvent* e) {
 }
 
 void TMainForm::done(int resultat) {
-  const platform::IniFil k = platform::kovantaIni();
+  const platform::IniFil k = hoved_.oppsett();
   ini::UtskriftFont.skriv(k, valgtFont_.toStdString());
   ini::UtskriftSize.skriv(k, editor_->font().pointSize());
   ini::UtskriftCols.skriv(k, cbCol_->currentIndex());
@@ -170,7 +171,7 @@ void TMainForm::settFont() {
 }
 
 void TMainForm::byggListe() {
-  const engine::Motor& motor = kovanta::modul().motor;
+  const engine::Motor& motor = hoved_.motor();
   const int produkt = produktForSpel(motor.sys.Spel);
   const Oversiktshode hode{spelnavn(produkt), engine::Ukenummer(), kortDato(), motor.sys.Systemrekker,
                            motor.sys.Kuponger};
@@ -248,7 +249,7 @@ void TMainForm::lagre() {
 void TMainForm::skrivUt() {
   QPrinter skriver;
   QPrintDialog dialog(&skriver, this);
-  if (kovanta::kjorDialog(dialog) != QDialog::Accepted) return;
+  if (platform::kjorDialog(dialog) != QDialog::Accepted) return;
   QPainter p;
   if (!p.begin(&skriver)) {
     platform::ui().feil("Utskriften kan inte startas.");
@@ -276,10 +277,10 @@ void TMainForm::skrivUt() {
   p.end();
 }
 
-void visKupongoversikt(kovanta::TForm1& form) {
-  TMainForm vindu(&form);
+void visKupongoversikt(kovanta::Grensesnitt& hoved) {
+  TMainForm vindu(hoved);
   vindu.setProperty("tag", 1);
-  kovanta::kjorDialog(vindu);
+  platform::kjorDialog(vindu);
 }
 
 }  // namespace output

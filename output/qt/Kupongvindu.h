@@ -10,7 +10,7 @@ class QComboBox;
 class QTextEdit;
 
 namespace kovanta {
-class TForm1;
+class Grensesnitt;
 }
 
 namespace output {
@@ -19,7 +19,7 @@ class TMainForm : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TMainForm(QWidget* eier);
+  explicit TMainForm(kovanta::Grensesnitt& hoved);
 
   [[nodiscard]] QTextEdit* Editor() const { return editor_; }
   [[nodiscard]] const QStringList& Memo1() const { return memo1_; }
@@ -48,9 +48,10 @@ class TMainForm : public QDialog {
   QString valgtFont_;  // the player's choice, stored even while another family stands in for it
   std::filesystem::path filnavn_;
   bool aktivert_ = false;
+  kovanta::Grensesnitt& hoved_;
 };
 
 // Opens the coupon overview over the main window.
-void visKupongoversikt(kovanta::TForm1& form);
+void visKupongoversikt(kovanta::Grensesnitt& hoved);
 
 }  // namespace output

@@ -21,15 +21,15 @@
 #include "Kupongvindu.h"
 #include "Skjematrykk.h"
 #include "engine/GarantiStat.h"
-#include "module/Dialogkjoring.h"
-#include "module/Form1.h"
-#include "module/Framdrift.h"
-#include "module/GarantiVindu.h"
-#include "module/Modul.h"
+#include "engine/Motor.h"
+#include "matchdata/Kupongdata.h"
+#include "module/grensesnitt/Grensesnitt.h"
 #include "output/Spilleskjema.h"
 #include "output/Spilterader.h"
 #include "platform/Cp1252.h"
 #include "platform/KovantaIni.h"
+#include "platform/qt/Dialogkjoring.h"
+#include "platform/qt/Timeglass.h"
 
 namespace output {
 namespace {
@@ -37,34 +37,31 @@ namespace {
 namespace fs = std::filesystem;
 namespace ini = platform::kovanta;
 
-// Everything the schedule shows, taken from the module and the main window.
-Skjemadata skjemadata(kovanta::TForm1& form) {
-  kovanta::Modul& m = kovanta::modul();
-  engine::Motor& motor = m.motor;
+// Everything the schedule shows, taken from the main window.
+Skjemadata skjemadata(kovanta::Grensesnitt& hoved) {
+  engine::Motor& motor = hoved.motor();
   Skjemadata d;
   d.sys = &motor.sys;
   for (int k = 1; k <= engine::kKamper; ++k) {
-    d.hjemmelag << form.kampetikett(k, 1)->text();
-    d.bortelag << form.kampetikett(k, 2)->text();
+    d.hjemmelag << hoved.lagnavn(k, 1);
+    d.bortelag << hoved.lagnavn(k, 2);
   }
   engine::Kontekst k(motor);
   d.fordeling = engine::Tegnfordelingen(k, motor.rekkeliste);
   d.garantiStat = motor.GarantiStat;
-  d.avansert = form.nivaa() == kovanta::Nivaa::Avancerad;
-  const QScreen* skjerm = form.screen();
+  d.avansert = hoved.avansert();
+  const QScreen* skjerm = hoved.vindu().screen();
   d.storeFonter = skjerm && qRound(skjerm->logicalDotsPerInchX()) == 120;
   const int produkt = produktForSpel(motor.sys.Spel);
-  const auto* garanti = form.findChild<QComboBox*>(QStringLiteral("TypeRed"));
-  d.tittel = QString::fromStdString(skjemaTittel(spelnavn(produkt),
-                                                 platform::fraCp1252(m.kupong.info.Spelstopp[produkt - 1].bytes()),
-                                                 motor.sys.Systemrekker,
-                                                 garanti ? garanti->currentText().toStdString() : std::string()));
-  if (const auto* info = form.findChild<QLabel*>(QStringLiteral("Lbl_Infotekst"))) d.infolinje = info->text();
+  d.tittel = QString::fromStdString(
+      skjemaTittel(spelnavn(produkt), platform::fraCp1252(hoved.kupong().info.Spelstopp[produkt - 1].bytes()),
+                   motor.sys.Systemrekker, hoved.garantitekst().toStdString()));
+  d.infolinje = hoved.infolinje();
   return d;
 }
 
 // Steps 3 and 4 in one folder: false when any of them fails.
-bool iMappe(kovanta::TForm1& form, const fs::path& mappe, const Skjemadata& d) {
+bool iMappe(kovanta::Grensesnitt& hoved, const fs::path& mappe, const Skjemadata& d) {
   std::error_code feil;
   const fs::path temp = mappe / "Temp";
   fs::create_directories(temp, feil);
@@ -72,16 +69,17 @@ bool iMappe(kovanta::TForm1& form, const fs::path& mappe, const Skjemadata& d) {
   const fs::path fil = temp / "spilleskjema.pdf";
   fs::remove(fil, feil);
   if (feil || !skrivSpilleskjemaPdf(fil, d)) return false;
-  TVisSpilleSkjema viser(&form, fil);
+  TVisSpilleSkjema viser(&hoved.vindu(), fil);
   if (viser.dokument()->status() != QPdfDocument::Status::Ready) return false;
-  kovanta::kjorDialog(viser);
+  platform::kjorDialog(viser);
   return true;
 }
 
 }  // namespace
 
-Tutskrift::Tutskrift(QWidget* eier)
-    : QDialog(eier, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+Tutskrift::Tutskrift(QWidget* eier, platform::IniFil innstillinger)
+    : QDialog(eier, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      oppsett_(std::move(innstillinger)) {
   setObjectName(QStringLiteral("utskrift"));
   setWindowTitle(QStringLiteral("Skriv ut"));
   auto* gruppe = new QGroupBox(this);
@@ -93,7 +91,7 @@ Tutskrift::Tutskrift(QWidget* eier)
   auto* valg = new QVBoxLayout(gruppe);
   valg->addWidget(skjema_);
   valg->addWidget(kuponger_);
-  (ini::UtskriftType.les(platform::kovantaIni()) == 1 ? kuponger_ : skjema_)->setChecked(true);
+  (ini::UtskriftType.les(oppsett_) == 1 ? kuponger_ : skjema_)->setChecked(true);
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("OK"));
@@ -114,7 +112,7 @@ Tutskrift::Tutskrift(QWidget* eier)
 int Tutskrift::valg() const { return kuponger_->isChecked() ? 1 : 0; }
 
 void Tutskrift::done(int resultat) {
-  ini::UtskriftType.skriv(platform::kovantaIni(), valg());
+  ini::UtskriftType.skriv(oppsett_, valg());
   QDialog::done(resultat);
 }
 
@@ -156,7 +154,7 @@ void TVisSpilleSkjema::resizeEvent(QResizeEvent* e) {
 void TVisSpilleSkjema::skrivUt() {
   QPrinter skriver(QPrinter::HighResolution);
   QPrintDialog dialog(&skriver, this);
-  if (kovanta::kjorDialog(dialog) != QDialog::Accepted) return;
+  if (platform::kjorDialog(dialog) != QDialog::Accepted) return;
   QPainter p;
   if (!p.begin(&skriver)) return;
   for (int side = 0; side < dokument_->pageCount(); ++side) {
@@ -175,39 +173,30 @@ fs::path Spesialmappe(int art) {
   return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
 }
 
-void Spilleskjema(kovanta::TForm1& form) {
-  engine::Motor& motor = kovanta::modul().motor;
-  if (!kovanta::GarantiBeregnet()) {
-    kovanta::Timeglass timeglass;
-    kovanta::Framdrift framdrift(&form, motor, QStringLiteral("Bygger garanti..."), timeglass);
-    engine::Kontekst k(motor);
-    const auto* typeRed = form.findChild<QComboBox*>(QStringLiteral("TypeRed"));
-    engine::BeregnGaranti(motor, k, typeRed ? typeRed->currentIndex() : 0);
-  }
-  if (motor.Avbryt) return;
-  kovanta::settGarantiBeregnet(true);
-  const Skjemadata d = skjemadata(form);
-  if (iMappe(form, Spesialmappe(1), d) || iMappe(form, Spesialmappe(2), d)) return;
+void Spilleskjema(kovanta::Grensesnitt& hoved) {
+  if (!hoved.garantifigurer()) return;
+  const Skjemadata d = skjemadata(hoved);
+  if (iMappe(hoved, Spesialmappe(1), d) || iMappe(hoved, Spesialmappe(2), d)) return;
   // Neither folder: the report's own preview, made again without the logo.
   Skjemadata utenLogo = d;
   utenLogo.logo = false;
-  QPrintPreviewDialog forhand(&form);
+  QPrintPreviewDialog forhand(&hoved.vindu());
   forhand.setObjectName(QStringLiteral("Forhandsvisning"));
   QObject::connect(&forhand, &QPrintPreviewDialog::paintRequested, &forhand,
                    [&utenLogo](QPrinter* skriver) { tegnSpilleskjema(*skriver, utenLogo); });
-  kovanta::kjorDialog(forhand);
+  platform::kjorDialog(forhand);
 }
 
-void SkrivUt(kovanta::TForm1& form) {
-  engine::Motor& motor = kovanta::modul().motor;
+void SkrivUt(kovanta::Grensesnitt& hoved) {
+  const engine::Motor& motor = hoved.motor();
   if (motor.Opptatt || motor.sys.Systemrekker == 0) return;
-  Tutskrift valg(&form);
-  if (kovanta::kjorDialog(valg) != QDialog::Accepted) return;
-  kovanta::Timeglass timeglass;
+  Tutskrift valg(&hoved.vindu(), hoved.oppsett());
+  if (platform::kjorDialog(valg) != QDialog::Accepted) return;
+  platform::Timeglass timeglass;
   if (valg.valg() == 0)
-    Spilleskjema(form);
+    Spilleskjema(hoved);
   else
-    visKupongoversikt(form);
+    visKupongoversikt(hoved);
 }
 
 }  // namespace output

@@ -5,12 +5,14 @@
 #include <QDialog>
 #include <filesystem>
 
+#include "platform/IniFil.h"
+
 class QPdfDocument;
 class QPdfView;
 class QRadioButton;
 
 namespace kovanta {
-class TForm1;
+class Grensesnitt;
 }
 
 namespace output {
@@ -19,7 +21,8 @@ class Tutskrift : public QDialog {
   Q_OBJECT
 
  public:
-  explicit Tutskrift(QWidget* eier);
+  // The choice is kept in the settings file `innstillinger`.
+  Tutskrift(QWidget* eier, platform::IniFil innstillinger);
   [[nodiscard]] int valg() const;  // 0 the schedule, 1 the coupon overview
 
  protected:
@@ -28,6 +31,7 @@ class Tutskrift : public QDialog {
  private:
   QRadioButton* skjema_;
   QRadioButton* kuponger_;
+  platform::IniFil oppsett_;
 };
 
 class TVisSpilleSkjema : public QDialog {
@@ -52,9 +56,9 @@ class TVisSpilleSkjema : public QDialog {
 std::filesystem::path Spesialmappe(int art);
 
 // The print command: nothing unless the system is computed and the module is idle.
-void SkrivUt(kovanta::TForm1& form);
+void SkrivUt(kovanta::Grensesnitt& hoved);
 
 // The schedule run: the PDF in the per-user folder, else the documents folder, else the preview.
-void Spilleskjema(kovanta::TForm1& form);
+void Spilleskjema(kovanta::Grensesnitt& hoved);
 
 }  // namespace output

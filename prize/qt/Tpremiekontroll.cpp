@@ -20,8 +20,8 @@
 #include "engine/Modell.h"
 #include "matchdata/Trekning.h"
 #include "matchdata/qt/Nett.h"
-#include "module/Dialogkjoring.h"
 #include "platform/Cp1252.h"
+#include "platform/qt/Dialogkjoring.h"
 #include "platform/qt/Http.h"
 #include "platform/qt/UiTjenester.h"
 #include "prize/Vinsttelling.h"
@@ -162,7 +162,7 @@ void Tpremiekontroll::bygg() {
   auto* nullstill = knapp(this, "Nollstall", QStringLiteral("&Nollställ"));
   auto* stang = knapp(this, "Stang", QStringLiteral("&Stäng"));
   connect(berakna_, &QPushButton::clicked, this, &Tpremiekontroll::berakna);
-  connect(vinstkup_, &QPushButton::clicked, this, [this] { kovanta::kjorDialog(*form2_); });
+  connect(vinstkup_, &QPushButton::clicked, this, [this] { platform::kjorDialog(*form2_); });
   connect(hent, &QPushButton::clicked, this, &Tpremiekontroll::hentOgTell);
   connect(forrige, &QPushButton::clicked, this, &Tpremiekontroll::forrige);
   connect(neste, &QPushButton::clicked, this, &Tpremiekontroll::neste);
@@ -234,7 +234,7 @@ void Tpremiekontroll::bygg() {
 }
 
 void Tpremiekontroll::lesOppsett() {
-  const platform::IniFil fil = platform::kovantaIni();
+  const platform::IniFil& fil = g_.oppsett;
   taKupongLag();
   for (int m = 1; m <= kKamper; ++m) {
     Kampresultat& k = tabell_.kamp(m);
@@ -253,7 +253,7 @@ void Tpremiekontroll::lesOppsett() {
 }
 
 void Tpremiekontroll::lagreOppsett() {
-  const platform::IniFil fil = platform::kovantaIni();
+  const platform::IniFil& fil = g_.oppsett;
   ini::PremieTop(0).skriv(fil, y());
   ini::PremieLeft(0).skriv(fil, x());
   for (int i = 0; i < 4; ++i) ini::Utbetaling(13 - i).skriv(fil, tabell_.utbetaling[static_cast<std::size_t>(i)]);
@@ -372,7 +372,7 @@ void Tpremiekontroll::taInnLag() {
   if (!ulike || !allaLag || !platform::ui().bekreft("Vill du läsa in kuponglagen till vinstkontrollen?")) return;
   g_.kupong.GammalKupong = true;
   g_.motor.sys.Omgang = viser_;
-  const platform::IniFil fil = platform::kovantaIni();
+  const platform::IniFil& fil = g_.oppsett;
   for (int m = 1; m <= kKamper; ++m) {
     const Kampresultat& k = tabell_.kamp(m);
     matchdata::Lagpar& lag = g_.kupong.info.lag(m, spill_);

@@ -36,8 +36,9 @@ class Tpremiekontroll : public QDialog {
     matchdata::Kupongdata& kupong;  // the main window's coupon and the matches' start times
     int spill;                      // the main window's game: 1 Stryktipset, 2 Europatipset
     std::filesystem::path programmappe;
-    platform::Dagtype dag;  // the main window's coupon day: the team section written on closing
-    QString spelstopp;      // the main window's closing-time line
+    platform::IniFil oppsett;  // the module's settings: results, payouts, position
+    platform::Dagtype dag;     // the main window's coupon day: the team section written on closing
+    QString spelstopp;         // the main window's closing-time line
     // Shows teams taken into the coupon in the main window's match rows.
     std::function<void(int kamp, const QString& hjemme, const QString& borte)> visLag;
   };

@@ -13,12 +13,12 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "engine/Motor.h"
 #include "matchdata/Statistikkfiler.h"
-#include "module/Dialogkjoring.h"
-#include "module/Form1.h"
-#include "module/Framdrift.h"
-#include "module/Modul.h"
-#include "module/Stil.h"
+#include "module/grensesnitt/Grensesnitt.h"
+#include "module/grensesnitt/Stil.h"
+#include "platform/qt/Dialogkjoring.h"
+#include "platform/qt/Timeglass.h"
 #include "platform/qt/UiTjenester.h"
 #include "stats/Analysetekster.h"
 #include "stats/Statistikktabell.h"
@@ -36,11 +36,11 @@ QLabel* etikett(const QString& tekst, QWidget* eier) { return new QLabel(tekst, 
 
 }  // namespace
 
-Statistikkvindu::Statistikkvindu(TForm1& form, const QString& tittel, const QStringList& kolonner,
+Statistikkvindu::Statistikkvindu(Grensesnitt& hoved, const QString& tittel, const QStringList& kolonner,
                                  const QStringList& linjer)
-    : QDialog(&form, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
-      form_(form) {
+    : QDialog(&hoved.vindu(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                                  Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      hoved_(hoved) {
   setWindowTitle(tittel);
   setFont(stil::tekstFont(12));
 
@@ -138,7 +138,7 @@ void Statistikkvindu::fyllAar() {
   const QSignalBlocker fra(fraAar_), til(tilAar_);
   fraAar_->clear();
   tilAar_->clear();
-  for (const int aar : stats::aarliste(modul().statistikk)) {
+  for (const int aar : stats::aarliste(hoved_.statistikk())) {
     fraAar_->addItem(QString::number(aar));
     tilAar_->addItem(QString::number(aar));
   }
@@ -189,15 +189,15 @@ void Statistikkvindu::visFigurer(bool ferdig) {
 void Statistikkvindu::endret() { visFigurer(false); }
 
 void Statistikkvindu::BitBtn1Click() {
-  if (const std::string_view ingenting = stats::ingentingAaTeste(modul().statistikk, filter()); !ingenting.empty()) {
+  if (const std::string_view ingenting = stats::ingentingAaTeste(hoved_.statistikk(), filter()); !ingenting.empty()) {
     tomFigurer();
     visFigurer(true);
     platform::ui().obs(ingenting);
     return;
   }
-  Timeglass timeglass;
+  platform::Timeglass timeglass;
   try {
-    modul().motor.Avbryt = false;
+    hoved_.motor().Avbryt = false;
     beregn(timeglass);
   } catch (const std::exception& e) {
     beregn_->setEnabled(false);
@@ -207,8 +207,8 @@ void Statistikkvindu::BitBtn1Click() {
 }
 
 bool aapneStatistikkvindu(Statistikkvindu& vindu, std::string_view feiltekst) {
-  Modul& m = modul();
-  const matchdata::Statistikkfiler filer = matchdata::statistikkfiler(m.statmappe);
+  Grensesnitt& hoved = vindu.hoved_;
+  const matchdata::Statistikkfiler filer = matchdata::statistikkfiler(hoved.statmappe());
   const stats::Tabellutfall bygget = stats::ByggIndeks(filer.tabell, filer.indeks);
   // A table cut short is told as such; a new download can mend it without a restart.
   if (bygget.avkortet()) {
@@ -221,22 +221,21 @@ bool aapneStatistikkvindu(Statistikkvindu& vindu, std::string_view feiltekst) {
   }
   // Activation. Creating a window clears Lastet, so every opening reads the table afresh: under the
   // progress window, without its cancel button.
+  bool lest = false;
   {
-    Timeglass timeglass;
-    Framdrift framdrift(&vindu.form_, m.motor, QStringLiteral("Hämtar analysdata..."), timeglass);
-    framdrift.vindu()->avbrytKnapp()->hide();
-    const stats::Tabellutfall lest = stats::LesStatistikk(filer.tabell, m.statistikk, [&framdrift](int prosent) {
-      framdrift.gauge(prosent);
-      framdrift.pump();
-    });
-    if (!lest) {
-      timeglass.vis(false);
-      platform::ui().melding("Fel", feiltekst);
-      return false;
-    }
+    platform::Timeglass timeglass;
+    hoved.kjorMedFramdrift(QStringLiteral("Hämtar analysdata..."), timeglass, false,
+                           [&](const Framdriftsmelder& framdrift) {
+                             lest = static_cast<bool>(stats::LesStatistikk(filer.tabell, hoved.statistikk(),
+                                                                           framdrift));
+                             if (lest) return;
+                             timeglass.vis(false);
+                             platform::ui().melding("Fel", feiltekst);
+                           });
   }
+  if (!lest) return false;
   vindu.aktivert();
-  kjorDialog(vindu);
+  platform::kjorDialog(vindu);
   return true;
 }
 

@@ -17,10 +17,13 @@ class QPushButton;
 class QTableWidget;
 class QVBoxLayout;
 
+namespace platform {
+class Timeglass;
+}
+
 namespace kovanta {
 
-class TForm1;
-class Timeglass;
+class Grensesnitt;
 
 class Statistikkvindu : public QDialog {
   Q_OBJECT
@@ -30,7 +33,7 @@ class Statistikkvindu : public QDialog {
 
  protected:
   // kolonner: the table's headings; linjer: the texts of its first column.
-  Statistikkvindu(TForm1& form, const QString& tittel, const QStringList& kolonner, const QStringList& linjer);
+  Statistikkvindu(Grensesnitt& hoved, const QString& tittel, const QStringList& kolonner, const QStringList& linjer);
 
   // The figures of the period and game chosen (the day choice from dagvalg()).
   [[nodiscard]] engine::Analysefilter filter() const;
@@ -59,13 +62,13 @@ class Statistikkvindu : public QDialog {
   // is told to the player and leaves "&Beräkna" disabled and the figures as they were. A choice
   // without draws runs nothing: the player is told why and the figures are cleared.
   void BitBtn1Click();
-  virtual void beregn(Timeglass& timeglass) = 0;
+  virtual void beregn(platform::Timeglass& timeglass) = 0;
   // The figures of no run.
   virtual void tomFigurer() = 0;
   // On activation, after the table has been read: the year lists (by default the full range).
   virtual void aktivert() { fyllAar(); }
 
-  TForm1& form_;
+  Grensesnitt& hoved_;
   QVBoxLayout* bunn_;  // below the table: the window's own lines
   QPushButton* beregn_;
 

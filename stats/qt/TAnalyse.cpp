@@ -4,10 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "module/Dialogkjoring.h"
-#include "module/Form1.h"
-#include "module/Framdrift.h"
-#include "module/Modul.h"
+#include "engine/Motor.h"
+#include "module/grensesnitt/Grensesnitt.h"
 #include "platform/KovantaIni.h"
 #include "stats/Analysetekster.h"
 
@@ -33,13 +31,13 @@ QComboBox* skjultValg(QWidget* eier, const QString& navn, const QStringList& val
 
 }  // namespace
 
-TAnalyse::TAnalyse(TForm1& form)
-    : Statistikkvindu(form, QStringLiteral("Testa system mot statistik"),
+TAnalyse::TAnalyse(Grensesnitt& hoved)
+    : Statistikkvindu(hoved, QStringLiteral("Testa system mot statistik"),
                       {QStringLiteral("Beskrivning"), QStringLiteral("Antal"), QStringLiteral("Procent"),
                        QStringLiteral("Utdelning")},
                       linjer()) {
   setObjectName(QStringLiteral("Analyse"));
-  const platform::IniFil oppsett = platform::kovantaIni();
+  const platform::IniFil oppsett = hoved_.oppsett();
   settSpill(ini::AnalyseType(spill()).les(oppsett));
   velgDag_ = skjultValg(this, QStringLiteral("VelgDag"),
                         {QStringLiteral("Alle dager"), QStringLiteral("Lørdag"), QStringLiteral("Søndag"),
@@ -56,21 +54,19 @@ TAnalyse::TAnalyse(TForm1& form)
 int TAnalyse::dagvalg() const { return velgDag_->currentIndex(); }
 
 void TAnalyse::done(int resultat) {
-  const platform::IniFil oppsett = platform::kovantaIni();
+  const platform::IniFil oppsett = hoved_.oppsett();
   ini::AnalyseType(spill()).skriv(oppsett, spill());
   ini::AnalyseLag.skriv(oppsett, velgDag_->currentIndex());
   ini::AnalyseSpill.skriv(oppsett, spillValg_->currentIndex());
   Statistikkvindu::done(resultat);
 }
 
-void TAnalyse::beregn(Timeglass& timeglass) {
-  Modul& m = modul();
+void TAnalyse::beregn(platform::Timeglass& timeglass) {
   engine::Analyseresultat r;
-  {
-    Framdrift framdrift(&form_, m.motor, QStringLiteral("Kör analys..."), timeglass);
-    r = engine::KjorAnalyse(m.motor, m.statistikk, filter());
-  }
-  const stats::Systemvisning v = stats::systemvisning(r, m.motor.sys.Systemrekker);
+  hoved_.kjorMedFramdrift(QStringLiteral("Kör analys..."), timeglass, true, [&](const Framdriftsmelder&) {
+    r = engine::KjorAnalyse(hoved_.motor(), hoved_.statistikk(), filter());
+  });
+  const stats::Systemvisning v = stats::systemvisning(r, hoved_.system().Systemrekker);
   for (int i = 0; i < 4; ++i) settFigur(i, 1, v.antall[i]);
   for (int i = 0; i < 4; ++i) settFigur(i, 2, v.procent[i]);
   for (int i = 0; i < 4; ++i) settFigur(i, 3, v.utdelning[i]);
@@ -89,8 +85,8 @@ void TAnalyse::tomFigurer() {
     linje->setText(QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size())));
 }
 
-void apneSystemtest(TForm1& form) {
-  TAnalyse vindu(form);
+void apneSystemtest(Grensesnitt& hoved) {
+  TAnalyse vindu(hoved);
   aapneStatistikkvindu(vindu, stats::kIngenStatistikk);
 }
 

@@ -13,14 +13,14 @@ class TAnalyse : public Statistikkvindu {
   Q_OBJECT
 
  public:
-  explicit TAnalyse(TForm1& form);
+  explicit TAnalyse(Grensesnitt& hoved);
 
   // Closing writes the game choice back, and the two hidden choices unchanged.
   void done(int resultat) override;
 
  protected:
   [[nodiscard]] int dagvalg() const override;
-  void beregn(Timeglass& timeglass) override;
+  void beregn(platform::Timeglass& timeglass) override;
   void tomFigurer() override;
 
  private:
@@ -33,6 +33,6 @@ class TAnalyse : public Statistikkvindu {
 
 // The system test: the window opened as the module opens it. The failure of the table's rebuild
 // shows "Får inte öppnat statistik".
-void apneSystemtest(TForm1& form);
+void apneSystemtest(Grensesnitt& hoved);
 
 }  // namespace kovanta

@@ -3,8 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "module/Dialogkjoring.h"
-#include "module/Modul.h"
+#include "module/grensesnitt/Grensesnitt.h"
 #include "platform/KovantaIni.h"
 #include "stats/Analysetekster.h"
 
@@ -15,8 +14,8 @@ namespace ini = platform::kovanta;
 
 }  // namespace
 
-TAnalyseTegn::TAnalyseTegn(TForm1& form)
-    : Statistikkvindu(form, QStringLiteral("Testa teckenreduktioner mot statistik"),
+TAnalyseTegn::TAnalyseTegn(Grensesnitt& hoved)
+    : Statistikkvindu(hoved, QStringLiteral("Testa teckenreduktioner mot statistik"),
                       {QStringLiteral("Beskrivning"), QStringLiteral("Totalt"), QStringLiteral("Antal"),
                        QStringLiteral("Procent")},
                       {QStringLiteral("Antal rätta teckenkomb."), QStringLiteral("Snittutdelning 13 rätt:"),
@@ -24,7 +23,7 @@ TAnalyseTegn::TAnalyseTegn(TForm1& form)
                        QStringLiteral("        \"             11 rätt:"),
                        QStringLiteral("        \"             10 rätt:")}) {
   setObjectName(QStringLiteral("AnalyseTegn"));
-  settSpill(ini::AnalyseTType.les(platform::kovantaIni()));
+  settSpill(ini::AnalyseTType.les(hoved_.oppsett()));
   auto* merknad = new QLabel(QString::fromUtf8(stats::kTegnMerknad.data(),
                                                static_cast<qsizetype>(stats::kTegnMerknad.size())),
                              this);
@@ -35,12 +34,12 @@ TAnalyseTegn::TAnalyseTegn(TForm1& form)
 
 void TAnalyseTegn::aktivert() {
   fyllAar();
-  const platform::IniFil oppsett = platform::kovantaIni();
+  const platform::IniFil oppsett = hoved_.oppsett();
   velgPosisjoner(ini::AnalyseTFra.les(oppsett), ini::AnalyseTTil.les(oppsett));
 }
 
 void TAnalyseTegn::done(int resultat) {
-  const platform::IniFil oppsett = platform::kovantaIni();
+  const platform::IniFil oppsett = hoved_.oppsett();
   ini::AnalyseTType.skriv(oppsett, spill());
   ini::AnalyseTLag.skriv(oppsett, dagvalg());
   ini::AnalyseTFra.skriv(oppsett, fraPosisjon());
@@ -48,9 +47,8 @@ void TAnalyseTegn::done(int resultat) {
   Statistikkvindu::done(resultat);
 }
 
-void TAnalyseTegn::beregn(Timeglass& /*timeglass*/) {
-  Modul& m = modul();
-  vis(stats::tegnvisning(engine::KjorTegnAnalyse(m.motor, m.statistikk, filter())));
+void TAnalyseTegn::beregn(platform::Timeglass& /*timeglass*/) {
+  vis(stats::tegnvisning(engine::KjorTegnAnalyse(hoved_.motor(), hoved_.statistikk(), filter())));
   visFigurer(true);
 }
 
@@ -64,8 +62,8 @@ void TAnalyseTegn::vis(const stats::Tegnvisning& v) {
   for (int i = 0; i < 4; ++i) settFigur(i + 1, 2, v.snitt[i]);
 }
 
-void apneTegntest(TForm1& form) {
-  TAnalyseTegn vindu(form);
+void apneTegntest(Grensesnitt& hoved) {
+  TAnalyseTegn vindu(hoved);
   aapneStatistikkvindu(vindu, "Fel");
 }
 

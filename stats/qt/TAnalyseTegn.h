@@ -10,7 +10,7 @@ class TAnalyseTegn : public Statistikkvindu {
   Q_OBJECT
 
  public:
-  explicit TAnalyseTegn(TForm1& form);
+  explicit TAnalyseTegn(Grensesnitt& hoved);
 
   // Closing writes the game choice, the day choice (always every day here) and the positions of
   // the chosen years.
@@ -19,7 +19,7 @@ class TAnalyseTegn : public Statistikkvindu {
  protected:
   // The year lists with the stored positions selected again.
   void aktivert() override;
-  void beregn(Timeglass& timeglass) override;
+  void beregn(platform::Timeglass& timeglass) override;
   void tomFigurer() override;
 
  private:
@@ -28,6 +28,6 @@ class TAnalyseTegn : public Statistikkvindu {
 
 // The sign test: the window opened as the module opens it. The failure of the table's rebuild
 // shows "Fel".
-void apneTegntest(TForm1& form);
+void apneTegntest(Grensesnitt& hoved);
 
 }  // namespace kovanta

@@ -9,17 +9,17 @@
 #include "TAnalyse.h"
 #include "TAnalyseTegn.h"
 #include "engine/Modell.h"
-#include "module/Dialogkjoring.h"
-#include "module/Form1.h"
-#include "module/Modul.h"
-#include "module/Stil.h"
+#include "engine/Motor.h"
+#include "module/grensesnitt/Grensesnitt.h"
+#include "module/grensesnitt/Stil.h"
+#include "platform/qt/Dialogkjoring.h"
 
 namespace kovanta {
 
-TForm17::TForm17(TForm1& form)
-    : QDialog(&form, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
-      form_(form) {
+TForm17::TForm17(Grensesnitt& hoved)
+    : QDialog(&hoved.vindu(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                                  Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      hoved_(hoved) {
   setObjectName(QStringLiteral("Form17"));
   setWindowTitle(QStringLiteral("Statistik"));
   setFont(stil::tekstFont(12));
@@ -56,23 +56,23 @@ TForm17::TForm17(TForm1& form)
 
 void TForm17::okClick() {
   if (systemtest_->isChecked()) {
-    apneSystemtest(form_);
+    apneSystemtest(hoved_);
   } else {
-    apneTegntest(form_);
+    apneTegntest(hoved_);
   }
   accept();
 }
 
-void statistikk(TForm1& form) {
-  Modul& m = modul();
-  if (m.motor.Opptatt) return;
-  form.samle();
-  engine::MerkAktive(m.motor);
-  if (m.motor.sys.Systemrekker > 0) {
-    TForm17 valg(form);
-    kjorDialog(valg);
+void statistikk(Grensesnitt& hoved) {
+  engine::Motor& motor = hoved.motor();
+  if (motor.Opptatt) return;
+  hoved.lesRedigering();
+  engine::MerkAktive(motor);
+  if (motor.sys.Systemrekker > 0) {
+    TForm17 valg(hoved);
+    platform::kjorDialog(valg);
   } else {
-    apneTegntest(form);
+    apneTegntest(hoved);
   }
 }
 

@@ -8,25 +8,25 @@ class QRadioButton;
 
 namespace kovanta {
 
-class TForm1;
+class Grensesnitt;
 
 class TForm17 : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TForm17(TForm1& form);
+  explicit TForm17(Grensesnitt& hoved);
 
  private:
   // "OK": the chosen window, modally, then the chooser closes.
   void okClick();
 
-  TForm1& form_;
+  Grensesnitt& hoved_;
   QRadioButton* tegntest_;    // item 0, the default
   QRadioButton* systemtest_;  // item 1
 };
 
 // The side bar's statistics command: nothing while a computation runs; the window's view first
 // written into the system and its derived state recomputed.
-void statistikk(TForm1& form);
+void statistikk(Grensesnitt& hoved);
 
 }  // namespace kovanta

@@ -17,11 +17,11 @@
 #include <map>
 #include <vector>
 
-#include "module/Dialogkjoring.h"
 #include "module/Form1.h"
 #include "module/Framdrift.h"
 #include "module/Modul.h"
 #include "platform/IniFil.h"
+#include "platform/qt/Dialogkjoring.h"
 
 namespace kovanta::test {
 
@@ -39,12 +39,12 @@ class Dialogskript : public QObject {
   using Handling = std::function<void(QDialog&)>;
 
   Dialogskript() {
-    settDialogkjorer([this](QDialog& d) { return kjor(d); });
+    platform::settDialogkjorer([this](QDialog& d) { return kjor(d); });
     qApp->installEventFilter(this);
   }
   ~Dialogskript() override {
     qApp->removeEventFilter(this);
-    settDialogkjorer({});
+    platform::settDialogkjorer({});
   }
   Dialogskript(const Dialogskript&) = delete;
   Dialogskript& operator=(const Dialogskript&) = delete;

@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "module/Bakgrunnspass.h"
-#include "module/Dialogkjoring.h"
 #include "module/Framdrift.h"
+#include "platform/qt/Timeglass.h"
 #include "platform/qt/UiSkriptet.h"
 #include "platform/qt/Venting.h"
 
@@ -34,7 +34,7 @@ TEST(Framdrift, VinduTimerOgKrokerGjelderBareMensArbeidetPagaar) {
   platform::UiSkriptet skript;
   platform::BrukUi bruk(skript);
   {
-    Timeglass timeglass;
+    platform::Timeglass timeglass;
     Framdrift f(hoved, motor, QStringLiteral("Beräknar"), timeglass);
     EXPECT_EQ(motor.kroker, &f);
     EXPECT_FALSE(hoved->isEnabled());
@@ -88,7 +88,7 @@ TEST(Framdrift, EnAnnenTraadsMaalerOgMeldingerKommerGjennomVindusTraaden) {
   engine::Motor motor;
   platform::UiSkriptet skript;
   platform::BrukUi bruk(skript);
-  Timeglass timeglass;
+  platform::Timeglass timeglass;
   Framdrift f(hoved, motor, QStringLiteral("Beräknar"), timeglass);
   std::thread([&f] {
     f.gauge(37);
@@ -116,7 +116,7 @@ TEST(Bakgrunnspass, ArbeidetGaarPaaEnArbeiderOgSluttenFolgerNaarRammenErBorte) {
   vert.show();
   engine::Motor motor;
   engine::Kroker* forrige = motor.kroker;
-  Timeglass timeglass;
+  platform::Timeglass timeglass;
   std::atomic<bool> slipp{false};
   std::thread::id arbeider;
   int tikk = 0;
@@ -157,7 +157,7 @@ TEST(Bakgrunnspass, EnEierSomGaarAvbryterOgVenterPaaArbeidet) {
   auto* hoved = new QWidget(&vert);
   vert.show();
   engine::Motor motor;
-  Timeglass timeglass;
+  platform::Timeglass timeglass;
   std::atomic<bool> startet{false};
   std::atomic<bool> sluttet{false};
   bool ferdig = false;

@@ -1,5 +1,5 @@
 #pragma once
-// Colours, sizes and fonts shared by the main window's grids and panels.
+// Colours, sizes and fonts of the main window's grids and panels, which the feature windows share.
 #include <QColor>
 #include <QFont>
 

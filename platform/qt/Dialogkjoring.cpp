@@ -1,9 +1,8 @@
 #include "Dialogkjoring.h"
 
-#include <QApplication>
 #include <QDialog>
 
-namespace kovanta {
+namespace platform {
 namespace {
 
 Dialogkjorer& kjorer() {
@@ -20,13 +19,4 @@ int kjorDialog(QDialog& dialog) {
 
 void settDialogkjorer(Dialogkjorer k) { kjorer() = std::move(k); }
 
-void Timeglass::vis(bool timeglass) {
-  if (timeglass == vist_) return;
-  if (timeglass)
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-  else
-    QApplication::restoreOverrideCursor();
-  vist_ = timeglass;
-}
-
-}  // namespace kovanta
+}  // namespace platform
