@@ -84,6 +84,22 @@ bool sammeOpphav(const QUrl& fra, const QUrl& til) {
          fra.host().compare(til.host(), Qt::CaseInsensitive) == 0 && port(fra) == port(til);
 }
 
+// One running call: its reply, where the body goes, its clocks, and what ended it early.
+struct Http::Samtale {
+  Samtale(QNetworkReply* s, std::unique_ptr<QSaveFile> m, Ferdig f)
+      : svar(s), mal(std::move(m)), ferdig(std::move(f)) {}
+
+  QNetworkReply* svar;
+  std::unique_ptr<QSaveFile> mal;  // empty: the body stays in memory
+  Ferdig ferdig;
+  QTimer stillhet;
+  QTimer frist;
+  std::optional<HttpFeil> stoppet;  // the first reason this side ended the call
+  qint64 mottatt = 0;
+  QByteArray data;
+  const Ventevakt venter;
+};
+
 Http::Http(HttpOppsett oppsett, QObject* forelder)
     : QObject(forelder), oppsett_(std::move(oppsett)), nett_(new QNetworkAccessManager(this)) {
   // Only the configured proxy is used, never one from the environment.
@@ -93,9 +109,12 @@ Http::Http(HttpOppsett oppsett, QObject* forelder)
     nett_->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, oppsett_.proxyVert, oppsett_.proxyPort));
 }
 
-Http::~Http() { avbryt(); }
-
-HttpSvar Http::hent(const QString& adresse) { return hentTilFil(adresse, QString()); }
+Http::~Http() {
+  if (!samtale_) return;
+  samtale_->svar->disconnect(this);
+  samtale_->svar->abort();
+  samtale_->svar->deleteLater();
+}
 
 std::optional<HttpSvar> Http::avvis(const QString& adresse) const {
   if (adresse.isEmpty()) return HttpSvar{HttpFeil::IkkeKonfigurert, 0, {}, QStringLiteral("ingen vert er satt")};
@@ -105,13 +124,19 @@ std::optional<HttpSvar> Http::avvis(const QString& adresse) const {
   return std::nullopt;
 }
 
-HttpSvar Http::hentTilFil(const QString& adresse, const QString& fil) {
-  if (auto nei = avvis(adresse)) return *nei;
-  return kjor(nett_->get(foresporsel(adresse)), fil);
+void Http::svarSenere(HttpSvar svar, Ferdig ferdig) {
+  QTimer::singleShot(0, this, [svar = std::move(svar), ferdig = std::move(ferdig)] { ferdig(svar); });
 }
 
-HttpSvar Http::post(const QString& adresse, const QByteArray& innholdstype, const QByteArray& kropp) {
-  if (auto nei = avvis(adresse)) return *nei;
+void Http::startHent(const QString& adresse, Ferdig ferdig) { startHentTilFil(adresse, QString(), std::move(ferdig)); }
+
+void Http::startHentTilFil(const QString& adresse, const QString& fil, Ferdig ferdig) {
+  if (auto nei = avvis(adresse)) return svarSenere(std::move(*nei), std::move(ferdig));
+  start(nett_->get(foresporsel(adresse)), fil, std::move(ferdig));
+}
+
+void Http::startPost(const QString& adresse, const QByteArray& innholdstype, const QByteArray& kropp, Ferdig ferdig) {
+  if (auto nei = avvis(adresse)) return svarSenere(std::move(*nei), std::move(ferdig));
   QNetworkRequest f = foresporsel(adresse);
   f.setHeader(QNetworkRequest::ContentTypeHeader, innholdstype);
   f.setHeader(QNetworkRequest::ContentLengthHeader, kropp.size());
@@ -120,119 +145,134 @@ HttpSvar Http::post(const QString& adresse, const QByteArray& innholdstype, cons
   auto* data = new EngangsKropp(kropp);
   QNetworkReply* svar = nett_->post(f, data);
   data->setParent(svar);
-  return kjor(svar, QString());
+  start(svar, QString(), std::move(ferdig));
 }
 
 void Http::avbryt() {
-  if (svar_.isNull()) return;
-  avbrutt_ = true;
-  svar_->abort();
+  if (samtale_) avslutt(true);
 }
 
-HttpSvar Http::kjor(QNetworkReply* svar, const QString& fil) {
-  const Ventevakt venter;
-  std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> eier(svar, [](QNetworkReply* r) { r->deleteLater(); });
-  svar_ = svar;
-  avbrutt_ = false;
-  HttpSvar ut;
-
+void Http::start(QNetworkReply* svar, const QString& fil, Ferdig ferdig) {
   std::unique_ptr<QSaveFile> mal;
   if (!fil.isEmpty()) {
     mal = std::make_unique<QSaveFile>(fil);
     if (!mal->open(QIODevice::WriteOnly)) {
       svar->abort();
-      svar_ = nullptr;
-      return {HttpFeil::Fil, 0, {}, mal->errorString()};
+      svar->deleteLater();
+      return svarSenere({HttpFeil::Fil, 0, {}, mal->errorString()}, std::move(ferdig));
     }
   }
+  samtale_ = std::make_unique<Samtale>(svar, std::move(mal), std::move(ferdig));
+  Samtale& s = *samtale_;
+  s.stillhet.setSingleShot(true);
+  s.stillhet.setInterval(oppsett_.tidsavbruddMs);
+  s.frist.setSingleShot(true);
+  s.frist.setInterval(oppsett_.fristMs);
+  connect(&s.stillhet, &QTimer::timeout, this, [this] { stopp(*samtale_, HttpFeil::Tidsavbrudd); });
+  connect(&s.frist, &QTimer::timeout, this, [this] { stopp(*samtale_, HttpFeil::Tidsavbrudd); });
+  connect(svar, &QNetworkReply::metaDataChanged, this, [this, svar] {
+    const QVariant lengde = svar->header(QNetworkRequest::ContentLengthHeader);
+    if (lengde.isValid() && lengde.toLongLong() > oppsett_.maksBytes) stopp(*samtale_, HttpFeil::ForStor);
+  });
+  // Every hop is put to the address the call began with (the reply's own address moves along).
+  connect(svar, &QNetworkReply::redirected, this, [this, svar, start = svar->request().url()](const QUrl& til) {
+    if (sammeOpphav(start, start.resolved(til)))
+      emit svar->redirectAllowed();
+    else
+      stopp(*samtale_, HttpFeil::Usikker);
+  });
+  connect(svar, &QNetworkReply::readyRead, this, [this] {
+    samtale_->stillhet.start();
+    ta(*samtale_);
+  });
+  connect(svar, &QNetworkReply::downloadProgress, this, [this](qint64 m, qint64 totalt) {
+    samtale_->stillhet.start();
+    if (fremdrift) fremdrift(m, totalt);
+  });
+  connect(svar, &QNetworkReply::uploadProgress, this, [this] { samtale_->stillhet.start(); });
+  connect(svar, &QNetworkReply::finished, this, [this] { avslutt(false); });
+  s.stillhet.start();
+  s.frist.start();
+}
 
-  // The first reason this side ended the call; the reply is aborted at once.
-  std::optional<HttpFeil> stoppet;
-  auto stopp = [&](HttpFeil grunn) {
-    if (!stoppet) stoppet = grunn;
+void Http::stopp(Samtale& s, HttpFeil grunn) {
+  if (!s.stoppet) s.stoppet = grunn;
+  s.svar->abort();
+}
+
+void Http::ta(Samtale& s) {
+  if (s.stoppet || !s.svar->isOpen()) return;
+  const QByteArray bit = s.svar->readAll();
+  if (bit.isEmpty()) return;
+  // Checked before anything is kept, so neither memory nor the file ever holds more than the cap.
+  if (bit.size() > oppsett_.maksBytes - s.mottatt) {
+    stopp(s, HttpFeil::ForStor);
+    return;
+  }
+  s.mottatt += bit.size();
+  if (!s.mal)
+    s.data += bit;
+  else if (s.mal->write(bit) != bit.size())
+    stopp(s, HttpFeil::Fil);
+}
+
+void Http::avslutt(bool avbrutt) {
+  if (!samtale_) return;
+  // Taken first, so `ferdig` may start the next call; the abort below finishes the reply unheard.
+  const std::unique_ptr<Samtale> s = std::move(samtale_);
+  QNetworkReply* svar = s->svar;
+  svar->disconnect(this);
+  if (avbrutt)
     svar->abort();
-  };
-  qint64 mottatt = 0;
-  auto ta = [&] {
-    if (stoppet || !svar->isOpen()) return;
-    const QByteArray bit = svar->readAll();
-    if (bit.isEmpty()) return;
-    // Checked before anything is kept, so neither memory nor the file ever holds more than the cap.
-    if (bit.size() > oppsett_.maksBytes - mottatt) {
-      stopp(HttpFeil::ForStor);
-      return;
-    }
-    mottatt += bit.size();
-    if (!mal)
-      ut.data += bit;
-    else if (mal->write(bit) != bit.size())
-      stopp(HttpFeil::Fil);
-  };
-
-  {
-    QEventLoop lokal;
-    QTimer stillhet;
-    stillhet.setSingleShot(true);
-    stillhet.setInterval(oppsett_.tidsavbruddMs);
-    QTimer frist;
-    frist.setSingleShot(true);
-    frist.setInterval(oppsett_.fristMs);
-    // The connections die with the local loop, so nothing reaches this frame after it returns.
-    connect(&stillhet, &QTimer::timeout, &lokal, [&] { stopp(HttpFeil::Tidsavbrudd); });
-    connect(&frist, &QTimer::timeout, &lokal, [&] { stopp(HttpFeil::Tidsavbrudd); });
-    connect(svar, &QNetworkReply::metaDataChanged, &lokal, [&] {
-      const QVariant lengde = svar->header(QNetworkRequest::ContentLengthHeader);
-      if (lengde.isValid() && lengde.toLongLong() > oppsett_.maksBytes) stopp(HttpFeil::ForStor);
-    });
-    // Every hop is put to the address the call began with (the reply's own address moves along).
-    const QUrl start = svar->request().url();
-    connect(svar, &QNetworkReply::redirected, &lokal, [&](const QUrl& til) {
-      if (sammeOpphav(start, start.resolved(til)))
-        emit svar->redirectAllowed();
-      else
-        stopp(HttpFeil::Usikker);
-    });
-    connect(svar, &QNetworkReply::readyRead, &lokal, [&] {
-      stillhet.start();
-      ta();
-    });
-    connect(svar, &QNetworkReply::downloadProgress, &lokal, [&](qint64 m, qint64 totalt) {
-      stillhet.start();
-      if (fremdrift) fremdrift(m, totalt);
-    });
-    connect(svar, &QNetworkReply::uploadProgress, &lokal, [&] { stillhet.start(); });
-    connect(svar, &QNetworkReply::finished, &lokal, &QEventLoop::quit);
-    stillhet.start();
-    frist.start();
-    if (!svar->isFinished()) lokal.exec();
-  }
-  // The local loop also ends when the program quits; a reply cut short there is no answer.
-  const bool fullfort = svar->isFinished();
-  if (fullfort)
-    ta();
   else
-    svar->abort();
-  svar_ = nullptr;
+    ta(*s);
+  svar->deleteLater();
 
+  HttpSvar ut;
   ut.status = svar->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   ut.feiltekst = svar->errorString();
-  if (avbrutt_ || !fullfort)
+  if (avbrutt)
     ut.feil = HttpFeil::Avbrutt;
-  else if (stoppet)
-    ut.feil = *stoppet;
+  else if (s->stoppet)
+    ut.feil = *s->stoppet;
   else if (ut.status >= 400)
     ut.feil = HttpFeil::Status;
   else if (svar->error() != QNetworkReply::NoError)
     ut.feil = feilFra(svar->error());
   else if (ut.status != 200)
     ut.feil = HttpFeil::Status;
-  else if (mottatt == 0)
+  else if (s->mottatt == 0)
     ut.feil = HttpFeil::Tomt;
-  else if (mal && !mal->commit())
+  else if (s->mal && !s->mal->commit())
     ut.feil = HttpFeil::Fil;
-  if (ut.feil == HttpFeil::Fil) ut.feiltekst = mal->errorString();
-  if (!ut.ok()) ut.data.clear();
-  return ut;
+  if (ut.feil == HttpFeil::Fil) ut.feiltekst = s->mal->errorString();
+  if (ut.ok()) ut.data = std::move(s->data);
+  s->ferdig(ut);
+}
+
+HttpSvar Http::vent(const std::function<void(Ferdig)>& start) {
+  std::optional<HttpSvar> ut;
+  QEventLoop lokal;
+  start([&ut, &lokal](const HttpSvar& svar) {
+    ut = svar;
+    lokal.quit();
+  });
+  if (!ut) lokal.exec();
+  // The local loop also ends when the program quits; a reply cut short there is no answer.
+  avbryt();
+  return ut.value_or(HttpSvar{HttpFeil::Avbrutt, 0, {}, QStringLiteral("programmet avslutas")});
+}
+
+HttpSvar Http::hent(const QString& adresse) { return hentTilFil(adresse, QString()); }
+
+HttpSvar Http::hentTilFil(const QString& adresse, const QString& fil) {
+  if (auto nei = avvis(adresse)) return *nei;
+  return vent([&](Ferdig ferdig) { startHentTilFil(adresse, fil, std::move(ferdig)); });
+}
+
+HttpSvar Http::post(const QString& adresse, const QByteArray& innholdstype, const QByteArray& kropp) {
+  if (auto nei = avvis(adresse)) return *nei;
+  return vent([&](Ferdig ferdig) { startPost(adresse, innholdstype, kropp, std::move(ferdig)); });
 }
 
 }  // namespace platform

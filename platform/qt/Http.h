@@ -1,18 +1,20 @@
 #pragma once
 // The programs' HTTP client: GET into memory or into a file, POST with a content type, an
-// optional proxy, a time-out, abort and progress. Every call blocks its caller until the reply is
-// in, but window messages keep running meanwhile (a local event loop), as the programs expect of
-// their network calls. An empty address means the host is not configured: the call fails at once.
+// optional proxy, a time-out, abort and progress. A call starts and returns at once; its answer
+// follows once, from the event loop, to the function it was started with, and the program waits
+// (platform/qt/Venting.h) until then. The blocking forms wait for it in a local event loop, for
+// the callers that still expect them. An empty address means the host is not configured: the call
+// fails at once.
 //
 // Every call is bounded: a silence time-out, an overall deadline and a size cap. Only a complete
 // 200 with a body counts as success. Addresses are https, or http to a loopback host; a redirect
 // is followed only to the same scheme, host and port.
 #include <QByteArray>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QNetworkAccessManager;
@@ -69,8 +71,18 @@ bool sammeOpphav(const QUrl& fra, const QUrl& til);
 class Http : public QObject {
   Q_OBJECT
  public:
+  using Ferdig = std::function<void(const HttpSvar&)>;
+
   explicit Http(HttpOppsett oppsett = {}, QObject* forelder = nullptr);
+  // Ends a running call; its `ferdig` is not called.
   ~Http() override;
+
+  // One call at a time: a second one while the first runs is refused. `ferdig` may start the next.
+  void startHent(const QString& adresse, Ferdig ferdig);
+  // Stores the body in the file; a failed call leaves an earlier file of that name untouched, and
+  // no more than the size cap is ever written.
+  void startHentTilFil(const QString& adresse, const QString& fil, Ferdig ferdig);
+  void startPost(const QString& adresse, const QByteArray& innholdstype, const QByteArray& kropp, Ferdig ferdig);
 
   HttpSvar hent(const QString& adresse);
   // Stores the body in the file; a failed call leaves an earlier file of that name untouched, and
@@ -78,22 +90,33 @@ class Http : public QObject {
   HttpSvar hentTilFil(const QString& adresse, const QString& fil);
   HttpSvar post(const QString& adresse, const QByteArray& innholdstype, const QByteArray& kropp);
 
-  // Ends the running call with HttpFeil::Avbrutt; does nothing when none runs.
+  // Ends the running call with HttpFeil::Avbrutt, its `ferdig` called before this returns; does
+  // nothing when none runs.
   void avbryt();
-  [[nodiscard]] bool iGang() const { return !svar_.isNull(); }
+  [[nodiscard]] bool iGang() const { return samtale_ != nullptr; }
 
   // Called while a reply arrives: bytes received so far and the total (-1 when unknown).
   std::function<void(qint64 mottatt, qint64 totalt)> fremdrift;
 
  private:
+  struct Samtale;
+
   // Why a call is refused before it starts, or nothing.
   [[nodiscard]] std::optional<HttpSvar> avvis(const QString& adresse) const;
-  HttpSvar kjor(QNetworkReply* svar, const QString& fil);
+  // Answers a refused call from the event loop, as any other.
+  void svarSenere(HttpSvar svar, Ferdig ferdig);
+  void start(QNetworkReply* svar, const QString& fil, Ferdig ferdig);
+  // Ends the call early for this reason (the first one given counts).
+  void stopp(Samtale& s, HttpFeil grunn);
+  // Keeps what has arrived, within the size cap.
+  void ta(Samtale& s);
+  void avslutt(bool avbrutt);
+  // Runs a call to its answer in a local event loop.
+  HttpSvar vent(const std::function<void(Ferdig)>& start);
 
   HttpOppsett oppsett_;
   QNetworkAccessManager* nett_;
-  QPointer<QNetworkReply> svar_;
-  bool avbrutt_ = false;
+  std::unique_ptr<Samtale> samtale_;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "Standin.h"
+#include "platform/qt/Venting.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -387,6 +389,63 @@ TEST_F(StumServer, AbortEndsTheWaitingCall) {
   EXPECT_EQ(svar.feil, HttpFeil::Avbrutt);
   EXPECT_LT(klokke.elapsed(), 10000);
   EXPECT_FALSE(http.iGang());
+}
+
+// An asynchronous call returns at once; its answer comes once, from the event loop, and may start
+// the next call. The program waits from the start of a call to its answer, and no longer.
+TEST_F(HttpTest, AStartedCallAnswersFromTheEventLoopAndMayStartTheNext) {
+  Http http;
+  std::vector<platform::HttpSvar> svar;
+  bool ventetVedSvar = false;
+  http.startHent(adr("/test/utf8.txt"), [&](const platform::HttpSvar& s) {
+    svar.push_back(s);
+    ventetVedSvar = platform::ventetilstand().venter();
+    http.startPost(adr("/live/json.php"), "application/x-www-form-urlencoded", "nick=Kalle",
+                   [&](const platform::HttpSvar& t) { svar.push_back(t); });
+  });
+  EXPECT_TRUE(svar.empty());
+  EXPECT_TRUE(http.iGang());
+  EXPECT_TRUE(platform::ventetilstand().venter());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return svar.size() == 2; }, 20000));
+  EXPECT_EQ(svar[0].tekst(), QStringLiteral("Spelstopp lördag 15.59 – Göteborg"));
+  EXPECT_TRUE(svar[1].ok()) << svar[1].feiltekst.toStdString();
+  EXPECT_EQ(svar[1].tekst(), QStringLiteral("ID:4711"));
+  EXPECT_TRUE(ventetVedSvar);  // the answer's own function still runs inside the call
+  EXPECT_FALSE(http.iGang());
+  EXPECT_FALSE(platform::ventetilstand().venter());
+}
+
+// A call refused before it starts answers from the event loop too, never inside the start.
+TEST_F(HttpTest, ARefusedCallAlsoAnswersFromTheEventLoop) {
+  Http http;
+  std::vector<HttpFeil> feil;
+  http.startHent(QString(), [&](const platform::HttpSvar& s) { feil.push_back(s.feil); });
+  http.startHent(QStringLiteral("http://example.se/x"), [&](const platform::HttpSvar& s) { feil.push_back(s.feil); });
+  EXPECT_TRUE(feil.empty());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return feil.size() == 2; }, 5000));
+  EXPECT_EQ(feil, (std::vector<HttpFeil>{HttpFeil::IkkeKonfigurert, HttpFeil::Usikker}));
+  EXPECT_TRUE(server_->foresporsler().isEmpty());
+}
+
+// Abort answers at once with Avbrutt; a client that goes ends its call without an answer.
+TEST_F(StumServer, AbortAnswersAtOnceAndAClientThatGoesAnswersNothing) {
+  int svar = 0;
+  HttpFeil feil = HttpFeil::Ingen;
+  {
+    Http http(platform::HttpOppsett{{}, 0, 20000});
+    http.startHent(adresse(), [&](const platform::HttpSvar& s) {
+      ++svar;
+      feil = s.feil;
+    });
+    http.avbryt();
+    EXPECT_EQ(svar, 1);
+    EXPECT_EQ(feil, HttpFeil::Avbrutt);
+    http.startHent(adresse(), [&](const platform::HttpSvar&) { ++svar; });
+    EXPECT_TRUE(platform::ventetilstand().venter());
+  }
+  EXPECT_FALSE(platform::ventetilstand().venter());
+  QTest::qWait(50);
+  EXPECT_EQ(svar, 1);
 }
 
 }  // namespace
