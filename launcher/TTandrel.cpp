@@ -213,7 +213,8 @@ void TTandrel::ventemarkor(bool pa) {
     QApplication::restoreOverrideCursor();
 }
 
-void TTandrel::tegnOpp() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+// Painted at once, without running the event loop: nothing else may happen before the module loads.
+void TTandrel::tegnOpp() { repaint(); }
 
 std::uint32_t TTandrel::masterpanelId() {
   // Window ids fit in 32 bits on the platforms this runs on (X11 ids are 29 bits); the module
@@ -228,28 +229,26 @@ void TTandrel::showEvent(QShowEvent* hendelse) {
   vertskap_->vis();
   // The news page and the silent check once per start, when the window is up; the link checks
   // again on request. The window becoming active again (a dialog closed) brings nothing new.
-  QTimer::singleShot(0, this, [this] {
-    lastNyheter();
-    versjonssjekk(false);
-  });
+  QTimer::singleShot(0, this, [this] { lastNyheter([this] { versjonssjekk(false); }); });
 }
 
-void TTandrel::lastNyheter() {
-  if (henterNyheter_) return;
-  henterNyheter_ = true;
+void TTandrel::lastNyheter(std::function<void()> deretter) {
+  if (nyhetshenter_) return;
   const platform::IniFil webIni(programmappe_ / filnavn::kWebIni);
   const QString adresse = QString::fromStdString(platform::adresse(webIni, platform::webstier::kNyheter));
   platform::HttpOppsett oppsett = launcherOppsett(webIni, kNyhetTidsavbruddMs);
   oppsett.maksBytes = kNyhetMaksBytes;
-  platform::Http http(oppsett);
-  const auto svar = http.hent(adresse);
-  if (svar.ok()) {
-    nyheter_->document()->setBaseUrl(QUrl(adresse));
-    nyheter_->setHtml(svar.tekst());
-  } else {
-    nyheter_->setHtml(QStringLiteral("<p style='color:#556'>Nyheterna kan inte visas just nu.</p>"));
-  }
-  henterNyheter_ = false;
+  nyhetshenter_ = new platform::Http(oppsett, this);
+  nyhetshenter_->startHent(adresse, [this, adresse, deretter = std::move(deretter)](const platform::HttpSvar& svar) {
+    std::exchange(nyhetshenter_, nullptr)->deleteLater();
+    if (svar.ok()) {
+      nyheter_->document()->setBaseUrl(QUrl(adresse));
+      nyheter_->setHtml(svar.tekst());
+    } else {
+      nyheter_->setHtml(QStringLiteral("<p style='color:#556'>Nyheterna kan inte visas just nu.</p>"));
+    }
+    if (deretter) deretter();
+  });
 }
 
 void TTandrel::versjonssjekk(bool visFeil) {

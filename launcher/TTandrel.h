@@ -17,6 +17,10 @@ class QDialog;
 class QLabel;
 class QTextBrowser;
 
+namespace platform {
+class Http;
+}
+
 namespace launcher {
 
 class Klikkfelt;
@@ -46,8 +50,10 @@ class TTandrel : public QWidget, private Visning {
 
   // The update check; connection failures are shown only when visFeil is set (the link).
   void versjonssjekk(bool visFeil);
-  // Loads the maker's news page into the start page.
-  void lastNyheter();
+  // Loads the maker's news page into the start page; the page shows when the answer comes, and
+  // `deretter` follows. A second request while one loads is ignored.
+  void lastNyheter(std::function<void()> deretter = {});
+  [[nodiscard]] bool henterNyheter() const { return nyhetshenter_ != nullptr; }
 
  protected:
   void showEvent(QShowEvent* hendelse) override;
@@ -82,7 +88,7 @@ class TTandrel : public QWidget, private Visning {
   bool vist_ = false;
   bool venter_ = false;
   bool sjekker_ = false;
-  bool henterNyheter_ = false;
+  platform::Http* nyhetshenter_ = nullptr;  // while the news page loads
   bool avsluttUtenSporsmal_ = false;
   // The updates last offered and turned down: the silent check does not offer them again.
   Oppdateringsflagg avvist_;

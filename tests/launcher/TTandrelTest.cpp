@@ -54,6 +54,7 @@ class Launcher : public ::testing::Test {
     vindu_->show();
     // Let the first activation and its work pass before the test sets its stage.
     EXPECT_TRUE(QTest::qWaitForWindowActive(vindu_.get(), 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !vindu_->henterNyheter(); }, 30000));
     QTest::qWait(50);
     ui_.tom();
     dialoger_.clear();
@@ -617,6 +618,7 @@ TEST_F(Oppdatering, TheNewsPageComesFromTheServer) {
   EXPECT_TRUE(side->toPlainText().contains(QStringLiteral("Nyheterna kan inte visas just nu.")));
   startServer();
   v.lastNyheter();
+  ASSERT_TRUE(QTest::qWaitFor([&v] { return !v.henterNyheter(); }, 30000));
   EXPECT_TRUE(side->toPlainText().contains(QStringLiteral("Nyheter från Dezovud")));
   EXPECT_EQ(side->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   EXPECT_EQ(hentedeStier(), (std::vector<std::string>{"/rekkoravia/Salgkunde/nyheter.html"}));
@@ -629,6 +631,7 @@ TEST_F(Oppdatering, ANewsPageOverItsSizeCapIsNotShown) {
                       "<p>Nyheter från Dezovud</p>" + std::string(3 << 20, ' '));
   startServer();
   v.lastNyheter();
+  ASSERT_TRUE(QTest::qWaitFor([&v] { return !v.henterNyheter(); }, 30000));
   EXPECT_TRUE(side->toPlainText().contains(QStringLiteral("Nyheterna kan inte visas just nu.")));
 }
 
