@@ -1,7 +1,5 @@
 // The submission's limits, row file and document.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include <map>
 
 #include "Filer.h"
+#include "Samtidig.h"
 #include "output/Egnarader.h"
 
 namespace {
@@ -83,33 +82,16 @@ TEST(Egnarader, ProgramsHandingInAtOnceNeverShareARowFile) {
   constexpr int kFiler = 75;
   const testhjelp::Mappe tmp("radfil");
   const year_month_day dato{year{2024}, March, day{2}};
-  int start[2];
-  ASSERT_EQ(::pipe(start), 0);
-  std::vector<pid_t> barn;
   const std::vector<std::string> programmer = {"A", "B", "C", "D"};
-  for (const std::string& program : programmer) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      ::close(start[1]);
-      char c;
-      (void)::read(start[0], &c, 1);  // all begin when the parent closes the pipe
-      int feilet = 0;
-      for (int i = 0; i < kFiler; ++i) {
-        std::filesystem::path fil;
-        const std::string innhold = program + std::to_string(i) + std::string(4000, '.');
-        if (output::skrivRadfil(tmp.sti(), dato, innhold, fil)) ++feilet;
-      }
-      ::_exit(feilet == 0 ? 0 : 1);
+  EXPECT_TRUE(testhjelp::kjorSamtidig(static_cast<int>(programmer.size()), [&](int nummer) {
+    int feilet = 0;
+    for (int i = 0; i < kFiler; ++i) {
+      std::filesystem::path fil;
+      const std::string innhold = programmer[nummer] + std::to_string(i) + std::string(4000, '.');
+      if (output::skrivRadfil(tmp.sti(), dato, innhold, fil)) ++feilet;
     }
-    barn.push_back(pid);
-  }
-  ::close(start[0]);
-  ::close(start[1]);
-  for (const pid_t pid : barn) {
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
+    return feilet == 0;
+  }));
   std::map<std::string, int> innhold;
   for (const auto& e : std::filesystem::directory_iterator(tmp.sti())) ++innhold[testhjelp::lesFil(e.path())];
   std::map<std::string, int> ventet;

@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+#include "Samtidig.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -179,27 +181,11 @@ TEST_F(IniFilTest, AFileThatCannotBeReadIsNeitherTakenAsEmptyNorWrittenOver) {
 TEST_F(IniFilTest, TwoProcessesWritingAtOnceKeepEveryKey) {
   constexpr int kSkriv = 150;
   const platform::IniFil ini(mappe_ / "Kovanta.ini");
-  int start[2];
-  ASSERT_EQ(::pipe(start), 0);
-  std::vector<pid_t> barn;
-  for (const char* navn : {"A", "B"}) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      ::close(start[1]);
-      char c;
-      (void)::read(start[0], &c, 1);  // both begin when the parent closes the pipe
-      for (int i = 0; i < kSkriv; ++i) ini.skrivHeltall("Oppsett", navn + std::to_string(i), i);
-      ::_exit(0);
-    }
-    barn.push_back(pid);
-  }
-  ::close(start[0]);
-  ::close(start[1]);
-  for (const pid_t pid : barn) {
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
+  EXPECT_TRUE(testhjelp::kjorSamtidig(2, [&](int nummer) {
+    const std::string navn = nummer == 0 ? "A" : "B";
+    for (int i = 0; i < kSkriv; ++i) ini.skrivHeltall("Oppsett", navn + std::to_string(i), i);
+    return true;
+  }));
   int mangler = 0;
   for (const char* navn : {"A", "B"})
     for (int i = 0; i < kSkriv; ++i)

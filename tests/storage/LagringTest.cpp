@@ -1,12 +1,10 @@
 #include "storage/Lagring.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <map>
 #include <set>
 
 #include "Hjelp.h"
+#include "Samtidig.h"
 #include "storage/Distribusjonsfil.h"
 #include "storage/Systemfil.h"
 
@@ -160,32 +158,15 @@ TEST_F(LagringTest, AnOpenedPathTooLongForFilnavnIsNotKept) {
 // given twice, all reported as saved. Each save now claims its name with the file.
 TEST_F(LagringTest, TwoProgramsSavingIntoOneFolderLoseNoSystem) {
   constexpr int kLagringer = 100;
-  int start[2];
-  ASSERT_EQ(::pipe(start), 0);
-  std::vector<pid_t> barn;
-  for (const char* program : {"A", "B"}) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      ::close(start[1]);
-      char c;
-      (void)::read(start[0], &c, 1);  // both begin when the parent closes the pipe
-      int feilet = 0;
-      for (int i = 0; i < kLagringer; ++i) {
-        SystemRec sys = tomtSystem();
-        const std::string navn = std::string(program) + std::to_string(i);
-        if (!LagreSystem(sys, navn, mappe_, Dagtype::Lordag).resultat) ++feilet;
-      }
-      ::_exit(feilet == 0 ? 0 : 1);
+  EXPECT_TRUE(testhjelp::kjorSamtidig(2, [&](int nummer) {
+    const std::string program = nummer == 0 ? "A" : "B";
+    int feilet = 0;
+    for (int i = 0; i < kLagringer; ++i) {
+      SystemRec sys = tomtSystem();
+      if (!LagreSystem(sys, program + std::to_string(i), mappe_, Dagtype::Lordag).resultat) ++feilet;
     }
-    barn.push_back(pid);
-  }
-  ::close(start[0]);
-  ::close(start[1]);
-  for (const pid_t pid : barn) {
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
+    return feilet == 0;
+  }));
 
   std::map<std::string, int> beskrivelser;  // description -> files that hold it
   int filer = 0;
