@@ -37,10 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t stor
   // A write lands in the first section of that name, on the key's first line, and reads back.
   const Nokkel& n = kNokler[storrelse % std::size(kNokler)];
   const std::string tekst = "ny verdi åäö " + std::to_string(storrelse);
-  ini.skrivTekst(n.seksjon, n.nokkel, tekst);
-  if (ini.lesTekst(n.seksjon, n.nokkel, "<mangler>") != tekst) std::abort();
+  if (!ini.skrivTekst(n.seksjon, n.nokkel, tekst).ok() || ini.lesTekst(n.seksjon, n.nokkel, "<mangler>") != tekst)
+    std::abort();
   const int tall = -static_cast<int>(storrelse) - 7;
-  ini.skrivHeltall(n.seksjon, n.nokkel, tall);
-  if (ini.lesHeltall(n.seksjon, n.nokkel, 0) != tall) std::abort();
+  if (!ini.skrivHeltall(n.seksjon, n.nokkel, tall).ok() || ini.lesHeltall(n.seksjon, n.nokkel, 0) != tall)
+    std::abort();
   return 0;
 }

@@ -38,7 +38,7 @@ struct Oppsett {
     ::setenv("REKKORAVIA_DIR", mappe.sti().c_str(), 1);
     std::filesystem::create_directories(mappe.sti() / "System");
     // "Optimera garantin" searches with a token work, so each input still takes milliseconds.
-    platform::kovanta::OptimeringInnsats(0).skriv(platform::kovantaIni(), 1);
+    if (!platform::kovanta::OptimeringInnsats(0).skriv(platform::kovantaIni(), 1).ok()) std::abort();
     std::cout.rdbuf(&sluk);
     std::cerr.rdbuf(&sluk);
   }

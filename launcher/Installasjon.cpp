@@ -83,8 +83,8 @@ void kall(const Steghook& steg) {
 fs::path gammel(const fs::path& lager, std::size_t i) { return lager / "gammel" / std::to_string(i); }
 
 std::optional<std::string> skrivJournal(const fs::path& lager, const Journal& j) {
-  if (const auto feil = platform::skrivAtomisk(lager / kJournal, tekst(j)))
-    return "journalen kan inte skrivas: " + feil.message();
+  if (const platform::Status skrevet = platform::skrivAtomisk(lager / kJournal, tekst(j)); !skrevet.ok())
+    return "journalen kan inte skrivas: " + skrevet.tekst();
   return std::nullopt;
 }
 

@@ -39,7 +39,7 @@ void verifiser(Henter& henter, Filslag slag, std::string_view fil, const QByteAr
 bool lagreHelt(const fs::path& fil, const QByteArray& data) {
   std::error_code feil;
   fs::create_directories(fil.parent_path(), feil);
-  return !platform::skrivAtomisk(fil, som(data));
+  return platform::skrivAtomisk(fil, som(data)).ok();
 }
 
 // The updater may be run only when it is a regular, executable file of the program folder

@@ -17,8 +17,8 @@ void stillInnProgram(QApplication& app) {
 
 void forberedProgrammappe(const std::optional<std::filesystem::path>& data, const std::filesystem::path& programmappe) {
   if (!data) return;
-  if (const auto feil = platform::leggUtProgrammappe(*data, programmappe))
-    platform::ui().feil(std::string(tekster::kProgrammappeIkkeUtlagt) + feil->sti.string() +
+  if (const platform::Status utlagt = platform::leggUtProgrammappe(*data, programmappe); !utlagt.ok())
+    platform::ui().feil(std::string(tekster::kProgrammappeIkkeUtlagt) + utlagt.tekst() +
                         std::string(tekster::kProgrammappeIkkeUtlagtSlutt));
 }
 

@@ -45,7 +45,7 @@ void Vertskap::start() {
   stopper_ = false;
   std::error_code feil;
   std::filesystem::create_directories(programmappe_ / filnavn::kInifiler, feil);
-  for (const Modul& m : kModuler) platform::IniFil(inifil(m)).skrivHeltall("Beregner", "Pris", 0);
+  for (const Modul& m : kModuler) platform::loggFeil(platform::IniFil(inifil(m)).skrivHeltall("Beregner", "Pris", 0));
   stoppklokke_.start();
 }
 
@@ -103,7 +103,7 @@ void Vertskap::sjekkStopp() {
     if (ini.lesHeltall("Stop", m.stoppnokkel, 0) != 1) continue;
     stopper_ = true;
     visStartside();
-    ini.skrivHeltall("Stop", m.stoppnokkel, 0);
+    platform::loggFeil(ini.skrivHeltall("Stop", m.stoppnokkel, 0));
     stopper_ = false;
   }
 }

@@ -24,9 +24,7 @@ platform::StatusEller<KupongInfo> LesKupongInfo(std::string_view bytes) {
 platform::Status LagreKupongInfo(const std::filesystem::path& fil, const KupongInfo& info) {
   std::error_code feil;
   std::filesystem::create_directories(fil.parent_path(), feil);
-  return platform::Status::fraSystem(
-      platform::skrivAtomisk(fil, std::string_view(reinterpret_cast<const char*>(&info), sizeof info)),
-      "write " + fil.string());
+  return platform::skrivAtomisk(fil, std::string_view(reinterpret_cast<const char*>(&info), sizeof info));
 }
 
 }  // namespace matchdata

@@ -35,9 +35,9 @@ platform::StatusEller<std::vector<std::string>> HentLag(const std::filesystem::p
   std::error_code feil;
   if (!std::filesystem::exists(fil, feil)) {
     std::filesystem::create_directories(mappe, feil);
-    if (const std::error_code skrevet = platform::skrivAtomisk(fil, std::string(s.standard) + "\r\n"))
+    if (const platform::Status skrevet = platform::skrivAtomisk(fil, std::string(s.standard) + "\r\n"); !skrevet.ok())
       return platform::Status::feil(platform::Statuskode::Io, std::string(s.melding),
-                                    "create " + fil.string() + ": " + skrevet.message());
+                                    "create " + fil.string() + ": " + skrevet.tekst());
   }
   auto linjer = lesLinjer(fil);
   if (!linjer) return platform::Status::feil(platform::Statuskode::Io, std::string(s.melding), "read " + fil.string());
@@ -58,7 +58,7 @@ void sorterLagfiler(const std::filesystem::path& mappe, const Ordning& mindre) {
     auto linjer = lesLinjer(fil);
     if (!linjer) continue;
     std::stable_sort(linjer->begin(), linjer->end(), mindre);
-    (void)platform::skrivAtomisk(fil, somTekst(*linjer));
+    platform::loggFeil(platform::skrivAtomisk(fil, somTekst(*linjer)));
   }
 }
 

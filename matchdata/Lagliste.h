@@ -34,7 +34,7 @@ constexpr std::size_t kMaksLag = 200;
 platform::StatusEller<std::vector<std::string>> HentLag(const std::filesystem::path& mappe, std::size_t sort);
 
 // Sorts the lines of each team file that exists (empty lines included) by `mindre` and writes
-// the file back; errors are ignored.
+// the file back; a failure is only logged.
 using Ordning = std::function<bool(const std::string&, const std::string&)>;
 void sorterLagfiler(const std::filesystem::path& mappe, const Ordning& mindre);
 

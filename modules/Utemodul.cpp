@@ -18,7 +18,7 @@ QPointer<QWidget> vinduet;
 }  // namespace
 
 void beOmStopp(const Beskrivelse& modul) {
-  platform::IniFil(platform::programmappe() / "Inifiler" / modul.inifil).skrivHeltall("Stop", modul.stoppnokkel, 1);
+  platform::loggFeil(platform::IniFil(platform::programmappe() / "Inifiler" / modul.inifil).skrivHeltall("Stop", modul.stoppnokkel, 1));
 }
 
 void apne(const Beskrivelse& modul, std::uint32_t vindu) {

@@ -46,12 +46,12 @@ std::filesystem::path radfilnavn(const std::filesystem::path& mappe, std::chrono
 
 platform::Status skrivRadfil(const std::filesystem::path& mappe, std::chrono::year_month_day dato,
                              std::string_view innhold, std::filesystem::path& fil) {
-  std::error_code feil;
+  platform::Status skrevet;
   do {
     fil = radfilnavn(mappe, dato);
-    feil = platform::skrivAtomiskNy(fil, innhold);
-  } while (feil == std::errc::file_exists);
-  return platform::Status::fraSystem(feil, "write new " + fil.string());
+    skrevet = platform::skrivAtomiskNy(fil, innhold);
+  } while (skrevet.kode() == platform::Statuskode::Finnes);
+  return skrevet;
 }
 
 std::string innleveringsdokument(std::string_view radfilTekst, int produkt, std::string_view ombud) {

@@ -80,9 +80,7 @@ std::error_code flyttUtenAaErstatte(const std::filesystem::path& tmp, const std:
 
 bool erHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
 
-}  // namespace
-
-std::error_code skrivAtomisk(const std::filesystem::path& oppgitt, std::string_view innhold) {
+std::error_code erstatt(const std::filesystem::path& oppgitt, std::string_view innhold) {
   std::error_code feil;
   std::filesystem::path maal = oppgitt;
   if (std::filesystem::is_symlink(oppgitt, feil)) {
@@ -112,7 +110,7 @@ std::error_code skrivAtomisk(const std::filesystem::path& oppgitt, std::string_v
   return {};
 }
 
-std::error_code skrivAtomiskNy(const std::filesystem::path& maal, std::string_view innhold) {
+std::error_code skrivNy(const std::filesystem::path& maal, std::string_view innhold) {
   std::filesystem::path tmp;
   if (const auto r = skrivMidlertidig(maal, innhold, 0666, false, tmp)) return r;
   if (const auto r = flyttUtenAaErstatte(tmp, maal)) {
@@ -121,6 +119,16 @@ std::error_code skrivAtomiskNy(const std::filesystem::path& maal, std::string_vi
   }
   synkMappe(maal.parent_path());
   return {};
+}
+
+}  // namespace
+
+Status skrivAtomisk(const std::filesystem::path& maal, std::string_view innhold) {
+  return Status::fraSystem(erstatt(maal, innhold), "write " + maal.string());
+}
+
+Status skrivAtomiskNy(const std::filesystem::path& maal, std::string_view innhold) {
+  return Status::fraSystem(skrivNy(maal, innhold), "write new " + maal.string());
 }
 
 bool erMidlertidigNavn(std::string_view navn) {

@@ -6,7 +6,8 @@
 #include <chrono>
 #include <filesystem>
 #include <string_view>
-#include <system_error>
+
+#include "Status.h"
 
 namespace platform {
 
@@ -15,12 +16,13 @@ namespace platform {
 // file has a random name and is created only where nothing stands, never through a link. A
 // target that is a symbolic link is replaced where the link points; an existing target keeps its
 // permissions, and a target this process may not write is refused as the platform refuses it.
-std::error_code skrivAtomisk(const std::filesystem::path& maal, std::string_view innhold);
+// A failure is the system's (Status::fraSystem), its detail naming the target.
+Status skrivAtomisk(const std::filesystem::path& maal, std::string_view innhold);
 
 // As skrivAtomisk, but only where nothing stands: the name is taken in the same step as the file
 // appears, so of two programs claiming one name exactly one succeeds. When something (a file, a
-// folder, a link) already has the name the result is std::errc::file_exists and nothing changes.
-std::error_code skrivAtomiskNy(const std::filesystem::path& maal, std::string_view innhold);
+// folder, a link) already has the name the result is Statuskode::Finnes and nothing changes.
+Status skrivAtomiskNy(const std::filesystem::path& maal, std::string_view innhold);
 
 // Whether a file name is one of the temporary files the two writers make.
 bool erMidlertidigNavn(std::string_view filnavn);

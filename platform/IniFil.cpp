@@ -158,16 +158,16 @@ std::optional<std::string> lesRaa(const std::filesystem::path& sti, std::string_
   return std::string(trim(linje.substr(linje.find('=') + 1)));
 }
 
-std::error_code skrivRaa(const std::filesystem::path& sti, std::string_view seksjon, std::string_view nokkel,
-                         const std::string& verdi) {
+Status skrivRaa(const std::filesystem::path& sti, std::string_view seksjon, std::string_view nokkel,
+                const std::string& verdi) {
   std::error_code feil;
   std::filesystem::create_directories(sti.parent_path(), feil);
-  if (feil) return feil;
+  if (feil) return Status::fraSystem(feil, "create folder of " + sti.string());
   const Skrivelaas laas(sti);
-  if (laas.feil()) return laas.feil();
+  if (laas.feil()) return Status::fraSystem(laas.feil(), "lock " + sti.string());
   std::vector<std::string> linjer;
   // A file that cannot be read is left alone rather than replaced by this one key.
-  if (const auto lesefeil = lesLinjer(sti, linjer)) return lesefeil;
+  if (const auto lesefeil = lesLinjer(sti, linjer)) return Status::fraSystem(lesefeil, "read " + sti.string());
   const auto t = finn(linjer, seksjon, nokkel);
   const std::string ny = std::string(nokkel) + "=" + verdi;
   if (t.nokkel) {
@@ -213,17 +213,18 @@ bool IniFil::lesBool(std::string_view seksjon, std::string_view nokkel, bool sta
   return lesHeltall(seksjon, nokkel, standard ? 1 : 0) != 0;
 }
 
-std::error_code IniFil::skrivHeltall(std::string_view seksjon, std::string_view nokkel, int verdi) const {
+Status IniFil::skrivHeltall(std::string_view seksjon, std::string_view nokkel, int verdi) const {
   return skrivTekst(seksjon, nokkel, std::to_string(verdi));
 }
 
-std::error_code IniFil::skrivTekst(std::string_view seksjon, std::string_view nokkel, std::string_view verdi) const {
+Status IniFil::skrivTekst(std::string_view seksjon, std::string_view nokkel, std::string_view verdi) const {
   if (harKontrolltegn(seksjon) || harKontrolltegn(nokkel) || harKontrolltegn(verdi))
-    return std::make_error_code(std::errc::invalid_argument);
+    return Status::feil(Statuskode::Ugyldig, "texten innehåller radbrytningar eller andra styrtecken",
+                        "control character in a write to " + sti_.string());
   return skrivRaa(sti_, seksjon, nokkel, tilCp1252(verdi));
 }
 
-std::error_code IniFil::skrivBool(std::string_view seksjon, std::string_view nokkel, bool verdi) const {
+Status IniFil::skrivBool(std::string_view seksjon, std::string_view nokkel, bool verdi) const {
   return skrivHeltall(seksjon, nokkel, verdi ? 1 : 0);
 }
 

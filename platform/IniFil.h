@@ -11,7 +11,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
+
+#include "Status.h"
 
 namespace platform {
 
@@ -26,11 +27,12 @@ class IniFil {
   // Any whole number other than 0 is true.
   [[nodiscard]] bool lesBool(std::string_view seksjon, std::string_view nokkel, bool standard) const;
 
-  // Nothing on success; std::errc::invalid_argument for a control character.
-  std::error_code skrivHeltall(std::string_view seksjon, std::string_view nokkel, int verdi) const;
+  // Ok on success; a control character is Statuskode::Ugyldig, with the reason in Swedish as its
+  // text; any other failure is the system's (Status::fraSystem).
+  Status skrivHeltall(std::string_view seksjon, std::string_view nokkel, int verdi) const;
   // Takes UTF-8, stores Windows-1252.
-  std::error_code skrivTekst(std::string_view seksjon, std::string_view nokkel, std::string_view verdi) const;
-  std::error_code skrivBool(std::string_view seksjon, std::string_view nokkel, bool verdi) const;
+  Status skrivTekst(std::string_view seksjon, std::string_view nokkel, std::string_view verdi) const;
+  Status skrivBool(std::string_view seksjon, std::string_view nokkel, bool verdi) const;
 
   [[nodiscard]] const std::filesystem::path& sti() const { return sti_; }
 

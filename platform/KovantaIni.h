@@ -28,7 +28,7 @@ struct HeltallNokkel {
   int standard;
 
   [[nodiscard]] int les(const IniFil& ini) const { return ini.lesHeltall(seksjon, nokkel, standard); }
-  std::error_code skriv(const IniFil& ini, int verdi) const { return ini.skrivHeltall(seksjon, nokkel, verdi); }
+  Status skriv(const IniFil& ini, int verdi) const { return ini.skrivHeltall(seksjon, nokkel, verdi); }
 };
 
 // A text key (UTF-8 in and out) and its default.
@@ -38,7 +38,7 @@ struct TekstNokkel {
   std::string standard;
 
   [[nodiscard]] std::string les(const IniFil& ini) const { return ini.lesTekst(seksjon, nokkel, standard); }
-  std::error_code skriv(const IniFil& ini, std::string_view verdi) const {
+  Status skriv(const IniFil& ini, std::string_view verdi) const {
     return ini.skrivTekst(seksjon, nokkel, verdi);
   }
 };

@@ -5,18 +5,14 @@
 // never written over, and a file that a newer installation adds arrives at the next start.
 // Links and other special files of the data folder are passed over.
 #include <filesystem>
-#include <optional>
-#include <system_error>
+
+#include "platform/Status.h"
 
 namespace platform {
 
-struct Utleggingsfeil {
-  std::filesystem::path sti;  // the file or folder of the program folder that could not be made
-  std::error_code feil;
-};
-
-// Copies what is missing; the first failure ends the layout and is returned.
-std::optional<Utleggingsfeil> leggUtProgrammappe(const std::filesystem::path& data,
-                                                 const std::filesystem::path& programmappe);
+// Copies what is missing; the first failure ends the layout and is returned: the system's error,
+// with the file or folder of the program folder that could not be made (or the data folder that
+// could not be read) as its text, for the player to be told where.
+Status leggUtProgrammappe(const std::filesystem::path& data, const std::filesystem::path& programmappe);
 
 }  // namespace platform

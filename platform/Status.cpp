@@ -1,5 +1,7 @@
 #include "Status.h"
 
+#include <cstdio>
+
 namespace platform {
 namespace {
 
@@ -16,7 +18,7 @@ Statuskode kodeFor(std::error_code kode) {
 Status Status::feil(Statuskode kode, std::string tekst, std::string detalj) {
   Status s;
   s.feil_ = std::make_unique<Feil>(
-      Feil{kode == Statuskode::Ok ? Statuskode::Io : kode, std::move(tekst), std::move(detalj)});
+      Feil{kode == Statuskode::Ok ? Statuskode::Io : kode, std::move(tekst), std::move(detalj), {}});
   return s;
 }
 
@@ -27,7 +29,9 @@ Status Status::fraSystem(std::error_code kode, std::string_view detalj) {
   logg += kode.category().name();
   logg += ' ';
   logg += std::to_string(kode.value());
-  return feil(kodeFor(kode), kode.message(), std::move(logg));
+  Status s = feil(kodeFor(kode), kode.message(), std::move(logg));
+  s.feil_->system = kode;
+  return s;
 }
 
 const std::string& Status::tekst() const noexcept { return feil_ ? feil_->tekst : kTom; }
@@ -37,6 +41,11 @@ const std::string& Status::detalj() const noexcept { return feil_ ? feil_->detal
 Status Status::iSammenheng(std::string_view forklaring) && {
   if (feil_) feil_->tekst = std::string(forklaring) + ": " + feil_->tekst;
   return std::move(*this);
+}
+
+void loggFeil(const Status& status) {
+  if (status.ok()) return;
+  std::fprintf(stderr, "%s (%s)\n", status.tekst().c_str(), status.detalj().c_str());
 }
 
 }  // namespace platform

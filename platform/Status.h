@@ -48,6 +48,9 @@ class [[nodiscard]] Status {
   // Empty when ok.
   [[nodiscard]] const std::string& tekst() const noexcept;
   [[nodiscard]] const std::string& detalj() const noexcept;
+  // The operating system's error of a failure made by fraSystem, so a layer above can word it for
+  // the player; none otherwise.
+  [[nodiscard]] std::error_code systemfeil() const noexcept { return feil_ ? feil_->system : std::error_code(); }
 
   // The same failure with `forklaring` and ": " before its text; an ok Status stays ok.
   [[nodiscard]] Status iSammenheng(std::string_view forklaring) &&;
@@ -57,9 +60,15 @@ class [[nodiscard]] Status {
     Statuskode kode;
     std::string tekst;
     std::string detalj;
+    std::error_code system;
   };
   std::unique_ptr<Feil> feil_;
 };
+
+// A failure the player is not told of (the program's own bookkeeping: window positions, the busy
+// mark, a copy kept for the next start) goes to standard error with its detail instead of
+// nowhere. An ok Status writes nothing.
+void loggFeil(const Status& status);
 
 // A value, or the failure that kept it from being made. Holds a failed Status or a value, never
 // both; reading the value of a failure is a fault of the caller.

@@ -45,11 +45,11 @@ std::string bilde(SystemRec& sys, bool settMerke) {
 }  // namespace
 
 Status SkrivSystemfil(const std::filesystem::path& sti, SystemRec& sys, bool settMerke) {
-  return Status::fraSystem(platform::skrivAtomisk(sti, bilde(sys, settMerke)), "write " + sti.string());
+  return platform::skrivAtomisk(sti, bilde(sys, settMerke));
 }
 
 Status SkrivNySystemfil(const std::filesystem::path& sti, SystemRec& sys) {
-  return Status::fraSystem(platform::skrivAtomiskNy(sti, bilde(sys, true)), "write new " + sti.string());
+  return platform::skrivAtomiskNy(sti, bilde(sys, true));
 }
 
 Status LesSystembilde(std::string_view bytes, SystemRec& maal) {

@@ -31,7 +31,7 @@ void Omtale::les(const std::filesystem::path& fil) {
 
 void Omtale::skriv(const std::filesystem::path& fil) const {
   // Replaced whole, never deleted first: a write that fails keeps the cache there was.
-  (void)platform::skrivAtomisk(fil, {reinterpret_cast<const char*>(data_.data()), data_.size()});
+  platform::loggFeil(platform::skrivAtomisk(fil, {reinterpret_cast<const char*>(data_.data()), data_.size()}));
 }
 
 std::int32_t Omtale::omgang(int spel) const {

@@ -257,7 +257,7 @@ bool TLag::eventFilter(QObject* objekt, QEvent* e) {
 
 void TLag::okClick() {
   const platform::IniFil& ini = oppsett_;
-  std::vector<std::error_code> utfall;
+  std::vector<platform::Status> utfall;
   for (int k = 1; k <= kKamper; ++k) {
     utfall.push_back(platform::kovanta::Hjemmelag(platform::Dagtype::Lordag, k)
                          .skriv(ini, lagtabell_->item(k - 1, 1)->text().toStdString()));

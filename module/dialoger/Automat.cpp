@@ -133,8 +133,8 @@ void TAutomat::done(int resultat) {
 
 void TAutomat::FormClose() {
   const platform::IniFil oppsett = platform::kovantaIni();
-  ini::AutomatLeft.skriv(oppsett, x());
-  ini::AutomatTop.skriv(oppsett, y());
+  platform::loggFeil(ini::AutomatLeft.skriv(oppsett, x()));
+  platform::loggFeil(ini::AutomatTop.skriv(oppsett, y()));
 }
 
 bool TAutomat::eventFilter(QObject* objekt, QEvent* e) {

@@ -380,11 +380,11 @@ void TForm1::changeEvent(QEvent* e) {
 
 void TForm1::skrivPosisjoner() {
   const platform::IniFil oppsett = platform::kovantaIni();
-  ini::MainTop.skriv(oppsett, y());
-  ini::MainLeft.skriv(oppsett, x());
-  ini::InfoTop.skriv(oppsett, infoForm_->y());
-  ini::InfoLeft.skriv(oppsett, infoForm_->x());
-  ini::Dag.skriv(oppsett, spelValg_->currentIndex());
+  platform::loggFeil(ini::MainTop.skriv(oppsett, y()));
+  platform::loggFeil(ini::MainLeft.skriv(oppsett, x()));
+  platform::loggFeil(ini::InfoTop.skriv(oppsett, infoForm_->y()));
+  platform::loggFeil(ini::InfoLeft.skriv(oppsett, infoForm_->x()));
+  platform::loggFeil(ini::Dag.skriv(oppsett, spelValg_->currentIndex()));
 }
 
 void TForm1::apneArbeidskopi(const std::filesystem::path& fil) {
@@ -408,7 +408,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
   skrivArbeidskopi(dag_);
   modul().motor.rekkeliste = engine::Rekkeliste();
   omtale_.skriv(modul().modulmappe / "Omtale.$$$");
-  ini::StopKovanti.skriv(platform::kovantaIni(), 1);
+  platform::loggFeil(ini::StopKovanti.skriv(platform::kovantaIni(), 1));
   e->accept();
 }
 
@@ -419,12 +419,12 @@ void TForm1::FormDestroy() {
   samle();
   skrivPosisjoner();
   const platform::IniFil oppsett = platform::kovantaIni();
-  ini::Omgang.skriv(oppsett, sys().Omgang);
+  platform::loggFeil(ini::Omgang.skriv(oppsett, sys().Omgang));
   const auto& starttider = modul().kupong.Matchstart;
   for (int spel = 0; spel < 2; ++spel) {
     if (starttider[spel][0].empty()) continue;
     for (int kamp = 1; kamp <= 13; ++kamp)
-      ini::Status(spel, kamp).skriv(oppsett, platform::fraCp1252(starttider[spel][kamp - 1]));
+      platform::loggFeil(ini::Status(spel, kamp).skriv(oppsett, platform::fraCp1252(starttider[spel][kamp - 1])));
   }
   const int spel = spelValg_->currentIndex();
   modell().settSpel(spel);

@@ -111,7 +111,7 @@ void TForm1::apneManual() {
 void TForm1::avslutt() {
   if (platform::ventetilstand().venter()) return;
   if (!platform::ui().bekreft("Vill du avsluta Kovanta?")) return;
-  platform::kovanta::StopKovanti.skriv(platform::kovantaIni(), 1);
+  platform::loggFeil(platform::kovanta::StopKovanti.skriv(platform::kovantaIni(), 1));
 }
 
 void TForm1::apneSpelinfo() {

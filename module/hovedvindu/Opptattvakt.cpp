@@ -4,8 +4,8 @@
 
 namespace kovanta {
 
-Opptattvakt::Opptattvakt() { platform::kovanta::BeregnerPris.skriv(platform::kovantaIni(), 1); }
+Opptattvakt::Opptattvakt() { platform::loggFeil(platform::kovanta::BeregnerPris.skriv(platform::kovantaIni(), 1)); }
 
-Opptattvakt::~Opptattvakt() { platform::kovanta::BeregnerPris.skriv(platform::kovantaIni(), 0); }
+Opptattvakt::~Opptattvakt() { platform::loggFeil(platform::kovanta::BeregnerPris.skriv(platform::kovantaIni(), 0)); }
 
 }  // namespace kovanta

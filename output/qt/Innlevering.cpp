@@ -41,7 +41,7 @@ constexpr const char* kGammalKupong =
 constexpr int kForsok = 10;
 
 void skrivFil(const fs::path& fil, const std::string& innhold) {
-  if (platform::skrivAtomisk(fil, innhold)) throw std::runtime_error("write");
+  if (!platform::skrivAtomisk(fil, innhold).ok()) throw std::runtime_error("write");
 }
 
 std::string lesFil(const fs::path& fil) {

@@ -152,14 +152,14 @@ void TMainForm::showEvent(QShowEvent* e) {
 
 void TMainForm::done(int resultat) {
   const platform::IniFil k = hoved_.oppsett();
-  ini::UtskriftFont.skriv(k, valgtFont_.toStdString());
-  ini::UtskriftSize.skriv(k, editor_->font().pointSize());
-  ini::UtskriftCols.skriv(k, cbCol_->currentIndex());
-  ini::UtskriftRows.skriv(k, cbRow_->currentIndex());
-  ini::UtskriftLeft(0).skriv(k, x());
-  ini::UtskriftTop(0).skriv(k, y());
-  ini::UtskriftWidth(0).skriv(k, width());
-  ini::UtskriftHeight(0).skriv(k, height());
+  platform::loggFeil(ini::UtskriftFont.skriv(k, valgtFont_.toStdString()));
+  platform::loggFeil(ini::UtskriftSize.skriv(k, editor_->font().pointSize()));
+  platform::loggFeil(ini::UtskriftCols.skriv(k, cbCol_->currentIndex()));
+  platform::loggFeil(ini::UtskriftRows.skriv(k, cbRow_->currentIndex()));
+  platform::loggFeil(ini::UtskriftLeft(0).skriv(k, x()));
+  platform::loggFeil(ini::UtskriftTop(0).skriv(k, y()));
+  platform::loggFeil(ini::UtskriftWidth(0).skriv(k, width()));
+  platform::loggFeil(ini::UtskriftHeight(0).skriv(k, height()));
   QDialog::done(resultat);
 }
 
@@ -222,7 +222,7 @@ bool TMainForm::skrivTil(const fs::path& fil) {
     for (const std::string& l : linjer) innhold += platform::tilCp1252(l) + "\r\n";
   }
   // Replaced whole: a save that fails half-way keeps the file there was.
-  if (platform::skrivAtomisk(fil, innhold)) {
+  if (!platform::skrivAtomisk(fil, innhold).ok()) {
     platform::ui().feil("Kan inte spara " + fil.string());
     return false;
   }

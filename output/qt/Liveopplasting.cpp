@@ -24,7 +24,7 @@ void taImot(const platform::HttpSvar& svar) {
     platform::ui().melding("Tandrel Live",
                            livemelding(tolket, webvert, platform::webini::SupportEpost.les(ini)));
     if (tolket.art == Livesvar::Art::Id) platform::ui().tilUtklippstavle(livesideKopiert(webvert, tolket.verdi));
-    if (tolket.art == Livesvar::Art::Nick) platform::webini::Nick.skriv(ini, tolket.verdi);
+    if (tolket.art == Livesvar::Art::Nick) platform::loggFeil(platform::webini::Nick.skriv(ini, tolket.verdi));
   } catch (const std::exception&) {
     visUkjentFeil(ini);
   }

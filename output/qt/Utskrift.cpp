@@ -111,7 +111,7 @@ Tutskrift::Tutskrift(QWidget* eier, platform::IniFil innstillinger)
 int Tutskrift::valg() const { return kuponger_->isChecked() ? 1 : 0; }
 
 void Tutskrift::done(int resultat) {
-  ini::UtskriftType.skriv(oppsett_, valg());
+  platform::loggFeil(ini::UtskriftType.skriv(oppsett_, valg()));
   QDialog::done(resultat);
 }
 

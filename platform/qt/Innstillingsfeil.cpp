@@ -6,8 +6,9 @@
 
 namespace platform {
 
-std::string innstillingsfeiltekst(std::error_code feil) {
-  if (feil == std::errc::invalid_argument) return "texten innehåller radbrytningar eller andra styrtecken";
+std::string innstillingsfeiltekst(const Status& status) {
+  const std::error_code feil = status.systemfeil();
+  if (!feil) return status.tekst();
   if (feil == std::errc::permission_denied || feil == std::errc::operation_not_permitted) return "åtkomst nekad";
   if (feil == std::errc::read_only_file_system) return "filsystemet är skrivskyddat";
   if (feil == std::errc::no_space_on_device) return "disken är full";
@@ -15,8 +16,8 @@ std::string innstillingsfeiltekst(std::error_code feil) {
   return "systemfel " + std::to_string(feil.value()) + " (" + feil.message() + ")";
 }
 
-bool meldInnstillingsfeil(const IniFil& ini, const std::vector<std::error_code>& utfall) {
-  const auto forste = std::find_if(utfall.begin(), utfall.end(), [](std::error_code f) { return bool(f); });
+bool meldInnstillingsfeil(const IniFil& ini, const std::vector<Status>& utfall) {
+  const auto forste = std::find_if(utfall.begin(), utfall.end(), [](const Status& s) { return !s.ok(); });
   if (forste == utfall.end()) return true;
   ui().feil("Inställningarna kunde inte sparas i " + ini.sti().string() + ": " + innstillingsfeiltekst(*forste) + ".");
   return false;

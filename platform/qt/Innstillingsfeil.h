@@ -3,18 +3,19 @@
 // submission dialog): a write that fails is not passed over in silence as the program's own
 // bookkeeping is, but reaches the player as one Swedish message naming the file and the reason.
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "platform/IniFil.h"
+#include "platform/Status.h"
 
 namespace platform {
 
-// The reason of a failed settings write, in Swedish.
-std::string innstillingsfeiltekst(std::error_code feil);
+// The reason of a failed settings write, in Swedish: the system's error worded for the player, or
+// the failure's own text.
+std::string innstillingsfeiltekst(const Status& feil);
 
 // The outcomes of the writes of one change: the first failure among them is shown (caption "Fel").
 // True when every write succeeded.
-bool meldInnstillingsfeil(const IniFil& ini, const std::vector<std::error_code>& utfall);
+bool meldInnstillingsfeil(const IniFil& ini, const std::vector<Status>& utfall);
 
 }  // namespace platform

@@ -263,16 +263,16 @@ void Tpremiekontroll::lesOppsett() {
 
 void Tpremiekontroll::lagreOppsett() {
   const platform::IniFil& fil = g_.oppsett;
-  ini::PremieTop(0).skriv(fil, y());
-  ini::PremieLeft(0).skriv(fil, x());
-  for (int i = 0; i < 4; ++i) ini::Utbetaling(13 - i).skriv(fil, tabell_.utbetaling[static_cast<std::size_t>(i)]);
-  ini::PremieAuto.skriv(fil, auto_->isChecked() ? "0" : "1");
+  platform::loggFeil(ini::PremieTop(0).skriv(fil, y()));
+  platform::loggFeil(ini::PremieLeft(0).skriv(fil, x()));
+  for (int i = 0; i < 4; ++i) platform::loggFeil(ini::Utbetaling(13 - i).skriv(fil, tabell_.utbetaling[static_cast<std::size_t>(i)]));
+  platform::loggFeil(ini::PremieAuto.skriv(fil, auto_->isChecked() ? "0" : "1"));
   for (int m = 1; m <= kKamper; ++m) {
-    ini::Hjemmemal(m).skriv(fil, tabell_.kamp(m).hjemmemal);
-    ini::Bortemal(m).skriv(fil, tabell_.kamp(m).bortemal);
+    platform::loggFeil(ini::Hjemmemal(m).skriv(fil, tabell_.kamp(m).hjemmemal));
+    platform::loggFeil(ini::Bortemal(m).skriv(fil, tabell_.kamp(m).bortemal));
   }
-  ini::PremieRekke.skriv(fil, rekkeTekst(tabell_));
-  ini::PremieOmgang.skriv(fil, tabellens_);
+  platform::loggFeil(ini::PremieRekke.skriv(fil, rekkeTekst(tabell_)));
+  platform::loggFeil(ini::PremieOmgang.skriv(fil, tabellens_));
 }
 
 void Tpremiekontroll::taKupongLag() {
@@ -403,8 +403,8 @@ void Tpremiekontroll::taInnLag() {
     lag.Hemmalag.sett(platform::tilCp1252(k.hjemmelag));
     lag.Bortalag.sett(platform::tilCp1252(k.bortelag));
     if (g_.visLag) g_.visLag(m, q(k.hjemmelag), q(k.bortelag));
-    ini::Hjemmelag(g_.dag, m).skriv(fil, k.hjemmelag);
-    ini::Bortelag(g_.dag, m).skriv(fil, k.bortelag);
+    platform::loggFeil(ini::Hjemmelag(g_.dag, m).skriv(fil, k.hjemmelag));
+    platform::loggFeil(ini::Bortelag(g_.dag, m).skriv(fil, k.bortelag));
   }
 }
 

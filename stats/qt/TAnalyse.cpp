@@ -62,9 +62,9 @@ int TAnalyse::dagvalg() const { return velgDag_->currentIndex(); }
 
 void TAnalyse::done(int resultat) {
   const platform::IniFil oppsett = hoved_.oppsett();
-  ini::AnalyseType(spill()).skriv(oppsett, spill());
-  ini::AnalyseLag.skriv(oppsett, velgDag_->currentIndex());
-  ini::AnalyseSpill.skriv(oppsett, spillValg_->currentIndex());
+  platform::loggFeil(ini::AnalyseType(spill()).skriv(oppsett, spill()));
+  platform::loggFeil(ini::AnalyseLag.skriv(oppsett, velgDag_->currentIndex()));
+  platform::loggFeil(ini::AnalyseSpill.skriv(oppsett, spillValg_->currentIndex()));
   Statistikkvindu::done(resultat);
 }
 

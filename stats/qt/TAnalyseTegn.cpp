@@ -47,10 +47,10 @@ void TAnalyseTegn::aktivert() {
 
 void TAnalyseTegn::done(int resultat) {
   const platform::IniFil oppsett = hoved_.oppsett();
-  ini::AnalyseTType.skriv(oppsett, spill());
-  ini::AnalyseTLag.skriv(oppsett, dagvalg());
-  ini::AnalyseTFra.skriv(oppsett, fraPosisjon());
-  ini::AnalyseTTil.skriv(oppsett, tilPosisjon());
+  platform::loggFeil(ini::AnalyseTType.skriv(oppsett, spill()));
+  platform::loggFeil(ini::AnalyseTLag.skriv(oppsett, dagvalg()));
+  platform::loggFeil(ini::AnalyseTFra.skriv(oppsett, fraPosisjon()));
+  platform::loggFeil(ini::AnalyseTTil.skriv(oppsett, tilPosisjon()));
   Statistikkvindu::done(resultat);
 }
 

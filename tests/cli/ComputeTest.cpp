@@ -245,7 +245,9 @@ TEST_F(ComputeTest, TheOptimizedSearchWorksAsHardAsTheModuleSettingSays) {
   const auto fil = skriv("s.ST2").string();
   const platform::IniFil ini(mappe_ / "program" / "Inifiler" / "Kovanta.ini");
   auto rader = [&](std::optional<int> innsats) {
-    if (innsats) platform::kovanta::OptimeringInnsats(0).skriv(ini, *innsats);
+    if (innsats) {
+      EXPECT_TRUE(platform::kovanta::OptimeringInnsats(0).skriv(ini, *innsats).ok());
+    }
     const Utfall u = kjor({"compute", fil, "--optimize"});
     EXPECT_EQ(u.status, 0) << u.feil;
     return jsonTall(u.ut, "Systemrekker");

@@ -62,8 +62,8 @@ TEST_F(RowsTest, CouponOverviewInTheStoredLayout) {
   ASSERT_EQ(rader.size(), 54u);
   // Three columns of four blocks, as last chosen in the window.
   const platform::IniFil ini(mappe_ / "program" / "Inifiler" / "Kovanta.ini");
-  ini.skrivHeltall("Utskrift", "Cols", 0);
-  ini.skrivHeltall("Utskrift", "Rows", 0);
+  EXPECT_TRUE(ini.skrivHeltall("Utskrift", "Cols", 0).ok());
+  EXPECT_TRUE(ini.skrivHeltall("Utskrift", "Rows", 0).ok());
   const Utfall u = kjor({"rows", fil.string(), "--format", "coupons"});
   EXPECT_EQ(u.status, 0) << u.feil;
   std::vector<std::string> linjer;

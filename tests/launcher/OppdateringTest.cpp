@@ -361,7 +361,7 @@ TEST_F(Oppdaterer, OnlyTheVerifiedListOfACurrentReleaseReplacesTheOldOne) {
 TEST_F(Oppdaterer, AListThatCannotBeFetchedKeepsTheOldOne) {
   utgi(godtArkiv());
   const std::string gammel = testhjelp::lesFil(mappe_ / "Inifiler/Version.txt");
-  platform::IniFil(mappe_ / "Inifiler/WebIni.ini").skrivTekst("Http", "URL", server_->adresse() + "/mangler/");
+  EXPECT_TRUE(platform::IniFil(mappe_ / "Inifiler/WebIni.ini").skrivTekst("Http", "URL", server_->adresse() + "/mangler/").ok());
   const auto r = sjekk();
   EXPECT_EQ(r.feil, platform::HttpFeil::Status);
   EXPECT_EQ(r.avvist, Listeavvisning::Ingen);

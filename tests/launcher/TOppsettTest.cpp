@@ -6,6 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <string>
+#include <system_error>
+
+#include <sys/stat.h>
 
 #include "Programmappe.h"
 #include "platform/IniFil.h"
@@ -38,23 +42,39 @@ TEST(TOppsett, PortfeltetTarBareFemSiffror) {
 }
 
 // Settings the player changed that could not be written were dropped without a word: the player
-// is told, naming the file and why.
+// is told, naming the file and why. A pipe where the file should be was told as a line break in
+// the text the player typed.
 TEST(TOppsett, EnSparningSomMisslyckasSagsTillSpelaren) {
-  testhjelp::Programmappe mappe("oppsett");
-  const auto webIni = mappe / "Inifiler/WebIni.ini";
-  std::filesystem::create_directories(webIni / "hinder");  // a folder where the file should be
-  platform::UiSkriptet skript;
-  platform::settUi(&skript);
-  launcher::TOppsett dialog(webIni);
-  dialog.show();
-  dialog.findChild<QLineEdit*>(QStringLiteral("Port"))->setText(QStringLiteral("8080"));
-  dialog.findChild<QPushButton*>(QStringLiteral("OK"))->click();
-  platform::settUi(nullptr);
-  const auto meldinger = skript.dialoger();
-  ASSERT_EQ(meldinger.size(), 1u);
-  EXPECT_EQ(meldinger[0].tittel, "Fel");
-  EXPECT_EQ(meldinger[0].tekst,
-            "Inställningarna kunde inte sparas i " + webIni.string() + ": där filen ska ligga finns en mapp.");
+  enum class Hinder { Mappe, Ror };
+  const std::error_code ugyldig = std::make_error_code(std::errc::invalid_argument);
+  const struct {
+    Hinder hinder;
+    std::string grunn;
+  } tilfeller[] = {
+      {Hinder::Mappe, "där filen ska ligga finns en mapp"},
+      {Hinder::Ror, "systemfel " + std::to_string(ugyldig.value()) + " (" + ugyldig.message() + ")"},
+  };
+  for (const auto& t : tilfeller) {
+    SCOPED_TRACE(t.grunn);
+    testhjelp::Programmappe mappe("oppsett");
+    const auto webIni = mappe / "Inifiler/WebIni.ini";
+    std::filesystem::create_directories(webIni.parent_path());
+    if (t.hinder == Hinder::Mappe) std::filesystem::create_directories(webIni / "hinder");
+    if (t.hinder == Hinder::Ror) {
+      ASSERT_EQ(::mkfifo(webIni.c_str(), 0600), 0);
+    }
+    platform::UiSkriptet skript;
+    platform::settUi(&skript);
+    launcher::TOppsett dialog(webIni);
+    dialog.show();
+    dialog.findChild<QLineEdit*>(QStringLiteral("Port"))->setText(QStringLiteral("8080"));
+    dialog.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    platform::settUi(nullptr);
+    const auto meldinger = skript.dialoger();
+    ASSERT_EQ(meldinger.size(), 1u);
+    EXPECT_EQ(meldinger[0].tittel, "Fel");
+    EXPECT_EQ(meldinger[0].tekst, "Inställningarna kunde inte sparas i " + webIni.string() + ": " + t.grunn + ".");
+  }
 }
 
 }  // namespace

@@ -239,7 +239,7 @@ TEST_F(Launcher, ACloseRequestWrittenByKovantaBringsTheStartPageBack) {
   ventUtSperren();
   ASSERT_EQ(v.vertskap().fane(), Fane::Kovanta);
   const platform::IniFil ini(mappe_ / "Inifiler/Kovanta.ini");
-  ini.skrivHeltall("Stop", "Kovanti", 1);
+  EXPECT_TRUE(ini.skrivHeltall("Stop", "Kovanti", 1).ok());
   QElapsedTimer klokke;
   klokke.start();
   EXPECT_TRUE(QTest::qWaitFor([&] { return v.vertskap().fane() == Fane::Startside; }, 3000));
@@ -294,9 +294,9 @@ TEST_F(Launcher, TheNoticeLabelShowsItsMessage) {
 
 TEST_F(Launcher, TheSettingsDialogShowsAndStoresTheProxy) {
   const platform::IniFil webIni(mappe_ / "Inifiler/WebIni.ini");
-  webIni.skrivTekst("Http", "Proxy", "proxy.lan");
-  webIni.skrivTekst("Http", "ProxyPort", "3128");
-  webIni.skrivHeltall("Spill", "HuskSpillekortnummer", 0);
+  EXPECT_TRUE(webIni.skrivTekst("Http", "Proxy", "proxy.lan").ok());
+  EXPECT_TRUE(webIni.skrivTekst("Http", "ProxyPort", "3128").ok());
+  EXPECT_TRUE(webIni.skrivHeltall("Spill", "HuskSpillekortnummer", 0).ok());
   lag();
   dialogsvar_ = [](QDialog& d) {
     d.show();
@@ -590,7 +590,7 @@ TEST_F(Oppdatering, AnInstalledProgramWithOnlyANewerUpdaterOrManualIsCurrent) {
 TEST_F(Oppdatering, AServerThatDoesNotAnswerGivesTheMessageOnceFromTheLinkOnly) {
   auto& v = lag();
   const platform::IniFil webIni(mappe_ / "Inifiler/WebIni.ini");
-  webIni.skrivTekst("Server", "Relay", "http://127.0.0.1:" + std::to_string(testhjelp::ledigPort()));
+  EXPECT_TRUE(webIni.skrivTekst("Server", "Relay", "http://127.0.0.1:" + std::to_string(testhjelp::ledigPort())).ok());
 
   sjekk(v);
   EXPECT_TRUE(ui_.poster.empty());
@@ -602,7 +602,7 @@ TEST_F(Oppdatering, AServerThatDoesNotAnswerGivesTheMessageOnceFromTheLinkOnly) 
   EXPECT_TRUE(dialoger_.empty());
 
   // No host at all counts as a failed connection too.
-  webIni.skrivTekst("Server", "Relay", "");
+  EXPECT_TRUE(webIni.skrivTekst("Server", "Relay", "").ok());
   ui_.tom();
   klikk("Label55");
   EXPECT_EQ(meldinger(), (std::vector<std::string>{melding}));
@@ -615,9 +615,9 @@ TEST_F(Oppdatering, TheCheckGoesThroughTheProxyOfTheSettings) {
   const platform::IniFil webIni(mappe_ / "Inifiler/WebIni.ini");
   // A loopback port where nothing listens: only the proxy can answer.
   const std::string vert = "localhost:" + std::to_string(testhjelp::ledigPort());
-  webIni.skrivTekst("Server", "Relay", vert);
-  webIni.skrivTekst("Http", "Proxy", "127.0.0.1");
-  webIni.skrivHeltall("Http", "ProxyPort", server_->port());
+  EXPECT_TRUE(webIni.skrivTekst("Server", "Relay", vert).ok());
+  EXPECT_TRUE(webIni.skrivTekst("Http", "Proxy", "127.0.0.1").ok());
+  EXPECT_TRUE(webIni.skrivHeltall("Http", "ProxyPort", server_->port()).ok());
   klikk("Label55");
   EXPECT_EQ(meldinger(), (std::vector<std::string>{"Information: Du har den senaste versionen av alla programmen!"}));
   const auto post = server_->foresporsler().at(0).toObject();

@@ -19,7 +19,7 @@ class Versjoner : public ::testing::Test {
   platform::IniFil manualer() const { return platform::IniFil(mappe_ / "Inifiler/Man_Verion.ini"); }
   void listAlleSom(const std::string& versjon) const {
     for (const char* n : {"Rekkoravia", "Kovanta", "Trondavik", "Lumetra", "Sarvinel", "Updavex"})
-      liste().skrivTekst("Version", n, versjon);
+      EXPECT_TRUE(liste().skrivTekst("Version", n, versjon).ok());
   }
   Oppdateringsflagg sammenlign() const { return launcher::sammenlign(liste(), manualer(), mappe_.sti()); }
 
@@ -37,9 +37,9 @@ TEST_F(Versjoner, AGreaterListedVersionSetsThatProgramsFlag) {
   mappe_.lenkProgrammene();
   mappe_.leggInnUpdavex();
   listAlleSom(kLokal);
-  liste().skrivTekst("Version", "Kovanta", "0001000000000001");
-  liste().skrivTekst("Version", "Updavex", "0002000000000000");
-  liste().skrivTekst("Version", "Lumetra", "0000000900000000");  // older than the local one
+  EXPECT_TRUE(liste().skrivTekst("Version", "Kovanta", "0001000000000001").ok());
+  EXPECT_TRUE(liste().skrivTekst("Version", "Updavex", "0002000000000000").ok());
+  EXPECT_TRUE(liste().skrivTekst("Version", "Lumetra", "0000000900000000").ok());  // older than the local one
   EXPECT_EQ(sammenlign(), (Oppdateringsflagg{258, 0}));
 }
 
@@ -58,10 +58,10 @@ TEST_F(Versjoner, ManualDatesAreComparedWithTheInstalledOnes) {
   listAlleSom(kLokal);
   // Both files missing the dates: the defaults on both sides are equal.
   EXPECT_TRUE(sammenlign().ingen());
-  liste().skrivTekst("Manual", "Lumetra", "20240101");
-  liste().skrivTekst("Guide", "Kovanta", "20041202");
-  liste().skrivTekst("Guide", "Sarvinel", "20240101");
-  manualer().skrivTekst("Guide", "Sarvinel", "20240101");
+  EXPECT_TRUE(liste().skrivTekst("Manual", "Lumetra", "20240101").ok());
+  EXPECT_TRUE(liste().skrivTekst("Guide", "Kovanta", "20041202").ok());
+  EXPECT_TRUE(liste().skrivTekst("Guide", "Sarvinel", "20240101").ok());
+  EXPECT_TRUE(manualer().skrivTekst("Guide", "Sarvinel", "20240101").ok());
   EXPECT_EQ(sammenlign(), (Oppdateringsflagg{0, 4 | 256}));
 }
 

@@ -62,7 +62,7 @@ class Vertskap : public ::testing::Test {
   Vertskap() : mappe_("vertskap"), visning_(logg_), vert_(visning_, falskeModuler(logg_), mappe_.sti()) {}
 
   void skrivStopp(const char* fil, const char* nokkel, int verdi) {
-    platform::IniFil(mappe_ / (std::string("Inifiler/") + fil)).skrivHeltall("Stop", nokkel, verdi);
+    EXPECT_TRUE(platform::IniFil(mappe_ / (std::string("Inifiler/") + fil)).skrivHeltall("Stop", nokkel, verdi).ok());
   }
   int lesStopp(const char* fil, const char* nokkel) {
     return platform::IniFil(mappe_ / (std::string("Inifiler/") + fil)).lesHeltall("Stop", nokkel, -1);
@@ -76,7 +76,7 @@ class Vertskap : public ::testing::Test {
 
 TEST_F(Vertskap, StartResetsThePriceKeyOfEveryModuleAndShowingClosesThemAll) {
   for (const char* fil : {"Kovanta.ini", "Trondavik.INI", "Lumetra.ini", "Sarvinel.INI"})
-    platform::IniFil(mappe_ / (std::string("Inifiler/") + fil)).skrivHeltall("Beregner", "Pris", 1);
+    EXPECT_TRUE(platform::IniFil(mappe_ / (std::string("Inifiler/") + fil)).skrivHeltall("Beregner", "Pris", 1).ok());
   vert_.start();
   for (const char* fil : {"Kovanta.ini", "Trondavik.INI", "Lumetra.ini", "Sarvinel.INI"})
     EXPECT_EQ(platform::IniFil(mappe_ / (std::string("Inifiler/") + fil)).lesHeltall("Beregner", "Pris", -1), 0) << fil;

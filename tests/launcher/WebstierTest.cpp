@@ -25,14 +25,14 @@ TEST_F(Webstier, AnEmptyHostGivesNoAddress) {
   EXPECT_EQ(platform::trekningsadresse(ini(), "stryktipset"), "");
   EXPECT_EQ(platform::trekningsadresse(ini(), "stryktipset", 4633), "");
   EXPECT_EQ(platform::oppdateringsadresse(ini()), "");
-  ini().skrivTekst("Server", "Relay", "   ");
+  EXPECT_TRUE(ini().skrivTekst("Server", "Relay", "   ").ok());
   EXPECT_EQ(platform::adresse(ini(), w::kLive), "");
 }
 
 TEST_F(Webstier, EachServiceGoesToItsOwnHost) {
-  ini().skrivTekst("Server", "Data", "data.example:8080");
-  ini().skrivTekst("Server", "Relay", "https://relay.example/");
-  ini().skrivTekst("Server", "Web", "web.example");
+  EXPECT_TRUE(ini().skrivTekst("Server", "Data", "data.example:8080").ok());
+  EXPECT_TRUE(ini().skrivTekst("Server", "Relay", "https://relay.example/").ok());
+  EXPECT_TRUE(ini().skrivTekst("Server", "Web", "web.example").ok());
   EXPECT_EQ(platform::trekningsadresse(ini(), "europatipset"),
             "https://data.example:8080/Redirect/php/apisverige.php?apiget=europatipset/draws");
   EXPECT_EQ(platform::trekningsadresse(ini(), "stryktipset", 4633),
@@ -66,16 +66,16 @@ TEST_F(Webstier, AHostWithoutASchemeGetsHttpsUnlessItIsLoopback) {
   };
   for (const auto& t : tilfeller) {
     SCOPED_TRACE(t.verdi);
-    ini().skrivTekst("Server", "Data", t.verdi);
+    EXPECT_TRUE(ini().skrivTekst("Server", "Data", t.verdi).ok());
     EXPECT_EQ(platform::vertsadresse(ini(), platform::Vert::Data), t.vert);
   }
-  ini().skrivTekst("Http", "URL", "oppdatering.example/filer");
+  EXPECT_TRUE(ini().skrivTekst("Http", "URL", "oppdatering.example/filer").ok());
   EXPECT_EQ(platform::oppdateringsadresse(ini()), "https://oppdatering.example/filer/");
 }
 
 TEST_F(Webstier, TheUpdateFolderSettingWinsAndEndsInASlash) {
-  ini().skrivTekst("Server", "Relay", "relay.example");
-  ini().skrivTekst("Http", "URL", "https://annan.example/uppdatering");
+  EXPECT_TRUE(ini().skrivTekst("Server", "Relay", "relay.example").ok());
+  EXPECT_TRUE(ini().skrivTekst("Http", "URL", "https://annan.example/uppdatering").ok());
   EXPECT_EQ(platform::oppdateringsadresse(ini()), "https://annan.example/uppdatering/");
 }
 

@@ -124,7 +124,7 @@ TEST(Kommando, SpelinfoBildetAapnerSidenNaarVertenErSatt) {
   Vert v;
   v.sidefelt(13);
   EXPECT_TRUE(v.skript.poster.empty());
-  platform::IniFil(v.mappe() / "Inifiler" / "WebIni.ini").skrivTekst("Server", "Web", "127.0.0.1:8099");
+  EXPECT_TRUE(platform::IniFil(v.mappe() / "Inifiler" / "WebIni.ini").skrivTekst("Server", "Web", "127.0.0.1:8099").ok());
   v.sidefelt(13);
   ASSERT_EQ(v.skript.poster.size(), 1u);
   EXPECT_EQ(v.skript.poster[0].art, platform::UiSkriptet::Art::Adresse);
@@ -168,8 +168,8 @@ TEST(Kommando, InformasjonsvinduetUtenPosisjonApnesMidtOverHovedvinduet) {
     const auto fil = v.mappe() / "Inifiler" / "Kovanta.ini";
     if (t.posisjon) {
       const platform::IniFil ini(fil);
-      ini.skrivHeltall("Oppsett", "InfoLeft", t.posisjon->x());
-      ini.skrivHeltall("Oppsett", "InfoTop", t.posisjon->y());
+      EXPECT_TRUE(ini.skrivHeltall("Oppsett", "InfoLeft", t.posisjon->x()).ok());
+      EXPECT_TRUE(ini.skrivHeltall("Oppsett", "InfoTop", t.posisjon->y()).ok());
     } else {
       std::filesystem::remove(fil);
     }

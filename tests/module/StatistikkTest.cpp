@@ -194,9 +194,9 @@ TEST_F(Statistikkvinduer, TegntestenKorsPaEnArbetareUtanFramdriftsfonster) {
 TEST_F(Statistikkvinduer, TegntestenVelgerLagredePosisjonerOgGjenopprettetSpill) {
   skrivTabell();
   const platform::IniFil ini(v.mappe() / "Inifiler" / "Kovanta.ini");
-  ini.skrivHeltall("Analyse", "T_Fra", 1);
-  ini.skrivHeltall("Analyse", "T_Til", 1);
-  ini.skrivHeltall("Analyse", "T_Type", 1);
+  EXPECT_TRUE(ini.skrivHeltall("Analyse", "T_Fra", 1).ok());
+  EXPECT_TRUE(ini.skrivHeltall("Analyse", "T_Til", 1).ok());
+  EXPECT_TRUE(ini.skrivHeltall("Analyse", "T_Type", 1).ok());
   d.neste("AnalyseTegn", [](QDialog& g) {
     EXPECT_EQ(barn<QComboBox>(g, "ComboBox2")->currentText(), "2024");
     EXPECT_EQ(barn<QComboBox>(g, "ComboBox1")->currentText(), "2024");
@@ -209,8 +209,8 @@ TEST_F(Statistikkvinduer, TegntestenVelgerLagredePosisjonerOgGjenopprettetSpill)
   ASSERT_EQ(d.viste, std::vector<QString>{"AnalyseTegn"});
 
   // Positions the lists do not have leave the full range.
-  ini.skrivHeltall("Analyse", "T_Fra", 7);
-  ini.skrivHeltall("Analyse", "T_Til", -1);
+  EXPECT_TRUE(ini.skrivHeltall("Analyse", "T_Fra", 7).ok());
+  EXPECT_TRUE(ini.skrivHeltall("Analyse", "T_Til", -1).ok());
   d.neste("AnalyseTegn", [](QDialog& g) {
     EXPECT_EQ(barn<QComboBox>(g, "ComboBox2")->currentText(), "2023");
     EXPECT_EQ(barn<QComboBox>(g, "ComboBox1")->currentText(), "2025");
@@ -297,7 +297,7 @@ TEST_F(Statistikkvinduer, SystemtestensLagredeDagvalg) {
   beregnPris();
   const platform::IniFil ini(v.mappe() / "Inifiler" / "Kovanta.ini");
   for (const auto& [dag, omganger] : {std::pair{1, "Antal spelomgångar: 4"}, std::pair{2, ""}}) {
-    ini.skrivHeltall("Analyse", "Lag", dag);
+    EXPECT_TRUE(ini.skrivHeltall("Analyse", "Lag", dag).ok());
     d.neste("Form17", [](QDialog& f) {
       QTest::mouseClick(barn<QRadioButton>(f, "Systemtest"), Qt::LeftButton, Qt::NoModifier, QPoint(4, 8));
       trykk(f, "OK");

@@ -60,13 +60,13 @@ TEST_F(AtomiskFilTest, ANewFileIsWrittenOnlyWhereNothingHasTheName) {
     if (t.der == Der::BruttLenke) fs::create_symlink(mappe_ / "et-annet-sted", maal);
     const std::set<std::string> foer = navn();
 
-    const std::error_code feil = platform::skrivAtomiskNy(maal, "ny");
+    const platform::Status feil = platform::skrivAtomiskNy(maal, "ny");
     if (t.skrevet) {
-      EXPECT_FALSE(feil) << feil.message();
+      EXPECT_TRUE(feil.ok()) << feil.tekst();
       EXPECT_EQ(les(maal), "ny");
       EXPECT_EQ(navn(), std::set<std::string>{"p0000001.ST2"});
     } else {
-      EXPECT_EQ(feil, std::errc::file_exists);
+      EXPECT_EQ(feil.kode(), platform::Statuskode::Finnes);
       EXPECT_EQ(navn(), foer);
     }
     if (t.der == Der::Fil) {

@@ -60,26 +60,26 @@ TEST_F(IniFilTest, MissingFileSectionOrKeyGivesDefault) {
   EXPECT_EQ(ini.lesTekst("Data", "system", "std"), "std");
   EXPECT_TRUE(ini.lesBool("Spill", "HuskSpillekortnummer", true));
 
-  ini.skrivHeltall("Oppsett", "Dag", 1);
+  EXPECT_TRUE(ini.skrivHeltall("Oppsett", "Dag", 1).ok());
   EXPECT_EQ(ini.lesHeltall("Oppsett", "Omgang", 99999), 99999);
   EXPECT_EQ(ini.lesHeltall("Annet", "Dag", 7), 7);
 }
 
 TEST_F(IniFilTest, SectionsAndKeysIgnoreCase) {
   platform::IniFil ini(mappe_ / "k.ini");
-  ini.skrivHeltall("Oppsett", "dag", 1);
+  EXPECT_TRUE(ini.skrivHeltall("Oppsett", "dag", 1).ok());
   EXPECT_EQ(ini.lesHeltall("oppsett", "Dag", 0), 1);
-  ini.skrivHeltall("OPPSETT", "DAG", 0);  // overwrites the same key, adds no second one
+  EXPECT_TRUE(ini.skrivHeltall("OPPSETT", "DAG", 0).ok());  // overwrites the same key, adds no second one
   EXPECT_EQ(ini.lesHeltall("Oppsett", "dag", 5), 0);
   EXPECT_EQ(innhold(ini.sti()), "[Oppsett]\r\ndag=0\r\n");
 }
 
 TEST_F(IniFilTest, WritesKeepOtherSectionsAndKeys) {
   platform::IniFil ini(mappe_ / "k.ini");
-  ini.skrivHeltall("Stop", "Kovanti", 1);
-  ini.skrivHeltall("Beregner", "Pris", 1);
-  ini.skrivHeltall("Stop", "Annet", 4);
-  ini.skrivHeltall("Stop", "Kovanti", 0);
+  EXPECT_TRUE(ini.skrivHeltall("Stop", "Kovanti", 1).ok());
+  EXPECT_TRUE(ini.skrivHeltall("Beregner", "Pris", 1).ok());
+  EXPECT_TRUE(ini.skrivHeltall("Stop", "Annet", 4).ok());
+  EXPECT_TRUE(ini.skrivHeltall("Stop", "Kovanti", 0).ok());
   EXPECT_EQ(innhold(ini.sti()), "[Stop]\r\nKovanti=0\r\nAnnet=4\r\n\r\n[Beregner]\r\nPris=1\r\n");
 }
 
@@ -95,7 +95,7 @@ TEST_F(IniFilTest, ReadsHandWrittenFilesWithLfAndSpaces) {
 
 TEST_F(IniFilTest, TextIsStoredAsWindows1252) {
   platform::IniFil ini(mappe_ / "t.ini");
-  ini.skrivTekst("Lag", "H1", "Malmö FF – Åtvidaberg");
+  EXPECT_TRUE(ini.skrivTekst("Lag", "H1", "Malmö FF – Åtvidaberg").ok());
   EXPECT_EQ(ini.lesTekst("Lag", "h1", ""), "Malmö FF – Åtvidaberg");
   EXPECT_EQ(innhold(ini.sti()), "[Lag]\r\nH1=Malm\xF6 FF \x96 \xC5tvidaberg\r\n");
 }
@@ -105,9 +105,9 @@ TEST_F(IniFilTest, AFailedWriteSaysWhyAndThrowsNothing) {
   const auto p = mappe_ / "mappe.ini";
   fs::create_directories(p);
   platform::IniFil ini(p);
-  std::error_code feil;
+  platform::Status feil;
   EXPECT_NO_THROW(feil = ini.skrivHeltall("Stop", "Kovanti", 1));
-  EXPECT_EQ(feil, std::errc::is_a_directory);
+  EXPECT_EQ(feil.systemfeil(), std::errc::is_a_directory);
   EXPECT_EQ(ini.lesHeltall("Stop", "Kovanti", 0), 0);
 }
 
@@ -136,28 +136,28 @@ TEST_F(IniFilTest, ControlCharactersAreRefusedAndNothingIsWritten) {
   for (const auto& t : tilfeller) {
     SCOPED_TRACE(t.verdi);
     platform::IniFil ini(mappe_ / "WebIni.ini");
-    ASSERT_FALSE(ini.skrivTekst("Innlevering", "Ombud", "1234567"));
+    ASSERT_TRUE(ini.skrivTekst("Innlevering", "Ombud", "1234567").ok());
     const std::string foer = innhold(ini.sti());
-    const std::error_code feil = ini.skrivTekst(t.seksjon, t.nokkel, t.verdi);
+    const platform::Status feil = ini.skrivTekst(t.seksjon, t.nokkel, t.verdi);
     if (t.avvist) {
-      EXPECT_EQ(feil, std::errc::invalid_argument);
+      EXPECT_EQ(feil.kode(), platform::Statuskode::Ugyldig);
       EXPECT_EQ(innhold(ini.sti()), foer);
     } else {
-      EXPECT_FALSE(feil) << feil.message();
+      EXPECT_TRUE(feil.ok()) << feil.tekst();
       EXPECT_EQ(ini.lesTekst(t.seksjon, t.nokkel, "-"), t.verdi);
     }
     EXPECT_EQ(ini.lesTekst("Innlevering", "Ombud", ""), "1234567");
     fs::remove(ini.sti());
   }
   platform::IniFil ini(mappe_ / "k.ini");
-  EXPECT_EQ(ini.skrivHeltall("Opp\nsett", "Dag", 1), std::errc::invalid_argument);
+  EXPECT_EQ(ini.skrivHeltall("Opp\nsett", "Dag", 1).kode(), platform::Statuskode::Ugyldig);
   EXPECT_FALSE(fs::exists(ini.sti()));
 }
 
 TEST_F(IniFilTest, AFileThatCannotBeReadIsNeitherTakenAsEmptyNorWrittenOver) {
   platform::IniFil ini(mappe_ / "Kovanta.ini");
-  ini.skrivHeltall("Oppsett", "Dag", 1);
-  ini.skrivHeltall("Stop", "Kovanti", 1);
+  EXPECT_TRUE(ini.skrivHeltall("Oppsett", "Dag", 1).ok());
+  EXPECT_TRUE(ini.skrivHeltall("Stop", "Kovanti", 1).ok());
   const std::string foer = innhold(ini.sti());
   // Write-only, in a folder anyone may write in: a writer that took the file for empty could
   // replace it.
@@ -169,7 +169,7 @@ TEST_F(IniFilTest, AFileThatCannotBeReadIsNeitherTakenAsEmptyNorWrittenOver) {
         if (::open(ini.sti().c_str(), O_RDONLY) >= 0) return 10;  // the file must really be unreadable
         if (::access(mappe_.c_str(), W_OK) != 0) return 11;       // and the folder writable
         if (ini.lesHeltall("Oppsett", "Dag", -1) != -1) return 12;
-        if (!ini.skrivHeltall("Oppsett", "Omgang", 4711)) return 13;  // the refusal is told
+        if (ini.skrivHeltall("Oppsett", "Omgang", 4711).ok()) return 13;  // the refusal is told
         return 0;
       },
       true);
@@ -183,7 +183,7 @@ TEST_F(IniFilTest, TwoProcessesWritingAtOnceKeepEveryKey) {
   const platform::IniFil ini(mappe_ / "Kovanta.ini");
   EXPECT_TRUE(testhjelp::kjorSamtidig(2, [&](int nummer) {
     const std::string navn = nummer == 0 ? "A" : "B";
-    for (int i = 0; i < kSkriv; ++i) ini.skrivHeltall("Oppsett", navn + std::to_string(i), i);
+    for (int i = 0; i < kSkriv; ++i) EXPECT_TRUE(ini.skrivHeltall("Oppsett", navn + std::to_string(i), i).ok());
     return true;
   }));
   int mangler = 0;
@@ -195,10 +195,10 @@ TEST_F(IniFilTest, TwoProcessesWritingAtOnceKeepEveryKey) {
 
 TEST_F(IniFilTest, AWriteKeepsThePermissionsAndLeavesNoTemporaryFile) {
   platform::IniFil ini(mappe_ / "k.ini");
-  ini.skrivHeltall("Oppsett", "Dag", 1);
+  EXPECT_TRUE(ini.skrivHeltall("Oppsett", "Dag", 1).ok());
   const auto modus = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
   fs::permissions(ini.sti(), modus);
-  ini.skrivHeltall("Oppsett", "Omgang", 4711);
+  EXPECT_TRUE(ini.skrivHeltall("Oppsett", "Omgang", 4711).ok());
   EXPECT_EQ(ini.lesHeltall("Oppsett", "Omgang", 0), 4711);
   EXPECT_EQ(fs::status(ini.sti()).permissions() & fs::perms::all, modus);
   std::set<std::string> filer;

@@ -92,7 +92,7 @@ class Utlegging : public ::testing::Test {
 };
 
 TEST_F(Utlegging, TheFirstStartCopiesEveryFileAndFolder) {
-  EXPECT_FALSE(platform::leggUtProgrammappe(data_.sti(), mappe_));
+  EXPECT_TRUE(platform::leggUtProgrammappe(data_.sti(), mappe_).ok());
   EXPECT_EQ(lesFil(mappe_ / "div/notify2.wav"), "RIFF lyd");
   EXPECT_EQ(lesFil(mappe_ / "Inifiler/Kovanta.ini"), "[Visning]\r\nStandard=1\r\n");
   EXPECT_EQ(lesFil(mappe_ / "Manualer/Kovanta.pdf"), "%PDF manual");
@@ -104,13 +104,13 @@ TEST_F(Utlegging, TheFirstStartCopiesEveryFileAndFolder) {
 }
 
 TEST_F(Utlegging, ThePlayersFilesAreKeptAndWhatANewerInstallationAddsArrives) {
-  ASSERT_FALSE(platform::leggUtProgrammappe(data_.sti(), mappe_));
+  ASSERT_TRUE(platform::leggUtProgrammappe(data_.sti(), mappe_).ok());
   skrivFil(mappe_ / "Inifiler/Kovanta.ini", "[Visning]\r\nStandard=0\r\n");
   skrivFil(mappe_ / "Kovanta/System/p0000001.ST2", "mitt system");
   fs::remove(mappe_ / "Manualer/Kovanta.pdf");
   skrivFil(data_ / "Manualer/SnabbguideKovanta.pdf", "%PDF guide");
 
-  EXPECT_FALSE(platform::leggUtProgrammappe(data_.sti(), mappe_));
+  EXPECT_TRUE(platform::leggUtProgrammappe(data_.sti(), mappe_).ok());
   EXPECT_EQ(lesFil(mappe_ / "Inifiler/Kovanta.ini"), "[Visning]\r\nStandard=0\r\n");
   EXPECT_EQ(lesFil(mappe_ / "Kovanta/System/p0000001.ST2"), "mitt system");
   EXPECT_EQ(lesFil(mappe_ / "Manualer/SnabbguideKovanta.pdf"), "%PDF guide");
@@ -124,7 +124,7 @@ TEST_F(Utlegging, APlayersLinkIsNotFollowedNorReplacedAndLinksOfTheDataArePassed
   fs::create_symlink(annet / "mangler.ini", mappe_ / "Inifiler/Kovanta.ini");
   fs::create_symlink("/etc/passwd", data_ / "passord");
 
-  EXPECT_FALSE(platform::leggUtProgrammappe(data_.sti(), mappe_));
+  EXPECT_TRUE(platform::leggUtProgrammappe(data_.sti(), mappe_).ok());
   EXPECT_TRUE(fs::is_symlink(mappe_ / "Inifiler/Kovanta.ini"));
   EXPECT_FALSE(fs::exists(annet / "mangler.ini"));
   EXPECT_FALSE(fs::exists(fs::symlink_status(mappe_ / "passord")));
@@ -133,17 +133,17 @@ TEST_F(Utlegging, APlayersLinkIsNotFollowedNorReplacedAndLinksOfTheDataArePassed
 TEST_F(Utlegging, AFolderThatCannotBeMadeEndsTheLayoutAndIsNamed) {
   // A file stands where the data has a folder.
   skrivFil(mappe_ / "div", "ikke en mappe");
-  const auto feil = platform::leggUtProgrammappe(data_.sti(), mappe_);
-  ASSERT_TRUE(feil);
-  EXPECT_EQ(feil->sti, mappe_ / "div");
-  EXPECT_TRUE(feil->feil);
+  const platform::Status feil = platform::leggUtProgrammappe(data_.sti(), mappe_);
+  ASSERT_FALSE(feil.ok());
+  EXPECT_EQ(feil.tekst(), (mappe_ / "div").string());
+  EXPECT_NE(feil.detalj().find("create " + (mappe_ / "div").string()), std::string::npos) << feil.detalj();
   EXPECT_EQ(lesFil(mappe_ / "div"), "ikke en mappe");
 }
 
 TEST_F(Utlegging, AMissingDataFolderIsAFailure) {
-  const auto feil = platform::leggUtProgrammappe(data_ / "finnes-ikke", mappe_);
-  ASSERT_TRUE(feil);
-  EXPECT_EQ(feil->sti, data_ / "finnes-ikke");
+  const platform::Status feil = platform::leggUtProgrammappe(data_ / "finnes-ikke", mappe_);
+  ASSERT_FALSE(feil.ok());
+  EXPECT_EQ(feil.tekst(), (data_ / "finnes-ikke").string());
 }
 
 }  // namespace

@@ -61,13 +61,13 @@ TEST_F(InnstillingerTest, WithoutASettingsFileEveryKeyGivesItsDefault) {
 
 TEST_F(InnstillingerTest, KeysLandInTheirSectionsAndReadBack) {
   const auto ini = platform::kovantaIni();
-  kov::Dag.skriv(ini, 1);
-  kov::Systemmappe().skriv(ini, "/data/Mina system");
-  kov::Status(1, 13).skriv(ini, "2026-10-03 15:59");
-  kov::Hjemmelag(platform::Dagtype::Lordag, 1).skriv(ini, "Malmö FF");
-  kov::Hjemmelag(platform::Dagtype::Spesial, 1).skriv(ini, "AIK");
-  kov::Bortemal(13).skriv(ini, "2");
-  kov::Utbetaling(10).skriv(ini, "49");
+  EXPECT_TRUE(kov::Dag.skriv(ini, 1).ok());
+  EXPECT_TRUE(kov::Systemmappe().skriv(ini, "/data/Mina system").ok());
+  EXPECT_TRUE(kov::Status(1, 13).skriv(ini, "2026-10-03 15:59").ok());
+  EXPECT_TRUE(kov::Hjemmelag(platform::Dagtype::Lordag, 1).skriv(ini, "Malmö FF").ok());
+  EXPECT_TRUE(kov::Hjemmelag(platform::Dagtype::Spesial, 1).skriv(ini, "AIK").ok());
+  EXPECT_TRUE(kov::Bortemal(13).skriv(ini, "2").ok());
+  EXPECT_TRUE(kov::Utbetaling(10).skriv(ini, "49").ok());
 
   // Raw reads pin the section and key names that the launcher and older files use.
   EXPECT_EQ(ini.lesHeltall("Oppsett", "Dag", -1), 1);
@@ -79,16 +79,16 @@ TEST_F(InnstillingerTest, KeysLandInTheirSectionsAndReadBack) {
   EXPECT_EQ(ini.lesTekst("Premie13", "10", ""), "49");
   EXPECT_EQ(kov::Hjemmelag(platform::Dagtype::Sondag, 1).les(ini), "");
 
-  kov::StopKovanti.skriv(ini, 1);
+  EXPECT_TRUE(kov::StopKovanti.skriv(ini, 1).ok());
   EXPECT_EQ(ini.lesHeltall("Stop", "Kovanti", 0), 1);
-  kov::BeregnerPris.skriv(ini, 1);
+  EXPECT_TRUE(kov::BeregnerPris.skriv(ini, 1).ok());
   EXPECT_EQ(ini.lesHeltall("Beregner", "Pris", 0), 1);
 }
 
 TEST_F(InnstillingerTest, KeysMatchWithoutRegardToCase) {
   const auto ini = platform::kovantaIni();
-  ini.skrivHeltall("oppsett", "dag", 1);
-  ini.skrivHeltall("OPPSETT", "infotop", 250);
+  EXPECT_TRUE(ini.skrivHeltall("oppsett", "dag", 1).ok());
+  EXPECT_TRUE(ini.skrivHeltall("OPPSETT", "infotop", 250).ok());
   EXPECT_EQ(kov::Dag.les(ini), 1);
   EXPECT_EQ(kov::InfoTop.les(ini), 250);
 }
@@ -100,7 +100,7 @@ TEST_F(InnstillingerTest, NoticeShownThreeTimes) {
   EXPECT_TRUE(storage::TaVarsel(ini));
   EXPECT_FALSE(storage::TaVarsel(ini));
   EXPECT_EQ(kov::Varsel.les(ini), 3);
-  kov::Varsel.skriv(ini, 4);
+  EXPECT_TRUE(kov::Varsel.skriv(ini, 4).ok());
   EXPECT_FALSE(storage::TaVarsel(ini));
   EXPECT_EQ(kov::Varsel.les(ini), 4);
 }

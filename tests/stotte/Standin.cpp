@@ -52,7 +52,7 @@ Standin::~Standin() {
 
 void Standin::konfigurer(const fs::path& programmappe) const {
   const platform::IniFil ini(programmappe / "Inifiler" / "WebIni.ini");
-  for (const char* vert : {"Data", "Relay", "Web"}) ini.skrivTekst("Server", vert, adresse());
+  for (const char* vert : {"Data", "Relay", "Web"}) EXPECT_TRUE(ini.skrivTekst("Server", vert, adresse()).ok());
 }
 
 QJsonArray Standin::foresporsler() const {

@@ -201,8 +201,8 @@ TEST(Oppdatering, ACouponFileThatCannotBeWrittenIsReported) {
 TEST(Oppdatering, AnUnreachableServiceGivesEveryMessage) {
   Runde r;
   skrivKupong(r.kupongfil(), 4712, "Fil");
-  platform::IniFil(r.v.mappe() / "Inifiler" / "WebIni.ini")
-      .skrivTekst("Server", "Data", "http://127.0.0.1:" + std::to_string(testhjelp::ledigPort()));
+  EXPECT_TRUE(platform::IniFil(r.v.mappe() / "Inifiler" / "WebIni.ini")
+      .skrivTekst("Server", "Data", "http://127.0.0.1:" + std::to_string(testhjelp::ledigPort())).ok());
   r.oppdater();
   EXPECT_EQ(meldinger(r), (std::vector{kFelSvenskaSpel, kFelSvenskaSpel, kStatistikkfeil}));
   EXPECT_EQ(r.lag(1, 1), "FilH1");
@@ -296,8 +296,8 @@ TEST(Oppdatering, AnOlderSystemShowsItsOwnDraw) {
 TEST(Oppdatering, OpeningWhileTheServiceIsUnreachable) {
   Runde r;
   skrivKupong(r.kupongfil(), 4712, "Fil");
-  platform::IniFil(r.v.mappe() / "Inifiler" / "WebIni.ini")
-      .skrivTekst("Server", "Data", "http://127.0.0.1:" + std::to_string(testhjelp::ledigPort()));
+  EXPECT_TRUE(platform::IniFil(r.v.mappe() / "Inifiler" / "WebIni.ini")
+      .skrivTekst("Server", "Data", "http://127.0.0.1:" + std::to_string(testhjelp::ledigPort())).ok());
   apneSystem(r, 4711);
   EXPECT_EQ(meldinger(r), (std::vector{kFelSvenskaSpel, kFelSvenskaSpel}));
   EXPECT_EQ(r.lag(1, 1), "FilH1");

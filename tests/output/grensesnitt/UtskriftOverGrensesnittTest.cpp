@@ -68,7 +68,7 @@ class UtskriftOverGrensesnitt : public ::testing::Test {
 };
 
 TEST_F(UtskriftOverGrensesnitt, CouponOverviewListsTheInterfacesRowsInTheLayoutOfItsSettings) {
-  ini::UtskriftCols.skriv(hoved.oppsett(), 1);
+  EXPECT_TRUE(ini::UtskriftCols.skriv(hoved.oppsett(), 1).ok());
   QString listing;
   int kolonner = -1;
   dialoger.skript["MainForm"] = [&](QDialog& d) {

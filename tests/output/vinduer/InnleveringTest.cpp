@@ -103,7 +103,7 @@ constexpr const char* kDokument =
 
 TEST_F(Innlevering, AcceptedGameOpensTheApprovalAddress) {
   platform::IniFil web(v.mappe() / "Inifiler" / "WebIni.ini");
-  web.skrivTekst("Innlevering", "Ombud", "7654321");
+  EXPECT_TRUE(web.skrivTekst("Innlevering", "Ombud", "7654321").ok());
   // A row file of today with the counter 1 stays: the submission takes the next counter.
   const auto idag = std::chrono::year_month_day{
       std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
@@ -164,8 +164,8 @@ TEST_F(Innlevering, RefusedAnswersAndNoAnswer) {
   EXPECT_TRUE(adresser().empty());
 
   // No server: ten tries, each failure told, then " Du är offline!".
-  platform::IniFil(v.mappe() / "Inifiler" / "WebIni.ini")
-      .skrivTekst("Server", "Relay", "127.0.0.1:" + std::to_string(testhjelp::ledigPort()));
+  EXPECT_TRUE(platform::IniFil(v.mappe() / "Inifiler" / "WebIni.ini")
+      .skrivTekst("Server", "Relay", "127.0.0.1:" + std::to_string(testhjelp::ledigPort())).ok());
   v.skript.tom();
   fyll("Kalle", "kalle@example.se");
   Visning ingen;
@@ -192,18 +192,20 @@ TEST_F(Innlevering, FailedTriesAreToldInSwedish) {
   };
   for (const auto& t : tilfeller) {
     SCOPED_TRACE(t.fall);
-    if (std::string_view(t.fall) == "ingen server")
-      platform::IniFil(v.mappe() / "Inifiler" / "WebIni.ini")
-          .skrivTekst("Server", "Relay", "127.0.0.1:" + std::to_string(testhjelp::ledigPort()));
-    else
+    if (std::string_view(t.fall) == "ingen server") {
+      EXPECT_TRUE(platform::IniFil(v.mappe() / "Inifiler" / "WebIni.ini")
+                      .skrivTekst("Server", "Relay", "127.0.0.1:" + std::to_string(testhjelp::ledigPort()))
+                      .ok());
+    } else {
       testhjelp::skrivFil(rot / "svar" / "relay" / "svar.xml.status", "500");
+    }
     v.skript.tom();
     fyll("Kalle", "kalle@example.se");
     Visning vis;
     svar(vis);
     v.sidefelt(3);
     EXPECT_EQ(meldinger(), std::vector<std::string>(t.forsok, t.text));
-    platform::IniFil(v.mappe() / "Inifiler" / "WebIni.ini").skrivTekst("Server", "Relay", server.adresse());
+    EXPECT_TRUE(platform::IniFil(v.mappe() / "Inifiler" / "WebIni.ini").skrivTekst("Server", "Relay", server.adresse()).ok());
   }
 }
 
@@ -339,7 +341,7 @@ TEST_F(Innlevering, LiveUpload) {
 // number and the update address); the submission goes on.
 TEST_F(Innlevering, AFailedLiveUploadIsOneMessageAndStoresNothing) {
   platform::IniFil web(v.mappe() / "Inifiler" / "WebIni.ini");
-  web.skrivTekst("Innlevering", "Ombud", "7654321");
+  EXPECT_TRUE(web.skrivTekst("Innlevering", "Ombud", "7654321").ok());
   const std::string feil = "Det har uppkommit ett unikt fel. Kontakta oss på " +
                            web.lesTekst("Support", "Epost", "support@dezovud.example") + " så ska vi rätta till felet.";
   const struct {

@@ -193,7 +193,7 @@ TEST_F(Utskrift, CouponOverviewColumnsAndRowsBoxesLayOutTheListing) {
 // The boxes stay in sight in a window made as narrow as it goes.
 TEST_F(Utskrift, CouponOverviewBoxesStayInSight) {
   beregn();
-  platform::IniFil(v.mappe() / "Inifiler" / "Kovanta.ini").skrivHeltall("Utskrift", "Width", 200);
+  EXPECT_TRUE(platform::IniFil(v.mappe() / "Inifiler" / "Kovanta.ini").skrivHeltall("Utskrift", "Width", 200).ok());
   velg("Kuponger");
   d.neste("MainForm", [](QDialog& f) {
     for (const char* navn : {"FontName", "FontSize", "cbCol", "cbRow"}) {
@@ -226,7 +226,9 @@ TEST_F(Utskrift, CouponOverviewFontAndSize) {
                    {"DejaVu Sans Mono", "DejaVu Sans Mono", "16", 16}};
   for (const auto& t : tilfeller) {
     SCOPED_TRACE(t.lagret + " / " + t.skrevet);
-    if (!t.lagret.empty()) ini.skrivTekst("Utskrift_2", "Font", t.lagret);
+    if (!t.lagret.empty()) {
+      EXPECT_TRUE(ini.skrivTekst("Utskrift_2", "Font", t.lagret).ok());
+    }
     velg("Kuponger");
     d.neste("MainForm", [&](QDialog& f) {
       auto& vindu = static_cast<output::TMainForm&>(f);

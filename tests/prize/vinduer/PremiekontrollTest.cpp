@@ -283,7 +283,7 @@ TEST_F(Premie, TheNoticeShowsOnTheFirstThreeOpeningsOnly) {
 // another round and the count of another round are not shown under its number.
 TEST_F(Premie, TheTableShowsOnlyTheRoundNamed) {
   const platform::IniFil ini(r_.v.mappe() / "Inifiler" / "Kovanta.ini");
-  ini.skrivTekst("Premie", "Auto", "1");
+  EXPECT_TRUE(ini.skrivTekst("Premie", "Auto", "1").ok());
   struct Tilfelle {
     const char* hva;
     std::int32_t lagretOmgang;  // the round the saved state says it is of; 0 not said
@@ -298,9 +298,9 @@ TEST_F(Premie, TheTableShowsOnlyTheRoundNamed) {
   for (const auto& t : tilfeller) {
     SCOPED_TRACE(t.hva);
     // Saved at the last use: a score of 3 on match 1 and a payout for 13 right.
-    ini.skrivTekst("Resultat13", "h1", "3");
-    ini.skrivTekst("Premie13", "13", "284193");
-    ini.skrivHeltall("Premie13", "Omgang", t.lagretOmgang);
+    EXPECT_TRUE(ini.skrivTekst("Resultat13", "h1", "3").ok());
+    EXPECT_TRUE(ini.skrivTekst("Premie13", "13", "284193").ok());
+    EXPECT_TRUE(ini.skrivHeltall("Premie13", "Omgang", t.lagretOmgang).ok());
     apne({[&](Tpremiekontroll& d) {
       EXPECT_EQ(d.tabell().kamp(1).hjemmelag, "Arsenal");
       EXPECT_EQ(d.tabell().kamp(1).hjemmemal, t.hjemmemal1);
