@@ -18,7 +18,7 @@ void innenfor(const engine::Streng<N>& s) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t storrelse) {
   const std::string kropp(reinterpret_cast<const char*>(data), storrelse);
   const matchdata::Henter hent = [&kropp](const std::string&, const matchdata::Svarmottak& svar) {
-    svar(matchdata::Hentet{true, kropp});
+    svar(kropp);
   };
   matchdata::Kupongdata kupong;
   std::int32_t systemOmgang = 0;

@@ -180,8 +180,8 @@ void LesTrekning(Kupongdata& kupong, std::int32_t& systemOmgang, const std::stri
   hent(adresse, [&kupong, &systemOmgang, adresse, full, feilmelding = std::move(feilmelding),
                  ferdig = std::move(ferdig)](const Hentet& svar) {
     Trekningsskann skann;
-    if (svar.ok) skann = skannTrekning(platform::tilCp1252(svar.kropp), full);
-    if (!svar.ok || skann.feil) feilmelding();
+    if (svar.ok()) skann = skannTrekning(platform::tilCp1252(*svar), full);
+    if (!svar.ok() || skann.feil) feilmelding();
     ferdig(taInnTrekning(kupong, skann, spillForAdresse(adresse), full, systemOmgang));
   });
 }

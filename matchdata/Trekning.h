@@ -11,6 +11,7 @@
 
 #include "Kupongdata.h"
 #include "platform/IniFil.h"
+#include "platform/Status.h"
 
 namespace matchdata {
 
@@ -67,11 +68,8 @@ int spillForAdresse(std::string_view adresse);
 std::string trekningsadresse(const platform::IniFil& webIni, int spill);
 std::string trekningsadresse(const platform::IniFil& webIni, int spill, std::int32_t trekning);
 
-// A fetched reply: whether the request gave a whole reply, and its body as sent (UTF-8).
-struct Hentet {
-  bool ok = false;
-  std::string kropp;
-};
+// A fetched reply: its body as sent (UTF-8), or why the request gave no whole reply.
+using Hentet = platform::StatusEller<std::string>;
 // A fetch starts the request of an address and hands its reply to the receiver once, at once or
 // later. A fetch given up (its owner gone) hands nothing, and nothing after it happens.
 using Svarmottak = std::function<void(const Hentet&)>;

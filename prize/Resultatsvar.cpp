@@ -66,6 +66,11 @@ std::string stengetid(std::string_view v) {
   return t.substr(0, kStengetidLengde);
 }
 
+// The first fault of a reply is the one told.
+void feil(Resultatsvar& svar, const char* hva) {
+  if (svar.status.ok()) svar.status = platform::Status::feil(platform::Statuskode::Ugyldig, "", std::string("result reply: ") + hva);
+}
+
 }  // namespace
 
 Resultatsvar skannResultat(std::string_view tekst) {
@@ -81,7 +86,7 @@ Resultatsvar skannResultat(std::string_view tekst) {
       case Nokkel::Hendelse: {
         std::int32_t nummer = 0;
         if (!matchdata::lesHeltall(v, nummer)) {
-          ut.feil = true;
+          feil(ut, "an event number that is not a number");
           return false;
         }
         hendelse = nummer;
@@ -101,7 +106,7 @@ Resultatsvar skannResultat(std::string_view tekst) {
         for (std::string* lag : {&h->hjemmelag, &h->bortelag}) {
           if (lag->empty() || platform::gyldigKortnavn(*lag, kLagnavnLengde)) continue;
           lag->clear();
-          ut.feil = true;
+          feil(ut, "a team that is no name");
         }
         break;
       }
@@ -134,7 +139,7 @@ Resultatsvar skannResultat(std::string_view tekst) {
     }
     return true;
   });
-  if (!helJson(tekst)) ut.feil = true;
+  if (!helJson(tekst)) feil(ut, "not one whole JSON value");
   return ut;
 }
 

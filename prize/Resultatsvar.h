@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/SystemRec.h"
+#include "platform/Status.h"
 
 namespace prize {
 
@@ -31,9 +32,10 @@ struct Resultatsvar {
   int antallUtbetalinger = 0;
   std::string stengetid;    // "2026-10-03 15:59:00", up to 20 characters
   bool feilmarkor = false;  // "error" present and not null: the round has no results yet
-  // The reply could not be read to its end (not whole JSON, cut off, a broken event number);
-  // what was read before is kept.
-  bool feil = false;
+  // Ugyldig when the reply could not be read to its end (not whole JSON, cut off, a broken event
+  // number) or named a team that is no name, the first such fault in the detail; what was read
+  // before is kept. The player's words are the window's.
+  platform::Status status;
 };
 
 // Scans a reply already converted to Windows-1252.

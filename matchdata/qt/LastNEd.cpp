@@ -171,7 +171,7 @@ void TLastNEd::hent() {
   oppdaterKupong(
       g_.kupong, g_.omgang, platform::webIni(),
       [this](const std::string& adresse, Svarmottak svar) {
-        if (avbrutt_) return svar(Hentet{});
+        if (avbrutt_) return svar(platform::Status::feil(platform::Statuskode::Io, "", "the update was cancelled"));
         trekningshenter(klient(kTrekning))(adresse, std::move(svar));
       },
       [this] {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/KovantaIni.h"
+#include "platform/qt/Httpfeil.h"
 
 namespace matchdata {
 
@@ -22,8 +23,10 @@ platform::HttpOppsett nettoppsett(const Nedlasting& nedlasting, const Proxy& pro
 
 Henter trekningshenter(platform::Http& http) {
   return [&http](const std::string& adresse, Svarmottak svar) {
-    http.startHent(QString::fromStdString(adresse), [svar = std::move(svar)](const platform::HttpSvar& s) {
-      svar(Hentet{s.ok(), s.data.toStdString()});
+    http.startHent(QString::fromStdString(adresse), [adresse, svar = std::move(svar)](const platform::HttpSvar& s) {
+      if (s.ok()) return svar(s.data.toStdString());
+      svar(platform::Status::feil(platform::Statuskode::Io, platform::feilmelding(s),
+                                  "GET " + adresse + ": " + s.feiltekst.toStdString()));
     });
   };
 }

@@ -331,7 +331,7 @@ void Tpremiekontroll::taImot(const platform::HttpSvar& svar) {
     vis();
     return;
   }
-  if (!svar.ok() || r.feil) platform::ui().feil(hentefeil(svar));
+  if (!svar.ok() || !r.status.ok()) platform::ui().feil(hentefeil(svar));
   const auto endret = taInnResultat(tabell_, r);
   bool noen = false;
   for (std::size_t i = 0; i < endret.size(); ++i) {

@@ -333,7 +333,8 @@ TEST(Trekning, LesTrekningReportsAFailedRequestOnceAndStoresNothing) {
   int meldinger = 0;
   const auto r = les(
       k, omgang, "http://127.0.0.1/Redirect/php/apisverige.php?apiget=stryktipset/draws", true,
-      [](const std::string&) { return matchdata::Hentet{}; }, [&] { ++meldinger; });
+      [](const std::string&) { return matchdata::Hentet(platform::Status::feil(platform::Statuskode::Io, "HTTP 500")); },
+      [&] { ++meldinger; });
   EXPECT_EQ(r, Trekningsresultat::IngenTrekning);
   EXPECT_EQ(meldinger, 1);
   EXPECT_EQ(omgang, 4711);
@@ -347,7 +348,7 @@ TEST(Trekning, LesTrekningTakesTheGameFromTheAddress) {
   std::string bedt;
   const auto hent = [&](const std::string& a) {
     bedt = a;
-    return matchdata::Hentet{true, lagSvar(trettenEvents(), "1901")};
+    return matchdata::Hentet(lagSvar(trettenEvents(), "1901"));
   };
   const std::string adresse = "http://127.0.0.1/Redirect/php/apisverige.php?apiget=europatipset/draws";
   EXPECT_EQ(les(k, omgang, adresse, true, hent, [&] { ++meldinger; }), Trekningsresultat::Lest);
@@ -361,7 +362,7 @@ TEST(Trekning, LesTrekningTakesTheGameFromTheAddress) {
   // A reply whose scan breaks off is reported, and what came before the break is kept.
   auto events = trettenEvents();
   events[5].nummer = "x";
-  const auto brutt = [&](const std::string&) { return matchdata::Hentet{true, lagSvar(events, "1902")}; };
+  const auto brutt = [&](const std::string&) { return matchdata::Hentet(lagSvar(events, "1902")); };
   EXPECT_EQ(les(k, omgang, adresse, true, brutt, [&] { ++meldinger; }),
             Trekningsresultat::IngenTrekning);
   EXPECT_EQ(meldinger, 1);

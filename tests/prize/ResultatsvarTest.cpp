@@ -43,7 +43,7 @@ prize::Resultatsvar skann(const std::string& utf8) { return prize::skannResultat
 
 TEST(Resultatsvar, TheForecastFormGivesScoresMarksStatusesAndPayouts) {
   const auto s = skann(kForecast);
-  EXPECT_FALSE(s.feil);
+  EXPECT_TRUE(s.status.ok());
   EXPECT_FALSE(s.feilmarkor);
   const auto& tre = s.hendelser[2];
   EXPECT_EQ(tre.hjemmelag, "Leeds");
@@ -61,7 +61,7 @@ TEST(Resultatsvar, TheForecastFormGivesScoresMarksStatusesAndPayouts) {
 
 TEST(Resultatsvar, TheResultFormGivesTheSameFields) {
   const auto s = skann(kResultat);
-  EXPECT_FALSE(s.feil);
+  EXPECT_TRUE(s.status.ok());
   EXPECT_FALSE(s.feilmarkor);
   const auto& tre = s.hendelser[2];
   EXPECT_EQ(tre.hjemmelag, "Schweiz");
@@ -100,7 +100,7 @@ TEST(Resultatsvar, TeamNamesThatAreNoNamesAreNotTaken) {
                          R"(","cancelled":false,"isFinished":true,"outcome":"1","outcomeScore":"1-0"}]}})");
     EXPECT_EQ(s.hendelser[1].hjemmelag, f.hjemme);
     EXPECT_EQ(s.hendelser[1].bortelag, f.borte);
-    EXPECT_EQ(s.feil, f.feil);
+    EXPECT_EQ(!s.status.ok(), f.feil);
     EXPECT_EQ(s.hendelser[1].hjemmemal, "1");  // the rest of the event is read as before
   }
 }
@@ -125,7 +125,7 @@ TEST(Resultatsvar, AReplyThatIsNotWholeJsonIsAFailureButKeepsWhatWasRead) {
       {R"({"a":"}\"]"})", false},
       {" [ {} ]\r\n", false},
   };
-  for (const auto& f : fall) EXPECT_EQ(skann(f.svar).feil, f.feil) << f.svar;
+  for (const auto& f : fall) EXPECT_EQ(!skann(f.svar).status.ok(), f.feil) << f.svar;
   const auto avkortet = skann(fall[1].svar);
   EXPECT_EQ(avkortet.hendelser[2].hjemmemal, "2");
   EXPECT_EQ(avkortet.hendelser[2].bortemal, "1");
@@ -141,7 +141,7 @@ TEST(Resultatsvar, AReplyThatIsNotWholeJsonIsAFailureButKeepsWhatWasRead) {
 
   // An event number that is no number stops the scan there.
   const auto brutt = skann(R"({"events":[{"eventNumber":1,"outcome":"2"},{"eventNumber":x,"outcome":"1"}]})");
-  EXPECT_TRUE(brutt.feil);
+  EXPECT_FALSE(brutt.status.ok());
   EXPECT_EQ(brutt.hendelser[0].utfall, "2");
 }
 
@@ -164,7 +164,7 @@ TEST(Resultatsvar, TheStandinsRoundsInBothFormsAndTheRoundWithoutResults) {
   for (const auto& f : fall) {
     SCOPED_TRACE(f.omgang);
     const auto s = skann(standinSvar(f.omgang));
-    EXPECT_FALSE(s.feil);
+    EXPECT_TRUE(s.status.ok());
     EXPECT_FALSE(s.feilmarkor);
     prize::Resultattabell t;
     (void)prize::taInnResultat(t, s);
@@ -180,7 +180,7 @@ TEST(Resultatsvar, TheStandinsRoundsInBothFormsAndTheRoundWithoutResults) {
   }
   const auto utan = skann(standinSvar(4634));
   EXPECT_TRUE(utan.feilmarkor);
-  EXPECT_FALSE(utan.feil);
+  EXPECT_TRUE(utan.status.ok());
   const auto apen = skann(standinSvar(4633));
   EXPECT_FALSE(apen.feilmarkor);
   EXPECT_EQ(apen.hendelser[0].utfall, "");
