@@ -4,11 +4,9 @@
 #include <QPointer>
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <iterator>
+#include <limits>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <system_error>
 
 #include "Liveopplasting.h"
@@ -20,6 +18,7 @@
 #include "output/Spilterader.h"
 #include "platform/AtomiskFil.h"
 #include "platform/Cp1252.h"
+#include "platform/Filinnhold.h"
 #include "platform/KovantaIni.h"
 #include "platform/Webstier.h"
 #include "platform/qt/Dialogkjoring.h"
@@ -40,14 +39,15 @@ constexpr const char* kGammalKupong =
     "Du har en gammal kupong. Uppdatera till senaste omgång innan du lämnar in ditt spel.";
 constexpr int kForsok = 10;
 
-void skrivFil(const fs::path& fil, const std::string& innhold) {
-  if (!platform::skrivAtomisk(fil, innhold).ok()) throw std::runtime_error("write");
+// The row file and the relay's answer are read whole.
+platform::StatusEller<std::string> lesFil(const fs::path& fil) {
+  return platform::lesFil(fil, std::numeric_limits<std::size_t>::max());
 }
 
-std::string lesFil(const fs::path& fil) {
-  std::ifstream inn(fil, std::ios::binary);
-  if (!inn) throw std::runtime_error("read");
-  return {std::istreambuf_iterator<char>(inn), std::istreambuf_iterator<char>()};
+platform::Status lagMappe(const fs::path& mappe) {
+  std::error_code feil;
+  fs::create_directories(mappe, feil);
+  return platform::Status::fraSystem(feil, "create " + mappe.string());
 }
 
 void slett(const fs::path& fil) {
@@ -74,14 +74,8 @@ class Innsending : public QObject {
     const platform::IniFil ini = platform::webIni();
     platform::meldInnstillingsfeil(ini, {web::Nick.skriv(ini, dialog_.nick().toStdString()),
                                          web::Epost.skriv(ini, dialog_.epost().toStdString())});
-    if (!steg([this] { skrivRader(); })) return;
-    const bool klient = steg([this, &ini] {
-      steg_ = QStringLiteral("Går inte läsa Proxy info");
-      const platform::HttpOppsett oppsett = webOppsett(ini);
-      steg_ = QStringLiteral("Går inte upprätta TIdHTTP och streams");
-      http_ = std::make_unique<platform::Http>(oppsett);
-    });
-    if (!klient) return;
+    if (!steg(skrivRader())) return;
+    http_ = std::make_unique<platform::Http>(webOppsett(ini));
     if (!dialog_.live()) return send();
     Liveinndata inn;
     inn.epost = dialog_.epost().toStdString();
@@ -94,20 +88,17 @@ class Innsending : public QObject {
   }
 
  private:
-  // Runs a step; a step that throws ends the flow with the failure display of the step under way.
-  template <class Steg>
-  bool steg(Steg&& gjor) {
-    try {
-      gjor();
-      return true;
-    } catch (const std::exception&) {
-      slett(radfil_);
-      slutt(Svarvisning::feil(steg_));
-      return false;
-    }
+  // The outcome of a step: a failure ends the flow with the failure display of the step under way,
+  // and its detail goes to the log.
+  bool steg(const platform::Status& utfall) {
+    if (utfall.ok()) return true;
+    platform::loggFeil(utfall);
+    slett(radfil_);
+    slutt(Svarvisning::feil(steg_));
+    return false;
   }
 
-  void skrivRader() {
+  platform::Status skrivRader() {
     const engine::Motor& motor = hoved_.motor();
     produkt_ = produktForSpel(motor.sys.Spel);
     rader_ = spilteRader(motor.rekkeliste);
@@ -116,42 +107,48 @@ class Innsending : public QObject {
     const fs::path egna = hoved_.programmappe() / "Egna rader";
     radfil_ = radfilnavn(egna, idag);
     steg_ = QStringLiteral("Kunde inte skriva rader till ") + QString::fromStdString(radfil_.string());
-    fs::create_directories(egna);
-    if (!skrivRadfil(egna, idag, radfil(produkt_, rader_), radfil_)) throw std::runtime_error("write");
+    if (platform::Status mappe = lagMappe(egna); !mappe.ok()) return mappe;
+    return skrivRadfil(egna, idag, radfil(produkt_, rader_), radfil_);
+  }
+
+  // The submission's document from the row file, kept on disk beside the program as it is sent.
+  platform::Status skrivDokument(const platform::IniFil& ini) {
+    steg_ = QStringLiteral("Går inte ladda till fil ") + QString::fromStdString(radfil_.string());
+    const platform::StatusEller<std::string> rader = lesFil(radfil_);
+    if (!rader.ok()) return rader.status();
+    dokument_ = innleveringsdokument(*rader, produkt_, web::Ombud.les(ini));
+    steg_ = QStringLiteral("Går inte upprätta xml till på disk");
+    const fs::path div = hoved_.programmappe() / "div";
+    if (platform::Status mappe = lagMappe(div); !mappe.ok()) return mappe;
+    return platform::skrivAtomisk(div / "KovantaEgnarader.xml", dokument_);
   }
 
   void send() {
-    const bool klar = steg([this] {
-      steg_ = QStringLiteral("Går inte skriva överskrift till datapost");
-      const platform::IniFil ini = platform::webIni();
-      const std::string ombud = web::Ombud.les(ini);
-      steg_ = QStringLiteral("Går inte ladda till fil ") + QString::fromStdString(radfil_.string());
-      dokument_ = innleveringsdokument(lesFil(radfil_), produkt_, ombud);
-      steg_ = QStringLiteral("Går inte upprätta xml till på disk");
-      const fs::path div = hoved_.programmappe() / "div";
-      fs::create_directories(div);
-      skrivFil(div / "KovantaEgnarader.xml", dokument_);
-      adresse_ = tilQ(platform::adresse(ini, platform::webstier::kInnlevering));
-    });
-    if (!klar) return;
+    const platform::IniFil ini = platform::webIni();
+    if (!steg(skrivDokument(ini))) return;
+    adresse_ = tilQ(platform::adresse(ini, platform::webstier::kInnlevering));
     steg_ = QStringLiteral("Fel att sända xml fil till Svenska Spel");
     postMedForsok(*http_, adresse_, QByteArray::fromStdString(dokument_), visFeil,
                   [this](const platform::HttpSvar& svar) { taImot(svar); });
   }
 
+  // The relay's answer goes through a file beside the program, as it always has.
+  platform::StatusEller<std::string> lagreSvar(const platform::HttpSvar& svar) {
+    steg_ = QStringLiteral("Fel att läsa svar från Svenska Spel");
+    const fs::path svarfil = hoved_.programmappe() / "div" / "httpsvar.tmp";
+    slett(svarfil);
+    if (platform::Status skrevet = platform::skrivAtomisk(svarfil, svar.data.toStdString()); !skrevet.ok())
+      return skrevet;
+    return lesFil(svarfil);
+  }
+
   void taImot(const platform::HttpSvar& svar) {
-    Svarvisning visning;
-    const bool lest = steg([&] {
-      steg_ = QStringLiteral("Fel att läsa svar från Svenska Spel");
-      const fs::path div = hoved_.programmappe() / "div";
-      const fs::path svarfil = div / "httpsvar.tmp";
-      slett(svarfil);
-      skrivFil(svarfil, svar.data.toStdString());
-      visning = Svarvisning::fraSvar(lesRelaysvar(QByteArray::fromStdString(lesFil(svarfil))));
-      slett(div / "KovantaEgnarader.xml");
-      slett(radfil_);
-    });
-    if (lest) slutt(visning);
+    const platform::StatusEller<std::string> lest = lagreSvar(svar);
+    if (!steg(lest.status())) return;
+    const Svarvisning visning = Svarvisning::fraSvar(lesRelaysvar(QByteArray::fromStdString(*lest)));
+    slett(hoved_.programmappe() / "div" / "KovantaEgnarader.xml");
+    slett(radfil_);
+    slutt(visning);
   }
 
   // The answer shown in the dialog; then the flow and its dialog go.

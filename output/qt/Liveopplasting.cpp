@@ -1,7 +1,5 @@
 #include "Liveopplasting.h"
 
-#include <exception>
-
 #include "Innlevering.h"
 #include "platform/KovantaIni.h"
 #include "platform/Webstier.h"
@@ -11,23 +9,14 @@
 namespace output {
 namespace {
 
-void visUkjentFeil(const platform::IniFil& ini) {
-  platform::ui().melding("Tandrel Live", liveUkjentFeil(platform::webini::SupportEpost.les(ini)));
-}
-
 // The answer told, and a nick or a link taken where it is one.
 void taImot(const platform::HttpSvar& svar) {
   const platform::IniFil ini = platform::webIni();
-  try {
-    const Livesvar tolket = svar.ok() ? tolkLivesvar(svar.tekst().toStdString()) : Livesvar{};
-    const std::string webvert = platform::vertsadresse(ini, platform::Vert::Web);
-    platform::ui().melding("Tandrel Live",
-                           livemelding(tolket, webvert, platform::webini::SupportEpost.les(ini)));
-    if (tolket.art == Livesvar::Art::Id) platform::ui().tilUtklippstavle(livesideKopiert(webvert, tolket.verdi));
-    if (tolket.art == Livesvar::Art::Nick) platform::loggFeil(platform::webini::Nick.skriv(ini, tolket.verdi));
-  } catch (const std::exception&) {
-    visUkjentFeil(ini);
-  }
+  const Livesvar tolket = svar.ok() ? tolkLivesvar(svar.tekst().toStdString()) : Livesvar{};
+  const std::string webvert = platform::vertsadresse(ini, platform::Vert::Web);
+  platform::ui().melding("Tandrel Live", livemelding(tolket, webvert, platform::webini::SupportEpost.les(ini)));
+  if (tolket.art == Livesvar::Art::Id) platform::ui().tilUtklippstavle(livesideKopiert(webvert, tolket.verdi));
+  if (tolket.art == Livesvar::Art::Nick) platform::loggFeil(platform::webini::Nick.skriv(ini, tolket.verdi));
 }
 
 }  // namespace
@@ -39,13 +28,7 @@ void lastOppLive(platform::Http& http, const Liveinndata& inn, std::span<const e
     return deretter();
   }
   const platform::IniFil ini = platform::webIni();
-  std::string kropp;
-  try {
-    kropp = livekropp(livefelter(inn, rader));
-  } catch (const std::exception&) {
-    visUkjentFeil(ini);
-    return deretter();
-  }
+  const std::string kropp = livekropp(livefelter(inn, rader));
   // A failed upload is told once, in the one message of its outcome.
   postMedForsok(http, QString::fromStdString(platform::adresse(ini, platform::webstier::kLive)),
                 QByteArray::fromStdString(kropp), {},
