@@ -35,11 +35,13 @@
 #include <utility>
 #include <vector>
 
+#include "Indekssett.h"
 #include "engine/garanti/Trekk.h"
 
 namespace {
 
 using engine::Trekk;
+using matrisekoder::Indekssett;
 
 constexpr int kMaksLengde = 13;
 constexpr int kMaksRadius = 3;
@@ -157,26 +159,29 @@ Par par(int k, const std::vector<int>& ball) {
 class Sok {
  public:
   Sok(const Naboer& naboer, std::int64_t tabu, std::uint64_t fro)
-      : nabo_(naboer), n_(naboer.antall()), tabuLengde_(tabu), trekk_(fro) {
+      : nabo_(naboer),
+        n_(naboer.antall()),
+        tabuLengde_(tabu),
+        trekk_(fro),
+        t_(static_cast<std::size_t>(n_)),
+        ute_(static_cast<std::size_t>(n_)) {
     ant_.assign(static_cast<std::size_t>(n_), 0);
     eier_.assign(static_cast<std::size_t>(n_), 0);
-    plassT_.assign(static_cast<std::size_t>(n_), -1);
-    plassUte_.assign(static_cast<std::size_t>(n_), -1);
     tabu_.assign(static_cast<std::size_t>(n_), 0);
     felles_.assign(static_cast<std::size_t>(n_), 0);
     vekt_.assign(static_cast<std::size_t>(n_), 1);
-    for (int x = 0; x < n_; ++x) inn(x);
+    for (int x = 0; x < n_; ++x) ute_.inn(x);
   }
 
   // The smallest cover found within `arbeid` (counted in points looked at); a search that finds
   // no smaller cover for a fifth of it stops, as does one that reaches `grense`.
   std::vector<int> kjor(std::int64_t arbeid, std::size_t grense) {
     gradig();
-    std::vector<int> beste = t_;
+    std::vector<int> beste = t_.liste();
     std::int64_t sist = 0;
     for (std::int64_t nr = 0; utfort_ < arbeid && utfort_ - sist < arbeid / 5; ++nr) {
       if (ute_.empty()) {
-        beste = t_;
+        beste = t_.liste();
         sist = utfort_;
         if (t_.size() <= grense) break;
         fjern(billigste());
@@ -186,7 +191,7 @@ class Sok {
       flytt(nr);
       naermest_ = std::min(naermest_, ute_.size());
     }
-    if (ute_.empty() && t_.size() < beste.size()) beste = t_;
+    if (ute_.empty() && t_.size() < beste.size()) beste = t_.liste();
     std::sort(beste.begin(), beste.end());
     return beste;
   }
@@ -195,34 +200,18 @@ class Sok {
   [[nodiscard]] std::size_t naermest() const { return naermest_; }
 
  private:
-  void inn(int x) {
-    plassUte_[static_cast<std::size_t>(x)] = static_cast<int>(ute_.size());
-    ute_.push_back(x);
-  }
-  void ut(int x) {
-    const auto p = static_cast<std::size_t>(plassUte_[static_cast<std::size_t>(x)]);
-    ute_[p] = ute_.back();
-    plassUte_[static_cast<std::size_t>(ute_[p])] = static_cast<int>(p);
-    ute_.pop_back();
-    plassUte_[static_cast<std::size_t>(x)] = -1;
-  }
   void leggTil(int t) {
-    plassT_[static_cast<std::size_t>(t)] = static_cast<int>(t_.size());
-    t_.push_back(t);
+    t_.inn(t);
     for (const int x : nabo_.av(t)) {
       eier_[static_cast<std::size_t>(x)] += t;
-      if (ant_[static_cast<std::size_t>(x)]++ == 0) ut(x);
+      if (ant_[static_cast<std::size_t>(x)]++ == 0) ute_.ut(x);
     }
   }
   void fjern(int t) {
-    const auto p = static_cast<std::size_t>(plassT_[static_cast<std::size_t>(t)]);
-    t_[p] = t_.back();
-    plassT_[static_cast<std::size_t>(t_[p])] = static_cast<int>(p);
-    t_.pop_back();
-    plassT_[static_cast<std::size_t>(t)] = -1;
+    t_.ut(t);
     for (const int x : nabo_.av(t)) {
       eier_[static_cast<std::size_t>(x)] -= t;
-      if (--ant_[static_cast<std::size_t>(x)] == 0) inn(x);
+      if (--ant_[static_cast<std::size_t>(x)] == 0) ute_.inn(x);
     }
   }
   // The weight of the points only t covers.
@@ -241,9 +230,9 @@ class Sok {
   }
   void gradig() {
     while (!ute_.empty()) {
-      int beste = ute_.front();
+      int beste = ute_[0];
       std::int64_t mest = -1;
-      for (const int c : nabo_.av(ute_.front())) {
+      for (const int c : nabo_.av(ute_[0])) {
         const std::int64_t v = vinning(c);
         if (v > mest) {
           mest = v;
@@ -254,7 +243,7 @@ class Sok {
     }
   }
   int billigste() {
-    int beste = t_.front();
+    int beste = t_[0];
     std::int64_t minst = -1;
     for (const int t : t_) {
       const std::int64_t v = tap(t);
@@ -282,7 +271,7 @@ class Sok {
       const int c = antall == kandidater.size()
                         ? kandidater[j]
                         : kandidater[static_cast<std::size_t>(trekk_.under(static_cast<int>(kandidater.size())))];
-      if (plassT_[static_cast<std::size_t>(c)] >= 0 || tabu_[static_cast<std::size_t>(c)] > nr) continue;
+      if (t_.har(c) || tabu_[static_cast<std::size_t>(c)] > nr) continue;
       const std::int64_t v = vinning(c);
       // Points only one t covers that c covers too: not lost when that t goes.
       for (const int y : nabo_.av(c))
@@ -307,7 +296,7 @@ class Sok {
     }
     if (besteC < 0) {
       besteC = kandidater[static_cast<std::size_t>(trekk_.under(static_cast<int>(kandidater.size())))];
-      if (plassT_[static_cast<std::size_t>(besteC)] >= 0) return;
+      if (t_.har(besteC)) return;
       besteT = t_[static_cast<std::size_t>(trekk_.under(static_cast<int>(t_.size())))];
     }
     fjern(besteT);
@@ -326,10 +315,8 @@ class Sok {
   Trekk trekk_;
   std::vector<int> ant_;   // how many of the set cover each point
   std::vector<int> eier_;  // the sum of those, so the one when it is one
-  std::vector<int> t_;
-  std::vector<int> plassT_;
-  std::vector<int> ute_;
-  std::vector<int> plassUte_;
+  Indekssett t_;           // the set
+  Indekssett ute_;         // the points it leaves uncovered
   std::vector<std::int64_t> tabu_;
   std::vector<std::int64_t> tapT_;
   std::vector<std::int64_t> felles_;
@@ -640,17 +627,19 @@ class Tillegg {
 class FastSok {
  public:
   FastSok(const Tillegg& pluss, const std::vector<int>& ball, int rom, std::uint64_t fro)
-      : pluss_(pluss), ball_(ball), trekk_(fro) {
+      : pluss_(pluss),
+        ball_(ball),
+        trekk_(fro),
+        t_(static_cast<std::size_t>(rom)),
+        ute_(static_cast<std::size_t>(rom)) {
     const auto n = static_cast<std::size_t>(rom);
     ant_.assign(n, 0);
     vekt_.assign(n, 1);
     vinning_.assign(n, static_cast<std::int64_t>(ball.size()));
     tap_.assign(n, 0);
     eier_.assign(n, 0);
-    plassT_.assign(n, -1);
-    plassUte_.assign(n, -1);
     tabu_.assign(n, -1);
-    for (int x = 0; x < rom; ++x) inn(x);
+    for (int x = 0; x < rom; ++x) ute_.inn(x);
   }
 
   // The greedy cover cut down to m translates, then `trekk` moves; true when they cover. The
@@ -671,7 +660,7 @@ class FastSok {
   }
   [[nodiscard]] std::size_t naermest() const { return naermest_; }
   [[nodiscard]] std::vector<int> sett() const {
-    std::vector<int> t = t_;
+    std::vector<int> t = t_.liste();
     std::sort(t.begin(), t.end());
     return t;
   }
@@ -680,24 +669,12 @@ class FastSok {
   static constexpr std::int64_t kTabu = 10;
 
   std::int64_t tapAv(int t) const { return tap_[static_cast<std::size_t>(t)]; }
-  void inn(int x) {
-    plassUte_[static_cast<std::size_t>(x)] = static_cast<int>(ute_.size());
-    ute_.push_back(x);
-  }
-  void ut(int x) {
-    const auto p = static_cast<std::size_t>(plassUte_[static_cast<std::size_t>(x)]);
-    ute_[p] = ute_.back();
-    plassUte_[static_cast<std::size_t>(ute_[p])] = static_cast<int>(p);
-    ute_.pop_back();
-    plassUte_[static_cast<std::size_t>(x)] = -1;
-  }
   // The gain of every translate covering x changes by d (x uncovered, or its weight changed).
   void endreVinning(int x, std::int64_t d) {
     for (const int b : ball_) vinning_[static_cast<std::size_t>(pluss_(x, b))] += d;
   }
   void leggTil(int c) {
-    plassT_[static_cast<std::size_t>(c)] = static_cast<int>(t_.size());
-    t_.push_back(c);
+    t_.inn(c);
     // A translate in the set gains nothing: its own gain no longer counts (it is never chosen).
     for (const int b : ball_) {
       const int x = pluss_(c, b);
@@ -705,7 +682,7 @@ class FastSok {
       if (ant_[i] == 0) {
         endreVinning(x, -vekt_[i]);
         tap_[static_cast<std::size_t>(c)] += vekt_[i];
-        ut(x);
+        ute_.ut(x);
       } else if (ant_[i] == 1) {
         tap_[static_cast<std::size_t>(eier_[i])] -= vekt_[i];
       }
@@ -714,11 +691,7 @@ class FastSok {
     }
   }
   void fjern(int t) {
-    const auto p = static_cast<std::size_t>(plassT_[static_cast<std::size_t>(t)]);
-    t_[p] = t_.back();
-    plassT_[static_cast<std::size_t>(t_[p])] = static_cast<int>(p);
-    t_.pop_back();
-    plassT_[static_cast<std::size_t>(t)] = -1;
+    t_.ut(t);
     for (const int b : ball_) {
       const int x = pluss_(t, b);
       const auto i = static_cast<std::size_t>(x);
@@ -726,7 +699,7 @@ class FastSok {
       eier_[i] -= t;
       if (ant_[i] == 0) {
         endreVinning(x, vekt_[i]);
-        inn(x);
+        ute_.inn(x);
       } else if (ant_[i] == 1) {
         tap_[static_cast<std::size_t>(eier_[i])] += vekt_[i];
       }
@@ -741,7 +714,7 @@ class FastSok {
     for (const int b : ball_) {
       const int y = pluss_(x, b);
       const auto i = static_cast<std::size_t>(y);
-      if (plassT_[i] >= 0 || tabu_[i] > nr) continue;
+      if (t_.har(y) || tabu_[i] > nr) continue;
       if (vinning_[i] > mest) {
         mest = vinning_[i];
         c = y;
@@ -777,15 +750,13 @@ class FastSok {
   const std::vector<int>& ball_;
   Trekk trekk_;
   std::size_t naermest_ = 0;
-  std::vector<int> ant_;                // how many of the set cover each syndrome
-  std::vector<std::int64_t> eier_;      // the sum of those, so the one when it is one
-  std::vector<std::int64_t> vekt_;      // 1, raised by one after every move that leaves it uncovered
-  std::vector<std::int64_t> vinning_;   // per syndrome: the weight of the uncovered ones its translate covers
-  std::vector<std::int64_t> tap_;       // per translate of the set: the weight only it covers
-  std::vector<int> t_;
-  std::vector<int> plassT_;
-  std::vector<int> ute_;
-  std::vector<int> plassUte_;
+  std::vector<int> ant_;               // how many of the set cover each syndrome
+  std::vector<std::int64_t> eier_;     // the sum of those, so the one when it is one
+  std::vector<std::int64_t> vekt_;     // 1, raised by one after every move that leaves it uncovered
+  std::vector<std::int64_t> vinning_;  // per syndrome: the weight of the uncovered ones its translate covers
+  std::vector<std::int64_t> tap_;      // per translate of the set: the weight only it covers
+  Indekssett t_;                       // the set
+  Indekssett ute_;                     // the syndromes it leaves uncovered
   std::vector<std::int64_t> tabu_;
 };
 
