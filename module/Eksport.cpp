@@ -13,7 +13,7 @@
 namespace kovanta {
 namespace {
 
-QPointer<TForm1> hoved;
+QPointer<Hovedvindu> hoved;
 
 // The host's window in this process by its id; the id may come cut to its low 32 bits.
 QWidget* finnVert(std::uint32_t id) {
@@ -38,7 +38,7 @@ class Fyller : public QObject {
 
 }  // namespace
 
-TForm1* hovedvindu() { return hoved.data(); }
+Hovedvindu* hovedvindu() { return hoved.data(); }
 
 }  // namespace kovanta
 
@@ -49,7 +49,7 @@ extern "C" void LoadKovanti(std::uint32_t vindu) {
   if (!vert) return;
   // A host other than the launcher may not have put Qt's own dialogs into Swedish.
   platform::lastSvenskQt(*QCoreApplication::instance());
-  hoved = new TForm1(vert);
+  hoved = new Hovedvindu(vert);
   hoved->setGeometry(vert->rect());
   vert->installEventFilter(new Fyller(hoved));
   hoved->show();
@@ -58,9 +58,9 @@ extern "C" void LoadKovanti(std::uint32_t vindu) {
 extern "C" void UnLoadKovanti() {
   using namespace kovanta;
   if (!hoved) return;
-  TForm1* vindu = hoved.data();
+  Hovedvindu* vindu = hoved.data();
   vindu->hide();
-  vindu->FormDestroy();
+  vindu->avvikle();
   hoved = nullptr;
   delete vindu;
 }

@@ -10,6 +10,7 @@
 #include <QRegularExpressionValidator>
 
 #include "engine/Prisfit.h"
+#include "module/grensesnitt/Komponentnavn.h"
 #include "module/grensesnitt/Stil.h"
 #include "platform/KovantaIni.h"
 #include "platform/qt/UiTjenester.h"
@@ -17,58 +18,60 @@
 #include "tjeneste/Prisfigurer.h"
 
 namespace kovanta {
+
+namespace komp = komponent::systemprisdialog;
 namespace ini = platform::kovanta;
 
-TAutomat::TAutomat(QWidget* eier, std::int64_t systemrekker, std::int64_t spillFor,
-                   std::optional<std::int64_t> undreGrens)
+Systemprisdialog::Systemprisdialog(QWidget* eier, std::int64_t systemrekker, std::int64_t spillFor,
+                                   std::optional<std::int64_t> undreGrens)
     : QDialog(eier, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      tag_(systemrekker) {
-  setObjectName(QStringLiteral("Automat"));
+      spilteRader_(systemrekker) {
+  setObjectName(komp::Vindu);
   setWindowTitle(QStringLiteral("Systempris"));
   setFont(stil::tekstFont(12));
 
   auto* radTekst = new QLabel(QStringLiteral("Antal systemrader:"), this);
   systemrekkerEtikett_ = new QLabel(QString::number(systemrekker), this);
-  systemrekkerEtikett_->setObjectName(QStringLiteral("Label1"));
+  systemrekkerEtikett_->setObjectName(komp::Systemrader);
   systemrekkerEtikett_->setFont(stil::tekstFont(12, true));
   systemrekkerEtikett_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   auto* spillTekst = new QLabel(QStringLiteral("Spela för antal rader:"), this);
   SpillFor_ = new QLineEdit(QString::number(spillFor), this);
-  SpillFor_->setObjectName(QStringLiteral("SpillFor"));
+  SpillFor_->setObjectName(komp::SpillFor);
   SpillFor_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   SpillFor_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), SpillFor_));
   SpillFor_->setFixedWidth(90);
   spillTekst->setBuddy(SpillFor_);
 
   andelMaaler_ = new QProgressBar(this);
-  andelMaaler_->setObjectName(QStringLiteral("Gauge1"));
+  andelMaaler_->setObjectName(komp::Andel);
   andelMaaler_->setOrientation(Qt::Vertical);
   andelMaaler_->setRange(0, 100);
   andelMaaler_->setValue(0);
   andelMaaler_->setTextVisible(false);
   andelMaaler_->setFixedWidth(18);
   auto* prosent = new QLabel(this);
-  prosent->setObjectName(QStringLiteral("GaugeProsent"));
+  prosent->setObjectName(komp::Prosent);
   prosent->setAlignment(Qt::AlignCenter);
   connect(andelMaaler_, &QProgressBar::valueChanged, prosent,
           [prosent](int v) { prosent->setText(QStringLiteral("%1 %").arg(v)); });
 
   // The clickable label and the button both confirm.
   bekreft_ = new QLabel(QStringLiteral("<u>Spela för valt antal rader</u>"), this);
-  bekreft_->setObjectName(QStringLiteral("Bekreft"));
+  bekreft_->setObjectName(komp::Bekreft);
   bekreft_->setCursor(Qt::PointingHandCursor);
   QPalette p = bekreft_->palette();
   p.setColor(QPalette::WindowText, QColor(0, 64, 160));
   bekreft_->setPalette(p);
   bekreft_->installEventFilter(this);
   okKnapp_ = new QPushButton(QStringLiteral("OK"), this);
-  okKnapp_->setObjectName(QStringLiteral("BitBtn1"));
+  okKnapp_->setObjectName(komp::Ok);
   // Enter belongs to the field (SpillForKeyDown), not to a default button.
   okKnapp_->setAutoDefault(false);
-  connect(okKnapp_, &QPushButton::clicked, this, &TAutomat::BitBtn1Click);
-  connect(SpillFor_, &QLineEdit::returnPressed, this, &TAutomat::BitBtn1Click);
-  connect(SpillFor_, &QLineEdit::textChanged, this, &TAutomat::OppdaterBar);  // SpillForChange
+  connect(okKnapp_, &QPushButton::clicked, this, &Systemprisdialog::bekreft);
+  connect(SpillFor_, &QLineEdit::returnPressed, this, &Systemprisdialog::bekreft);
+  connect(SpillFor_, &QLineEdit::textChanged, this, &Systemprisdialog::OppdaterBar);  // SpillForChange
 
   auto* felt = new QGridLayout;
   felt->setHorizontalSpacing(12);
@@ -79,7 +82,7 @@ TAutomat::TAutomat(QWidget* eier, std::int64_t systemrekker, std::int64_t spillF
   const int rad = undreGrens ? 1 : 0;
   if (undreGrens) {
     auto* grense = new QLabel(QString::fromStdString(undreGrensTekst(*undreGrens)), this);
-    grense->setObjectName(QStringLiteral("Undregrans"));
+    grense->setObjectName(komp::Undregrans);
     felt->addWidget(grense, 1, 0, 1, 2);
   }
   felt->addWidget(spillTekst, rad + 1, 0);
@@ -97,11 +100,11 @@ TAutomat::TAutomat(QWidget* eier, std::int64_t systemrekker, std::int64_t spillF
   setFixedSize(sizeHint().expandedTo(QSize(320, 150)));
 }
 
-std::int64_t TAutomat::verdi() const { return SpillFor_->text().toLongLong(); }
+std::int64_t Systemprisdialog::verdi() const { return SpillFor_->text().toLongLong(); }
 
-void TAutomat::OppdaterBar() { andelMaaler_->setValue(engine::spillProsent(verdi(), tag_)); }
+void Systemprisdialog::OppdaterBar() { andelMaaler_->setValue(engine::spillProsent(verdi(), spilteRader_)); }
 
-void TAutomat::showEvent(QShowEvent* e) {
+void Systemprisdialog::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   const platform::IniFil oppsett = platform::kovantaIni();
   const int venstre = ini::AutomatLeft.les(oppsett);
@@ -112,35 +115,36 @@ void TAutomat::showEvent(QShowEvent* e) {
   SpillFor_->selectAll();
 }
 
-void TAutomat::BitBtn1Click() {
+void Systemprisdialog::bekreft() {
   if (bekreftet_) return;
-  const std::int64_t v = tjeneste::bekreftSpillFor(verdi(), tag_, [](std::string_view tittel, std::string_view tekst) {
-    platform::ui().melding(tittel, tekst);
-  });
+  const std::int64_t v = tjeneste::bekreftSpillFor(verdi(), spilteRader_,
+                                                   [](std::string_view tittel, std::string_view tekst) {
+                                                     platform::ui().melding(tittel, tekst);
+                                                   });
   SpillFor_->setText(QString::number(v));
-  tag_ = v;
+  spilteRader_ = v;
   bekreftet_ = true;
   accept();
 }
 
-void TAutomat::done(int resultat) {
-  // Closing without confirming (Esc, the close button) plays the whole system: Tag keeps the
+void Systemprisdialog::done(int resultat) {
+  // Closing without confirming (Esc, the close button) plays the whole system: spilteRader() keeps the
   // number of system rows, and the field and gauge show it.
-  if (!bekreftet_) SpillFor_->setText(QString::number(tag_));
-  FormClose();
+  if (!bekreftet_) SpillFor_->setText(QString::number(spilteRader_));
+  lagrePosisjon();
   QDialog::done(resultat);
 }
 
-void TAutomat::FormClose() {
+void Systemprisdialog::lagrePosisjon() {
   const platform::IniFil oppsett = platform::kovantaIni();
   platform::loggFeil(ini::AutomatLeft.skriv(oppsett, x()));
   platform::loggFeil(ini::AutomatTop.skriv(oppsett, y()));
 }
 
-bool TAutomat::eventFilter(QObject* objekt, QEvent* e) {
+bool Systemprisdialog::eventFilter(QObject* objekt, QEvent* e) {
   if (objekt == bekreft_ && e->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-    BitBtn1Click();
+    bekreft();
     return true;
   }
   return QDialog::eventFilter(objekt, e);

@@ -1,6 +1,6 @@
 #pragma once
-// The price-fit dialog TAutomat ("Systempris"): the player chooses how many of the system rows to
-// play for. Tag carries the number of system rows in and the confirmed number out.
+// The price-fit dialog Systemprisdialog ("Systempris"): the player chooses how many of the system rows to
+// play for. spilteRader() holds the number of system rows until a confirmation puts the chosen number in.
 #include <QDialog>
 #include <cstdint>
 #include <optional>
@@ -12,14 +12,15 @@ class QPushButton;
 
 namespace kovanta {
 
-class TAutomat : public QDialog {
+class Systemprisdialog : public QDialog {
   Q_OBJECT
 
  public:
   // undreGrens: the optimized guarantee reduction's bound when it ran.
-  TAutomat(QWidget* eier, std::int64_t systemrekker, std::int64_t spillFor, std::optional<std::int64_t> undreGrens);
+  Systemprisdialog(QWidget* eier, std::int64_t systemrekker, std::int64_t spillFor,
+                   std::optional<std::int64_t> undreGrens);
 
-  [[nodiscard]] std::int64_t Tag() const { return tag_; }
+  [[nodiscard]] std::int64_t spilteRader() const { return spilteRader_; }
 
   [[nodiscard]] QLabel* systemrekkerEtikett() const { return systemrekkerEtikett_; }
   [[nodiscard]] QLineEdit* SpillFor() const { return SpillFor_; }
@@ -27,10 +28,10 @@ class TAutomat : public QDialog {
   [[nodiscard]] QLabel* bekreftEtikett() const { return bekreft_; }
   [[nodiscard]] QPushButton* okKnapp() const { return okKnapp_; }
 
-  void BitBtn1Click();
+  void bekreft();
 
  protected:
-  void showEvent(QShowEvent* e) override;  // FormActivate
+  void showEvent(QShowEvent* e) override;  // back where it was last, the field selected
   // Only a confirmation takes the number in the field; any other way of closing plays every row.
   void done(int resultat) override;
   bool eventFilter(QObject* objekt, QEvent* e) override;
@@ -38,9 +39,9 @@ class TAutomat : public QDialog {
  private:
   [[nodiscard]] std::int64_t verdi() const;
   void OppdaterBar();
-  void FormClose();
+  void lagrePosisjon();
 
-  std::int64_t tag_;
+  std::int64_t spilteRader_;
   bool bekreftet_ = false;
   QLabel* systemrekkerEtikett_;  // Label1
   QLineEdit* SpillFor_;

@@ -9,23 +9,26 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "module/grensesnitt/Komponentnavn.h"
 #include "module/grensesnitt/Stil.h"
 #include "platform/KovantaIni.h"
 #include "platform/qt/UiTjenester.h"
 
 namespace kovanta {
 
-TForm9::TForm9(QWidget* eier, const QString& tittel, std::atomic<bool>& avbryt)
+namespace komp = komponent::framdriftsvindu;
+
+Framdriftsvindu::Framdriftsvindu(QWidget* eier, const QString& tittel, std::atomic<bool>& avbryt)
     : QWidget(eier, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       avbryt_(avbryt) {
-  setObjectName(QStringLiteral("Form9"));
+  setObjectName(komp::Vindu);
   setWindowTitle(tittel);
   // Only this window takes input while the work runs; the rest of the program waits for it.
   setWindowModality(Qt::ApplicationModal);
   setFont(stil::tekstFont(12));
 
   maaler_ = new QProgressBar(this);
-  maaler_->setObjectName(QStringLiteral("Gauge1"));
+  maaler_->setObjectName(komp::Maaler);
   maaler_->setRange(0, 100);
   maaler_->setValue(0);
   maaler_->setTextVisible(true);
@@ -34,9 +37,9 @@ TForm9::TForm9(QWidget* eier, const QString& tittel, std::atomic<bool>& avbryt)
   maaler_->setFixedHeight(22);
 
   avbrytKnapp_ = new QPushButton(QStringLiteral("Avbryt"), this);
-  avbrytKnapp_->setObjectName(QStringLiteral("BitBtn1"));
+  avbrytKnapp_->setObjectName(komp::Avbryt);
   avbrytKnapp_->setFixedWidth(96);
-  connect(avbrytKnapp_, &QPushButton::clicked, this, &TForm9::BitBtn1Click);
+  connect(avbrytKnapp_, &QPushButton::clicked, this, &Framdriftsvindu::avbryt);
 
   auto* oppsett = new QVBoxLayout(this);
   oppsett->setContentsMargins(14, 14, 14, 12);
@@ -46,16 +49,16 @@ TForm9::TForm9(QWidget* eier, const QString& tittel, std::atomic<bool>& avbryt)
   setFixedSize(300, 96);
 }
 
-void TForm9::BitBtn1Click() { avbryt_ = true; }
+void Framdriftsvindu::avbryt() { avbryt_ = true; }
 
-void TForm9::closeEvent(QCloseEvent* e) {
-  BitBtn1Click();
+void Framdriftsvindu::closeEvent(QCloseEvent* e) {
+  avbryt();
   e->ignore();
 }
 
-void TForm9::keyPressEvent(QKeyEvent* e) {
+void Framdriftsvindu::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape) {
-    BitBtn1Click();
+    avbryt();
     return;
   }
   QWidget::keyPressEvent(e);
@@ -82,7 +85,7 @@ Framdrift::Framdrift(QWidget* hovedvindu, engine::Motor& motor, const std::optio
     : Meldingskroker(motor, timeglass),
       hoved_(hovedvindu),
       // A top-level window of the host, so disabling the main window leaves it working.
-      vindu_(tittel ? new TForm9(hovedvindu->window(), *tittel, motor.Avbryt) : nullptr),
+      vindu_(tittel ? new Framdriftsvindu(hovedvindu->window(), *tittel, motor.Avbryt) : nullptr),
       vindustraad_(QThread::currentThread()),
       maaler_(vindu_ ? vindu_->maaler() : nullptr) {
   hovedvindu->setEnabled(false);
@@ -93,7 +96,7 @@ Framdrift::Framdrift(QWidget* hovedvindu, engine::Motor& motor, const std::optio
   // The main window's timer: while the work runs it moves the bar on every tick, so it keeps
   // moving during long single steps.
   timer_ = new QTimer(hovedvindu);
-  timer_->setObjectName(QStringLiteral("Timer1"));
+  timer_->setObjectName(komp::Timer);
   timer_->setInterval(2000);
   QObject::connect(timer_, &QTimer::timeout, vindu_, [this] { gauge(vindu_->maaler()->value() + 1); });
   timer_->start();

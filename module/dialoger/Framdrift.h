@@ -1,5 +1,5 @@
 #pragma once
-// The progress window TForm9 ("Beräknar", and "Bygger garanti..." for the guarantee figures) and
+// The progress window Framdriftsvindu ("Beräknar", and "Bygger garanti..." for the guarantee figures) and
 // the frame around a long piece of engine work: main window disabled, progress window shown, the
 // main window's 2000 ms timer moving the gauge, and the engine's hooks. The work runs on a worker
 // (Bakgrunnspass.h) while the window's own event loop goes on: its gauge reaches the window as a
@@ -25,15 +25,15 @@ class QTimer;
 
 namespace kovanta {
 
-class TForm9 : public QWidget {
+class Framdriftsvindu : public QWidget {
   Q_OBJECT
 
  public:
-  TForm9(QWidget* eier, const QString& tittel, std::atomic<bool>& avbryt);
+  Framdriftsvindu(QWidget* eier, const QString& tittel, std::atomic<bool>& avbryt);
 
   [[nodiscard]] QProgressBar* maaler() const { return maaler_; }
   [[nodiscard]] QPushButton* avbrytKnapp() const { return avbrytKnapp_; }
-  void BitBtn1Click();
+  void avbryt();
 
  protected:
   // Closing the window or Escape cancel like the button; the window goes when the work is done.
@@ -77,14 +77,14 @@ class Framdrift : public Meldingskroker {
   // Shows, in order, the messages the work sent from another thread.
   void visHoldteMeldinger();
 
-  [[nodiscard]] TForm9* vindu() const { return vindu_; }  // none without a caption
+  [[nodiscard]] Framdriftsvindu* vindu() const { return vindu_; }  // none without a caption
 
  private:
   [[nodiscard]] bool paaVindustraaden() const;
 
   platform::Ventevakt venter_;
   QPointer<QWidget> hoved_;
-  QPointer<TForm9> vindu_;
+  QPointer<Framdriftsvindu> vindu_;
   QThread* const vindustraad_;
   QProgressBar* const maaler_;  // for the worker, which may not touch the window's guard
   std::mutex holdtLaas_;

@@ -11,11 +11,15 @@
 #include <exception>
 
 #include "module/grensesnitt/Grensesnitt.h"
+#include "module/grensesnitt/Komponentnavn.h"
 #include "module/grensesnitt/Stil.h"
 #include "platform/qt/Dialogkjoring.h"
 #include "tjeneste/Prisfigurer.h"
 
 namespace kovanta {
+
+namespace komp = komponent::garantivindu;
+
 namespace {
 
 bool garantiBeregnet = false;
@@ -42,15 +46,15 @@ QStringList lagnavn(const Grensesnitt& hoved, int side) {
 bool GarantiBeregnet() { return garantiBeregnet; }
 void settGarantiBeregnet(bool beregnet) { garantiBeregnet = beregnet; }
 
-TGaranti::TGaranti(QWidget* eier, const QStringList& hjemmelag, const QStringList& bortelag,
-                   const engine::Tegnfordeling& fordeling, std::optional<std::int64_t> undreGrens)
+Garantivindu::Garantivindu(QWidget* eier, const QStringList& hjemmelag, const QStringList& bortelag,
+                           const engine::Tegnfordeling& fordeling, std::optional<std::int64_t> undreGrens)
     : QDialog(eier, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-  setObjectName(QStringLiteral("Garanti"));
+  setObjectName(komp::Vindu);
   setWindowTitle(QStringLiteral("Teckenfördelning och garantitabell"));
   setFont(stil::tekstFont(12));
 
   tabell_ = new QTableWidget(engine::kKamper, 6, this);
-  tabell_->setObjectName(QStringLiteral("Tabell"));
+  tabell_->setObjectName(komp::Tabell);
   tabell_->setHorizontalHeaderLabels({QStringLiteral("M."), QStringLiteral("Hemmalag"), QStringLiteral("Bortalag"),
                                       QStringLiteral("  1"), QStringLiteral("  x"), QStringLiteral("  2")});
   tabell_->verticalHeader()->hide();
@@ -92,7 +96,7 @@ TGaranti::TGaranti(QWidget* eier, const QStringList& hjemmelag, const QStringLis
   tabell_->setFixedSize(bredde, tabell_->horizontalHeader()->height() + engine::kKamper * 18 + 2);
 
   rattliste_ = new QListWidget(this);
-  rattliste_->setObjectName(QStringLiteral("ListBox1"));
+  rattliste_->setObjectName(komp::Rattliste);
   QFont fast = stil::tekstFont(12);
   fast.setFamily(QStringLiteral("Liberation Mono"));
   rattliste_->setFont(fast);
@@ -101,11 +105,11 @@ TGaranti::TGaranti(QWidget* eier, const QStringList& hjemmelag, const QStringLis
   rattliste_->setFixedSize(170, 7 * 18 + 8);
 
   Premiesjanse_ = new QLabel(QStringLiteral("Premiesjanse"), this);
-  Premiesjanse_->setObjectName(QStringLiteral("Premiesjanse"));
+  Premiesjanse_->setObjectName(komp::Premiesjanse);
   Premiesjanse_->setFont(stil::tekstFont(13, true));
 
   auto* grense = new QLabel(this);
-  grense->setObjectName(QStringLiteral("Undregrans"));
+  grense->setObjectName(komp::Undregrans);
   if (undreGrens) grense->setText(QString::fromStdString(undreGrensTekst(*undreGrens)));
   grense->setVisible(undreGrens.has_value());
 
@@ -113,7 +117,7 @@ TGaranti::TGaranti(QWidget* eier, const QStringList& hjemmelag, const QStringLis
   merknad->setWordWrap(true);
 
   stang_ = new QPushButton(QStringLiteral("&Stäng"), this);
-  stang_->setObjectName(QStringLiteral("Stang"));
+  stang_->setObjectName(komp::Stang);
   stang_->setDefault(true);
   connect(stang_, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -159,7 +163,7 @@ void oppdaterGarantifigurer(Grensesnitt& hoved, std::function<void(bool klare)> 
     videre(true);
   };
   const bool startet = hoved.kjorMedFramdrift(
-      QStringLiteral("Bygger garanti..."), Framdriftsvindu::MedAvbryt,
+      QStringLiteral("Bygger garanti..."), Framdriftsvisning::MedAvbryt,
       [&motor, valg](const Framdriftsmelder&) {
         engine::Kontekst k(motor);
         engine::BeregnGaranti(motor, k, valg);
@@ -171,11 +175,11 @@ void oppdaterGarantifigurer(Grensesnitt& hoved, std::function<void(bool klare)> 
 namespace {
 
 // The window over the figures as they are and the sign distribution walked now, modally.
-void visGaranti(Grensesnitt& hoved) {
+void visVinduet(Grensesnitt& hoved) {
   medTegnfordeling(hoved, [&hoved](const engine::Tegnfordeling& fordeling) {
     try {
       const engine::Motor& motor = hoved.motor();
-      TGaranti vindu(&hoved.vindu(), lagnavn(hoved, 1), lagnavn(hoved, 2), fordeling, motor.Undregrans);
+      Garantivindu vindu(&hoved.vindu(), lagnavn(hoved, 1), lagnavn(hoved, 2), fordeling, motor.Undregrans);
       vindu.rattliste()->clear();
       for (const std::string& linje : garantilinjer(motor.GarantiStat))
         vindu.rattliste()->addItem(QString::fromStdString(linje));
@@ -189,12 +193,12 @@ void visGaranti(Grensesnitt& hoved) {
 
 }  // namespace
 
-void SpeedButton2Click(Grensesnitt& hoved) {
+void visGaranti(Grensesnitt& hoved) {
   engine::Motor& motor = hoved.motor();
   if (hoved.opptatt() || motor.sys.Systemrekker <= 0) return;
   motor.Avbryt = false;
   hoved.garantifigurer([&hoved](bool klare) {
-    if (klare) visGaranti(hoved);
+    if (klare) visVinduet(hoved);
   });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The window TGaranti, "Teckenfördelning och garantitabell": per match the percent of "1", "X" and
+// The window Garantivindu, "Teckenfördelning och garantitabell": per match the percent of "1", "X" and
 // "2" among the played rows, and how many rights the played rows give over every row that
-// fulfils the conditions. Opened by the side bar's guarantee command (SpeedButton2Click).
+// fulfils the conditions. Opened by the side bar's guarantee command (visGaranti).
 #include <QDialog>
 #include <QStringList>
 #include <cstdint>
@@ -19,14 +19,14 @@ namespace kovanta {
 
 class Grensesnitt;
 
-class TGaranti : public QDialog {
+class Garantivindu : public QDialog {
   Q_OBJECT
 
  public:
   // hjemmelag/bortelag: the team names beside the main window's sign grid, matches 1..13;
   // undreGrens: the optimized guarantee reduction's bound when it ran.
-  TGaranti(QWidget* eier, const QStringList& hjemmelag, const QStringList& bortelag,
-           const engine::Tegnfordeling& fordeling, std::optional<std::int64_t> undreGrens);
+  Garantivindu(QWidget* eier, const QStringList& hjemmelag, const QStringList& bortelag,
+               const engine::Tegnfordeling& fordeling, std::optional<std::int64_t> undreGrens);
 
   [[nodiscard]] QTableWidget* tabell() const { return tabell_; }
   [[nodiscard]] QListWidget* rattliste() const { return rattliste_; }
@@ -51,6 +51,6 @@ void oppdaterGarantifigurer(Grensesnitt& hoved, std::function<void(bool klare)> 
 
 // The side bar's guarantee command: nothing while the module is busy or without a computed price;
 // the window follows once the figures are in.
-void SpeedButton2Click(Grensesnitt& hoved);
+void visGaranti(Grensesnitt& hoved);
 
 }  // namespace kovanta

@@ -4,15 +4,18 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "module/grensesnitt/Komponentnavn.h"
 #include "module/grensesnitt/Stil.h"
 
 namespace kovanta {
 
-TInfoForm::TInfoForm(QWidget* eier, int venstre, int topp) : QWidget(eier, Qt::Tool) {
-  setObjectName(QStringLiteral("InfoForm"));
+namespace komp = komponent::infovindu;
+
+Infovindu::Infovindu(QWidget* eier, int venstre, int topp) : QWidget(eier, Qt::Tool) {
+  setObjectName(komp::Vindu);
   setWindowTitle(QStringLiteral("Information"));
   grid_ = new QTableWidget(14, 2, this);
-  grid_->setObjectName(QStringLiteral("InfoGrid"));
+  grid_->setObjectName(komp::Grid);
   grid_->horizontalHeader()->hide();
   grid_->verticalHeader()->hide();
   grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -41,7 +44,7 @@ TInfoForm::TInfoForm(QWidget* eier, int venstre, int topp) : QWidget(eier, Qt::T
   if (plassert_) move(venstre, topp);
 }
 
-void TInfoForm::setVisible(bool synlig) {
+void Infovindu::setVisible(bool synlig) {
   if (synlig && !plassert_) {
     const QWidget* hoved = parentWidget();
     move(hoved->mapToGlobal(hoved->rect().center()) - QPoint(width() / 2, height() / 2));
@@ -50,7 +53,7 @@ void TInfoForm::setVisible(bool synlig) {
   QWidget::setVisible(synlig);
 }
 
-void TInfoForm::fyll(const QStringList& tekster, const QStringList& verdier) {
+void Infovindu::fyll(const QStringList& tekster, const QStringList& verdier) {
   for (int r = 0; r < 14 && r < tekster.size() && r < verdier.size(); ++r) {
     grid_->item(r, 0)->setText(tekster[r]);
     grid_->item(r, 1)->setText(verdier[r]);

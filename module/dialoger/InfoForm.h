@@ -6,13 +6,13 @@ class QTableWidget;
 
 namespace kovanta {
 
-class TInfoForm : public QWidget {
+class Infovindu : public QWidget {
   Q_OBJECT
 
  public:
   // Placed at the stored position. Without one (-100, or 0/0 as stored for a window that was never
   // shown) the first opening centres it over the main window `eier`.
-  TInfoForm(QWidget* eier, int venstre, int topp);
+  Infovindu(QWidget* eier, int venstre, int topp);
   // Fills the two columns: captions and values.
   void fyll(const QStringList& tekster, const QStringList& verdier);
   [[nodiscard]] QTableWidget* grid() const { return grid_; }

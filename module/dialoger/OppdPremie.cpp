@@ -7,20 +7,23 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "module/grensesnitt/Komponentnavn.h"
 #include "module/grensesnitt/Stil.h"
 #include "storage/Systemliste.h"
 
 namespace kovanta {
 
-TOppd_Premie::TOppd_Premie(QWidget* eier, std::int32_t vinst)
+namespace komp = komponent::vinstdialog;
+
+Vinstdialog::Vinstdialog(QWidget* eier, std::int32_t vinst)
     : QDialog(eier, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-  setObjectName(QStringLiteral("Oppd_Premie"));
+  setObjectName(komp::Vindu);
   setWindowTitle(QStringLiteral("Uppdatera vinst"));
   setFont(stil::tekstFont(12));
 
   auto* etikett = new QLabel(QStringLiteral("Fyll i vinst för systemet"), this);
   felt_ = new QLineEdit(QString::fromStdString(storage::VinstFelt(vinst)), this);
-  felt_->setObjectName(QStringLiteral("Vinst"));
+  felt_->setObjectName(komp::Vinst);
   felt_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   // Digits only; the field takes backspace and Escape like any field.
   felt_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), felt_));
@@ -33,10 +36,10 @@ TOppd_Premie::TOppd_Premie(QWidget* eier, std::int32_t vinst)
   etikett->setBuddy(felt_);
 
   spara_ = new QPushButton(QStringLiteral("Spara"), this);
-  spara_->setObjectName(QStringLiteral("Spara"));
+  spara_->setObjectName(komp::Spara);
   spara_->setDefault(true);
   avbryt_ = new QPushButton(QStringLiteral("Avbryt"), this);
-  avbryt_->setObjectName(QStringLiteral("Avbryt"));
+  avbryt_->setObjectName(komp::Avbryt);
   connect(spara_, &QPushButton::clicked, this, &QDialog::accept);
   connect(avbryt_, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -55,6 +58,6 @@ TOppd_Premie::TOppd_Premie(QWidget* eier, std::int32_t vinst)
   felt_->selectAll();
 }
 
-QString TOppd_Premie::verdi() const { return felt_->text(); }
+QString Vinstdialog::verdi() const { return felt_->text(); }
 
 }  // namespace kovanta

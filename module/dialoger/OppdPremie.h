@@ -1,5 +1,5 @@
 #pragma once
-// The win dialog TOppd_Premie ("Uppdatera vinst") of the list of saved systems: one field for the
+// The win dialog Vinstdialog ("Uppdatera vinst") of the list of saved systems: one field for the
 // amount the system has won, digits only.
 #include <QDialog>
 #include <cstdint>
@@ -9,11 +9,11 @@ class QPushButton;
 
 namespace kovanta {
 
-class TOppd_Premie : public QDialog {
+class Vinstdialog : public QDialog {
   Q_OBJECT
 
  public:
-  TOppd_Premie(QWidget* eier, std::int32_t vinst);
+  Vinstdialog(QWidget* eier, std::int32_t vinst);
 
   // The field's text; "Spara" accepts the dialog, "Avbryt" and Escape reject it.
   [[nodiscard]] QString verdi() const;

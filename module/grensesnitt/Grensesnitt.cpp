@@ -11,7 +11,7 @@ void medTegnfordeling(Grensesnitt& hoved, std::function<void(const engine::Tegnf
   auto fordeling = std::make_shared<engine::Tegnfordeling>();
   engine::Motor& motor = hoved.motor();
   hoved.kjorMedFramdrift(
-      {}, Framdriftsvindu::Inget,
+      {}, Framdriftsvisning::Inget,
       [&motor, fordeling](const Framdriftsmelder&) {
         engine::Kontekst k(motor);
         *fordeling = engine::Tegnfordelingen(k, motor.rekkeliste);

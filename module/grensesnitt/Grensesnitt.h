@@ -36,7 +36,7 @@ using Arbeidsslutt = std::function<void(std::exception_ptr feil)>;
 // How long work shows while it runs: a progress window with its "Avbryt", one without, or the
 // hourglass alone (work the player waits for without a window; it stops only when the main
 // window goes).
-enum class Framdriftsvindu : std::uint8_t { MedAvbryt, UtenAvbryt, Inget };
+enum class Framdriftsvisning : std::uint8_t { MedAvbryt, UtenAvbryt, Inget };
 
 class Grensesnitt {
  public:
@@ -83,7 +83,7 @@ class Grensesnitt {
   // over the main window (its "Avbryt" sets the engine's cancel flag), the engine's messages shown
   // when the work is done. Then `slutt` runs, unless the main window went first. False, and
   // nothing runs, while the module is busy.
-  virtual bool kjorMedFramdrift(const QString& tittel, Framdriftsvindu vindu, Langtarbeid arbeid,
+  virtual bool kjorMedFramdrift(const QString& tittel, Framdriftsvisning vindu, Langtarbeid arbeid,
                                 Arbeidsslutt slutt) = 0;
 };
 

@@ -14,6 +14,7 @@
 #include "Systemtittel.h"
 #include "engine/Modell.h"
 #include "module/dialoger/OppdPremie.h"
+#include "module/grensesnitt/Komponentnavn.h"
 #include "module/grensesnitt/Stil.h"
 #include "platform/Cp1252.h"
 #include "platform/KovantaIni.h"
@@ -27,6 +28,8 @@
 
 namespace kovanta {
 
+namespace komp = komponent::apnedialog;
+
 const char* const kDistribusjonsfilter = "Distributionsfil Kovanta (*.gj4)";
 const char* const kFeilFilformat = "Fel filformat, systemet nollställs!";
 
@@ -38,7 +41,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // The main window shows the system now in the record, at its level, as not computed; its price
 // field shows the rows the system was saved with, not the price of the system before it.
-void visApnetSystem(TForm1& form, const QString& navn) {
+void visApnetSystem(Hovedvindu& form, const QString& navn) {
   const std::int32_t rader = modul().motor.sys.Systemrekker;
   modul().modell.lastet();
   form.VisNivaa();
@@ -50,15 +53,15 @@ void visApnetSystem(TForm1& form, const QString& navn) {
 
 }  // namespace
 
-TOpen::TOpen(QWidget* eier, std::filesystem::path systemmappe)
+Apnedialog::Apnedialog(QWidget* eier, std::filesystem::path systemmappe)
     : QDialog(eier, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       mappe_(std::move(systemmappe)) {
-  setObjectName(QStringLiteral("Open"));
+  setObjectName(komp::Vindu);
   setWindowTitle(QStringLiteral("Redigera system"));
   setFont(stil::tekstFont(12));
 
   tabell_ = new QTableWidget(0, static_cast<int>(storage::kKolonner), this);
-  tabell_->setObjectName(QStringLiteral("Tabell"));
+  tabell_->setObjectName(komp::Tabell);
   QStringList overskrifter;
   for (const auto o : storage::kKolonneoverskrifter)
     overskrifter << QString::fromUtf8(o.data(), static_cast<qsizetype>(o.size()));
@@ -86,7 +89,7 @@ TOpen::TOpen(QWidget* eier, std::filesystem::path systemmappe)
   });
 
   sammendrag_ = new QLabel(this);
-  sammendrag_->setObjectName(QStringLiteral("Sammendrag"));
+  sammendrag_->setObjectName(komp::Sammendrag);
   sammendrag_->setFont(stil::tekstFont(12, true));
 
   const auto knapp = [this](const QString& tekst, const char* navn) {
@@ -95,14 +98,14 @@ TOpen::TOpen(QWidget* eier, std::filesystem::path systemmappe)
     k->setAutoDefault(false);
     return k;
   };
-  taBort_ = knapp(QStringLiteral("Ta bort system..."), "TaBort");
-  vinst_ = knapp(QStringLiteral("&Uppdatera vinst"), "UppdateraVinst");
-  apne_ = knapp(QStringLiteral("Öppna sparat &system"), "OppnaSystem");
-  stang_ = knapp(QStringLiteral("&Stäng"), "Stang");
-  distribusjon_ = knapp(QStringLiteral("Öppna &distributionsfil"), "OppnaDistribusjon");
-  connect(taBort_, &QPushButton::clicked, this, &TOpen::taBortSystem);
-  connect(vinst_, &QPushButton::clicked, this, &TOpen::oppdaterVinst);
-  connect(apne_, &QPushButton::clicked, this, &TOpen::apneSystem);
+  taBort_ = knapp(QStringLiteral("Ta bort system..."), komp::TaBort);
+  vinst_ = knapp(QStringLiteral("&Uppdatera vinst"), komp::UppdateraVinst);
+  apne_ = knapp(QStringLiteral("Öppna sparat &system"), komp::OppnaSystem);
+  stang_ = knapp(QStringLiteral("&Stäng"), komp::Stang);
+  distribusjon_ = knapp(QStringLiteral("Öppna &distributionsfil"), komp::OppnaDistribusjon);
+  connect(taBort_, &QPushButton::clicked, this, &Apnedialog::taBortSystem);
+  connect(vinst_, &QPushButton::clicked, this, &Apnedialog::oppdaterVinst);
+  connect(apne_, &QPushButton::clicked, this, &Apnedialog::apneSystem);
   connect(stang_, &QPushButton::clicked, this, &QDialog::reject);
   connect(distribusjon_, &QPushButton::clicked, this, [this] { done(kApneDistribusjon); });
 
@@ -121,7 +124,7 @@ TOpen::TOpen(QWidget* eier, std::filesystem::path systemmappe)
   fyll({});
 }
 
-void TOpen::fyll(const std::filesystem::path& fil) {
+void Apnedialog::fyll(const std::filesystem::path& fil) {
   const storage::Systemliste liste = storage::ListSystemer(mappe_);
   filer_.clear();
   QSignalBlocker stille(tabell_);
@@ -149,7 +152,7 @@ void TOpen::fyll(const std::filesystem::path& fil) {
   }
 }
 
-void TOpen::velgRad(int rad) {
+void Apnedialog::velgRad(int rad) {
   const bool finnes = rad >= 0 && rad < tabell_->rowCount();
   valgt_ = finnes ? rad : -1;
   // A row without description stands for no system the buttons could act on.
@@ -161,24 +164,24 @@ void TOpen::velgRad(int rad) {
 // The commands act on the file the row was read from. The name the row shows under "Filnamn" is
 // the one stored inside the file, which need not be the file's own name (a file copied in from
 // elsewhere): acting on that name could open, change or delete another system.
-std::optional<std::filesystem::path> TOpen::valgtFil() const {
+std::optional<std::filesystem::path> Apnedialog::valgtFil() const {
   if (valgt_ < 0 || valgt_ >= static_cast<int>(filer_.size())) return std::nullopt;
   return filer_[static_cast<std::size_t>(valgt_)];
 }
 
-std::optional<std::filesystem::path> TOpen::eksisterendeFil() const {
+std::optional<std::filesystem::path> Apnedialog::eksisterendeFil() const {
   auto fil = valgtFil();
   std::error_code feil;
   if (!fil || !std::filesystem::is_regular_file(*fil, feil)) return std::nullopt;
   return fil;
 }
 
-void TOpen::apneSystem() {
+void Apnedialog::apneSystem() {
   if (!apne_->isEnabled() || !eksisterendeFil()) return;
   done(kApneSystem);
 }
 
-void TOpen::taBortSystem() {
+void Apnedialog::taBortSystem() {
   if (!taBort_->isEnabled() || !platform::ui().bekreft("Vill du verkligen ta bort systemet?")) return;
   if (const auto fil = valgtFil()) {
     std::error_code feil;
@@ -188,12 +191,12 @@ void TOpen::taBortSystem() {
   fyll({});
 }
 
-void TOpen::oppdaterVinst() {
+void Apnedialog::oppdaterVinst() {
   const auto fil = eksisterendeFil();
   if (!vinst_->isEnabled() || !fil) return;
   engine::SystemRec skann{};
   if (!storage::LesSystemfil(*fil, skann)) return;
-  TOppd_Premie dialog(this, skann.Vinst);
+  Vinstdialog dialog(this, skann.Vinst);
   if (platform::kjorDialog(dialog) != QDialog::Accepted) return;
   const auto vinst = storage::TolkVinst(dialog.verdi().toStdString());
   if (!vinst) return;
@@ -202,7 +205,7 @@ void TOpen::oppdaterVinst() {
   fyll(*fil);
 }
 
-void apneSparetSystem(TForm1& form, const std::filesystem::path& fil) {
+void apneSparetSystem(Hovedvindu& form, const std::filesystem::path& fil) {
   Modul& m = modul();
   try {
     form.tilForsteSide();
@@ -218,7 +221,7 @@ void apneSparetSystem(TForm1& form, const std::filesystem::path& fil) {
   }
 }
 
-void apneDistribusjonsfil(TForm1& form) {
+void apneDistribusjonsfil(Hovedvindu& form) {
   Modul& m = modul();
   const auto valgt = platform::ui().apneFil("Öppna distributionsfil", m.modulmappe, kDistribusjonsfilter);
   if (!valgt) return;
@@ -234,15 +237,15 @@ void apneDistribusjonsfil(TForm1& form) {
   modul().modell.glemResultat();
 }
 
-void apneSystemliste(TForm1& form) {
+void apneSystemliste(Hovedvindu& form) {
   Modul& m = modul();
   if (platform::ventetilstand().venter()) return;
   if (storage::TaVarsel(platform::kovantaIni())) platform::ui().obs(storage::kVarselOmgang);
-  TOpen liste(&form, m.systemmappe);
+  Apnedialog liste(&form, m.systemmappe);
   const int resultat = platform::kjorDialog(liste);
-  if (resultat == TOpen::kApneSystem) {
+  if (resultat == Apnedialog::kApneSystem) {
     if (const auto fil = liste.valgtFil()) apneSparetSystem(form, *fil);
-  } else if (resultat == TOpen::kApneDistribusjon) {
+  } else if (resultat == Apnedialog::kApneDistribusjon) {
     apneDistribusjonsfil(form);
   }
 }

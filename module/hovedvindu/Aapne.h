@@ -1,5 +1,5 @@
 #pragma once
-// The list of saved systems TOpen ("Redigera system"): the saved systems of the system folder,
+// The list of saved systems Apnedialog ("Redigera system"): the saved systems of the system folder,
 // newest first, with their summary line; deleting a system, entering its win, and the way to
 // open a saved system or a distribution file in the main window.
 #include <QDialog>
@@ -13,9 +13,9 @@ class QTableWidget;
 
 namespace kovanta {
 
-class TForm1;
+class Hovedvindu;
 
-class TOpen : public QDialog {
+class Apnedialog : public QDialog {
   Q_OBJECT
 
  public:
@@ -23,7 +23,7 @@ class TOpen : public QDialog {
   static constexpr int kApneSystem = 2;
   static constexpr int kApneDistribusjon = 3;
 
-  TOpen(QWidget* eier, std::filesystem::path systemmappe);
+  Apnedialog(QWidget* eier, std::filesystem::path systemmappe);
 
   // The file the selected row was read from.
   [[nodiscard]] std::optional<std::filesystem::path> valgtFil() const;
@@ -59,12 +59,12 @@ class TOpen : public QDialog {
 
 // The side bar's command "Redigera system": the notice about draw numbers the first times, the
 // list, and then the open the player chose.
-void apneSystemliste(TForm1& form);
+void apneSystemliste(Hovedvindu& form);
 
 // Opens a saved system of the list, or a distribution file chosen in a file dialog, as the
 // system being edited, and shows it at its level.
-void apneSparetSystem(TForm1& form, const std::filesystem::path& fil);
-void apneDistribusjonsfil(TForm1& form);
+void apneSparetSystem(Hovedvindu& form, const std::filesystem::path& fil);
+void apneDistribusjonsfil(Hovedvindu& form);
 
 // The file dialogs' filter of distribution files.
 extern const char* const kDistribusjonsfilter;

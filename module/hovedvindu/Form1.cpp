@@ -24,6 +24,7 @@
 #include "engine/Betingelser.h"
 #include "engine/Modell.h"
 #include "module/dialoger/InfoForm.h"
+#include "module/grensesnitt/Komponentnavn.h"
 #include "module/grensesnitt/Stil.h"
 #include "module/modeller/Betingelsesmodell.h"
 #include "module/modeller/Celleregler.h"
@@ -36,14 +37,11 @@
 #include "storage/Systemfil.h"
 
 namespace kovanta {
+
+namespace komp = komponent::hovedvindu;
 namespace ini = platform::kovanta;
 
 namespace {
-
-// Base-row columns left to right and their number buttons.
-constexpr const char* kKolonneNavn[8] = {"sg3", "sg4", "sg5", "sg6", "sg7", "sg8", "sg10", "sg11"};
-constexpr const char* kKnappNavn[8] = {"SpeedButton12", "SpeedButton14", "SpeedButton15", "SpeedButton16",
-                                       "SpeedButton17", "SpeedButton18", "SpeedButton26", "SpeedButton25"};
 
 using stil::kGridY;
 using stil::kPoengX;
@@ -66,10 +64,10 @@ void ryddAvbrutteSkrivinger(const Modul& m) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* vert) : QWidget(vert), grensesnitt_(std::make_unique<Hovedgrensesnitt>(*this)) {
+Hovedvindu::Hovedvindu(QWidget* vert) : QWidget(vert), grensesnitt_(std::make_unique<Hovedgrensesnitt>(*this)) {
   Modul& m = modul();
   m.kupong = {};
-  setObjectName(QStringLiteral("Form1"));
+  setObjectName(komp::Vindu);
   setAttribute(Qt::WA_StyledBackground);
   setAutoFillBackground(true);
   QPalette p = palette();
@@ -80,7 +78,7 @@ TForm1::TForm1(QWidget* vert) : QWidget(vert), grensesnitt_(std::make_unique<Hov
   new Ventelaas(this);
 
   const platform::IniFil oppsett = platform::kovantaIni();
-  infoForm_ = new TInfoForm(this, ini::InfoLeft.les(oppsett), ini::InfoTop.les(oppsett));
+  infoForm_ = new Infovindu(this, ini::InfoLeft.les(oppsett), ini::InfoTop.les(oppsett));
 
   m.programmappe = platform::programmappe();
   m.modulmappe = m.programmappe / "Kovanta";
@@ -88,23 +86,23 @@ TForm1::TForm1(QWidget* vert) : QWidget(vert), grensesnitt_(std::make_unique<Hov
 
   sidefelt_ = new Sidefelt(this);
   sidefelt_->move(0, 0);
-  connect(sidefelt_, &Sidefelt::klikk, this, &TForm1::sidefeltKlikk);
+  connect(sidefelt_, &Sidefelt::klikk, this, &Hovedvindu::sidefeltKlikk);
 
   nivaavelger_ = new Nivaavelger(this);
   nivaavelger_->setGeometry(336, 1, 386, 17);
-  connect(nivaavelger_, &Nivaavelger::valgt, this, &TForm1::nivaaValgt);
+  connect(nivaavelger_, &Nivaavelger::valgt, this, &Hovedvindu::nivaaValgt);
 
   spelValg_ = new QComboBox(this);
-  spelValg_->setObjectName(QStringLiteral("ComboBox1"));
+  spelValg_->setObjectName(komp::Spelvalg);
   spelValg_->addItems({QStringLiteral("Stryktipset"), QStringLiteral("Europatipset")});
   spelValg_->setGeometry(216, 19, 112, 18);
   systemnavn_ = new QLabel(this);
-  systemnavn_->setObjectName(QStringLiteral("Systemnavn"));
+  systemnavn_->setObjectName(komp::Systemnavn);
   systemnavn_->setGeometry(106, 1, 226, 17);
   systemnavn_->setFont(stil::tekstFont(11, true));
   systemnavn_->hide();
   spelValg_->setFont(stil::tekstFont(11));
-  connect(spelValg_, &QComboBox::activated, this, &TForm1::spelValgt);
+  connect(spelValg_, &QComboBox::activated, this, &Hovedvindu::spelValgt);
 
   byggKamper();
   byggTegnRammer();
@@ -114,36 +112,36 @@ TForm1::TForm1(QWidget* vert) : QWidget(vert), grensesnitt_(std::make_unique<Hov
 
   (new QLabel(QStringLiteral("Välj garanti:"), this))->setGeometry(130, 212, 72, 18);
   garantiliste_ = new QComboBox(this);
-  garantiliste_->setObjectName(QStringLiteral("TypeRed"));
+  garantiliste_->setObjectName(komp::Garantivalg);
   garantiliste_->addItems({QStringLiteral("Alltid 13 rätt"), QStringLiteral("Alltid 12 rätt"),
                            QStringLiteral("Alltid 11 rätt"), QStringLiteral("Alltid 10 rätt"),
                            QStringLiteral("Kovanta Xtra")});
   garantiliste_->setGeometry(204, 211, 96, 18);
   garantiliste_->setFont(stil::tekstFont(11));
-  connect(garantiliste_, &QComboBox::activated, this, &TForm1::TypeRedChange);
+  connect(garantiliste_, &QComboBox::activated, this, &Hovedvindu::TypeRedChange);
   garantiEtikett_ = new QLabel(this);
-  garantiEtikett_->setObjectName(QStringLiteral("GarantiEtikett"));
+  garantiEtikett_->setObjectName(komp::GarantiEtikett);
   garantiEtikett_->setGeometry(130, 252, 200, 16);
   optimerGaranti_ = new QCheckBox(QStringLiteral("Optimera garantin"), this);
-  optimerGaranti_->setObjectName(QStringLiteral("OptimerGaranti"));
+  optimerGaranti_->setObjectName(komp::OptimerGaranti);
   optimerGaranti_->setGeometry(130, 270, 170, 18);
   optimerGaranti_->setFont(stil::tekstFont(11));
-  connect(optimerGaranti_, &QCheckBox::clicked, this, &TForm1::OptimerGarantiClick);
+  connect(optimerGaranti_, &QCheckBox::clicked, this, &Hovedvindu::OptimerGarantiClick);
 
   infoKnapp_ = new QToolButton(this);
-  infoKnapp_->setObjectName(QStringLiteral("SpeedButton5"));
+  infoKnapp_->setObjectName(komp::Infoknapp);
   infoKnapp_->setText(QStringLiteral("i"));
   infoKnapp_->setFont(stil::tekstFont(13, true));
   infoKnapp_->setToolTip(QStringLiteral("Informationsfönster"));
   infoKnapp_->setGeometry(304, 210, 24, 20);
-  connect(infoKnapp_, &QToolButton::clicked, this, &TForm1::visInfo);
+  connect(infoKnapp_, &QToolButton::clicked, this, &Hovedvindu::visInfo);
 
   spelstoppEtikett_ = new QLabel(this);
-  spelstoppEtikett_->setObjectName(QStringLiteral("Label43"));
+  spelstoppEtikett_->setObjectName(komp::Spelstopp);
   spelstoppEtikett_->setGeometry(148, 234, 180, 16);
 
   infolinje_ = new Infolinje(this);
-  infolinje_->setObjectName(QStringLiteral("Lbl_Infotekst"));
+  infolinje_->setObjectName(komp::Infolinje);
   infolinje_->setGeometry(125, 542, 620, 18);
   infolinje_->setFont(stil::tekstFont(12, true));
   // The info line is always drawn in white, on a band of the side bar's blue.
@@ -180,29 +178,24 @@ TForm1::TForm1(QWidget* vert) : QWidget(vert), grensesnitt_(std::make_unique<Hov
   installerKamplys();
 }
 
-TForm1::~TForm1() {
-  if (!odelagt_) FormDestroy();
+Hovedvindu::~Hovedvindu() {
+  if (!odelagt_) avvikle();
   modell().fjern(lytter_);
 }
 
-const engine::SystemRec& TForm1::sys() const { return modul().motor.sys; }
+const engine::SystemRec& Hovedvindu::sys() const { return modul().motor.sys; }
 
-tjeneste::Systemmodell& TForm1::modell() { return modul().modell; }
+tjeneste::Systemmodell& Hovedvindu::modell() { return modul().modell; }
 
-Nivaa TForm1::nivaa() const { return nivaaFra(modul().motor.sys.Nivaa); }
+Nivaa Hovedvindu::nivaa() const { return nivaaFra(modul().motor.sys.Nivaa); }
 
-void TForm1::byggKamper() {
-  // The team labels carry the names of the window's layout; match 10's home label is spelt so.
-  static const char* const kHjemme[13] = {"Label1", "Label2", "Label3",  "Label4",  "Label5",  "Label6", "Label7",
-                                          "Label8", "Label9", "label10", "Label11", "Label12", "Label71"};
-  static const char* const kBorte[13] = {"Label13", "Label14", "Label15", "Label16", "Label17", "Label18", "Label19",
-                                         "Label20", "Label21", "Label22", "Label23", "Label24", "Label72"};
+void Hovedvindu::byggKamper() {
   for (int m = 0; m < 13; ++m) {
     const int y = kKampY + m * stil::kRadHoyde;
     const int x[3] = {122, 140, 237};
     const int b[3] = {16, 96, 96};
-    const QString navn[3] = {QStringLiteral("Kamp%1").arg(m + 1), QString::fromLatin1(kHjemme[m]),
-                             QString::fromLatin1(kBorte[m])};
+    const QString navn[3] = {komp::kamp(m + 1), QString::fromLatin1(komp::Hjemmelag[m]),
+                             QString::fromLatin1(komp::Bortelag[m])};
     for (int i = 0; i < 3; ++i) {
       auto* etikett = new QLabel(i == 0 ? QString::number(m + 1) : QStringLiteral("*"), this);
       etikett->setObjectName(navn[i]);
@@ -217,22 +210,22 @@ void TForm1::byggKamper() {
   }
 }
 
-QLabel* TForm1::kampetikett(int kamp, int side) const { return kamper_[kamp - 1][side]; }
+QLabel* Hovedvindu::kampetikett(int kamp, int side) const { return kamper_[kamp - 1][side]; }
 
-void TForm1::byggTegnRammer() {
+void Hovedvindu::byggTegnRammer() {
   const auto grid = [this](Tegnmodell::Art art, int utgang, const char* navn, QWidget* forelder) {
     return new Tegngrid(new Tegnmodell(modell(), art, utgang, this), QString::fromLatin1(navn), forelder);
   };
-  tegnramme_ = grid(Tegnmodell::Art::Tegn, 0, "SG1", this);
+  tegnramme_ = grid(Tegnmodell::Art::Tegn, 0, komp::Tegnramme, this);
   tegnramme_->move(kTegnX, kGridY);
 
-  poengramme_ = grid(Tegnmodell::Art::Poeng, 0, "tsGrid11", this);
+  poengramme_ = grid(Tegnmodell::Art::Poeng, 0, komp::Poengramme, this);
   poengramme_->settOverskrift(QStringLiteral("Poäng"));
   poengramme_->move(kPoengX, kGridY);
 
   for (int k = 0; k < 8; ++k) {
-    utgangskolonner_[k] = grid(Tegnmodell::Art::Tegn, k + 1, kKolonneNavn[k], this);
-    nummer_[k] = new Nummerknapp(QString::fromLatin1(kKnappNavn[k]), this);
+    utgangskolonner_[k] = grid(Tegnmodell::Art::Tegn, k + 1, komp::Utgangskolonner[k], this);
+    nummer_[k] = new Nummerknapp(QString::fromLatin1(komp::Nummerknapper[k]), this);
     nummer_[k]->setGeometry(kUtgangX + k * stil::kTegnBredde, 20, stil::kTegnBredde, 17);
     connect(nummer_[k], &Nummerknapp::clicked, this, [this, k] { apnePanel(k); });
     if (k < 5) {
@@ -242,27 +235,28 @@ void TForm1::byggTegnRammer() {
     }
   }
   bladTilbakeKnapp_ = new QToolButton(this);
-  bladTilbakeKnapp_->setObjectName(QStringLiteral("SpeedButton19"));
+  bladTilbakeKnapp_->setObjectName(komp::BladTilbake);
   bladTilbakeKnapp_->setArrowType(Qt::LeftArrow);
   bladTilbakeKnapp_->setToolTip(QStringLiteral("Föregående utgångsrader"));
   bladTilbakeKnapp_->setGeometry(724, 38, 22, 20);
-  connect(bladTilbakeKnapp_, &QToolButton::clicked, this, &TForm1::bladTilbake);
+  connect(bladTilbakeKnapp_, &QToolButton::clicked, this, &Hovedvindu::bladTilbake);
   bladFramKnapp_ = new QToolButton(this);
-  bladFramKnapp_->setObjectName(QStringLiteral("SpeedButton13"));
+  bladFramKnapp_->setObjectName(komp::BladFram);
   bladFramKnapp_->setArrowType(Qt::RightArrow);
   bladFramKnapp_->setToolTip(QStringLiteral("Nästa utgångsrader"));
   bladFramKnapp_->setGeometry(724, 60, 22, 20);
-  connect(bladFramKnapp_, &QToolButton::clicked, this, &TForm1::bladFram);
+  connect(bladFramKnapp_, &QToolButton::clicked, this, &Hovedvindu::bladFram);
 }
 
-void TForm1::byggTabeller() {
+void Hovedvindu::byggTabeller() {
   // The min/max row: label, points column, eight base-row columns; the category row under them.
   auto* rattrad = new Rattmodell(modell(), true, 8, kRattTopp, {QStringLiteral("   Min."), QStringLiteral("   Max.")},
                                  this);
-  minMaxRad_ = new Tabell(rattrad, QStringLiteral("tsGrid1"), stil::kTegnBredde, stil::kTegnBredde, this);
+  minMaxRad_ = new Tabell(rattrad, QString::fromLatin1(komp::MinMaxRad), stil::kTegnBredde, stil::kTegnBredde, this);
   minMaxRad_->tabNedover = true;
   auto* kategorirad = new Utgangskategorimodell(modell(), 8, QStringLiteral("   Kategori"), this);
-  kategoriRad_ = new Tabell(kategorirad, QStringLiteral("tsGrid4"), 2 * stil::kTegnBredde, stil::kTegnBredde, this);
+  kategoriRad_ = new Tabell(kategorirad, QString::fromLatin1(komp::Kategorirad), 2 * stil::kTegnBredde,
+                            stil::kTegnBredde, this);
   sidetabeller_ = {rattrad, kategorirad};
   minMaxRad_->move(kTegnX, 208);
   kategoriRad_->move(kTegnX, 236);
@@ -272,20 +266,21 @@ void TForm1::byggTabeller() {
     if (g == engine::Gruppe::PoengRed1 || g == engine::Gruppe::PoengRed2) t->settGrunnfarge(stil::poenggrunn());
     return t;
   };
-  tegnbetingelser1_ = betingelser("tsGrid2", engine::Gruppe::TegnRed1);
-  poengbetingelser1_ = betingelser("tsGrid3", engine::Gruppe::PoengRed1);
-  tegnbetingelser2_ = betingelser("tsGrid5", engine::Gruppe::TegnRed2);
-  poengbetingelser2_ = betingelser("tsGrid6", engine::Gruppe::PoengRed2);
-  kategoritabell_ = new Tabell(new Kategorimodell(modell(), this), QStringLiteral("tsGrid10"), 48, 26, this);
+  tegnbetingelser1_ = betingelser(komp::Tegnbetingelser1, engine::Gruppe::TegnRed1);
+  poengbetingelser1_ = betingelser(komp::Poengbetingelser1, engine::Gruppe::PoengRed1);
+  tegnbetingelser2_ = betingelser(komp::Tegnbetingelser2, engine::Gruppe::TegnRed2);
+  poengbetingelser2_ = betingelser(komp::Poengbetingelser2, engine::Gruppe::PoengRed2);
+  kategoritabell_ = new Tabell(new Kategorimodell(modell(), this), QString::fromLatin1(komp::Kategoritabell), 48, 26,
+                               this);
 
   for (QWidget* w : std::initializer_list<QWidget*>{minMaxRad_, kategoriRad_, tegnbetingelser1_, poengbetingelser1_,
                                                     tegnbetingelser2_, poengbetingelser2_, kategoritabell_})
     w->setMouseTracking(true);
 }
 
-void TForm1::byggPanel() {
+void Hovedvindu::byggPanel() {
   utgangspanel_ = new QFrame(this);
-  utgangspanel_->setObjectName(QStringLiteral("Panel2"));
+  utgangspanel_->setObjectName(komp::Utgangspanel);
   utgangspanel_->setFrameShape(QFrame::StyledPanel);
   utgangspanel_->setAutoFillBackground(true);
   QPalette p = utgangspanel_->palette();
@@ -294,40 +289,40 @@ void TForm1::byggPanel() {
   utgangspanel_->setGeometry(kUtgangX, 19, 748 - kUtgangX - 2, 188);
 
   panelTittel_ = new QLabel(utgangspanel_);
-  panelTittel_->setObjectName(QStringLiteral("Panel2Tittel"));
+  panelTittel_->setObjectName(komp::Paneltittel);
   panelTittel_->setFont(stil::tekstFont(11, true));
   panelTittel_->setGeometry(4, 1, 250, 16);
 
-  panelTegn_ = new Tegngrid(new Tegnmodell(modell(), Tegnmodell::Art::Tegn, 1, this), QStringLiteral("sg9"),
-                            utgangspanel_);
+  panelTegn_ = new Tegngrid(new Tegnmodell(modell(), Tegnmodell::Art::Tegn, 1, this),
+                            QString::fromLatin1(komp::Paneltegn), utgangspanel_);
   panelTegn_->move(4, kGridY - 19);
 
   auto* tillegg = new Tilleggsmodell(modell(), this);
-  panelTillegg_ = new Tabell(tillegg, QStringLiteral("tsGrid9"), 96, 24, utgangspanel_);
+  panelTillegg_ = new Tabell(tillegg, QString::fromLatin1(komp::Paneltillegg), 96, 24, utgangspanel_);
   panelTillegg_->move(50, kGridY - 19);
 
   auto* minMax = new QLabel(QStringLiteral("Antal rätt"), utgangspanel_);
   minMax->setGeometry(204, kGridY - 19, 100, 14);
   auto* ratt = new Rattmodell(modell(), false, 1, kPanelRattTopp, {QStringLiteral("Min."), QStringLiteral("Max.")},
                               this);
-  panelMinMax_ = new Tabell(ratt, QStringLiteral("tsGrid7"), 34, 28, utgangspanel_);
+  panelMinMax_ = new Tabell(ratt, QString::fromLatin1(komp::PanelMinMax), 34, 28, utgangspanel_);
   panelMinMax_->tabNedover = true;
   panelMinMax_->move(204, kGridY - 4);
 
   auto* kat = new QLabel(QStringLiteral("Kategori"), utgangspanel_);
   kat->setGeometry(204, kGridY + 26, 60, 14);
   auto* kategori = new Utgangskategorimodell(modell(), 1, QStringLiteral("Kat."), this);
-  panelKategori_ = new Tabell(kategori, QStringLiteral("tsGrid8"), 34, 28, utgangspanel_);
+  panelKategori_ = new Tabell(kategori, QString::fromLatin1(komp::Panelkategori), 34, 28, utgangspanel_);
   panelKategori_->move(204, kGridY + 41);
   paneltabeller_ = {tillegg, ratt, kategori};
 
   stang_ = new QPushButton(QStringLiteral("&Stäng"), utgangspanel_);
-  stang_->setObjectName(QStringLiteral("Stang"));
+  stang_->setObjectName(komp::PanelStang);
   stang_->setGeometry(utgangspanel_->width() - 78, utgangspanel_->height() - 30, 70, 24);
-  connect(stang_, &QPushButton::clicked, this, &TForm1::lukkPanel);
+  connect(stang_, &QPushButton::clicked, this, &Hovedvindu::lukkPanel);
 }
 
-void TForm1::lesOppsett() {
+void Hovedvindu::lesOppsett() {
   Modul& m = modul();
   const platform::IniFil oppsett = platform::kovantaIni();
   omgang_ = ini::Omgang.les(oppsett);
@@ -348,7 +343,7 @@ void TForm1::lesOppsett() {
   dag_ = dagtypeForSpel(spel);
 }
 
-void TForm1::lesArbeidskopiVedStart() {
+void Hovedvindu::lesArbeidskopiVedStart() {
   Modul& m = modul();
   const auto fil = arbeidskopi(m.modulmappe, dag_);
   std::error_code feil;
@@ -360,7 +355,7 @@ void TForm1::lesArbeidskopiVedStart() {
   dag_ = dagtypeForSpel(spel);
 }
 
-void TForm1::showEvent(QShowEvent* e) {
+void Hovedvindu::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   if (!forsteVisning_) return;
   forsteVisning_ = false;
@@ -368,7 +363,7 @@ void TForm1::showEvent(QShowEvent* e) {
   VisNivaa();
 }
 
-void TForm1::changeEvent(QEvent* e) {
+void Hovedvindu::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
   if (e->type() != QEvent::WindowTitleChange) return;
   const QString navn = navnITittel(windowTitle());
@@ -378,7 +373,7 @@ void TForm1::changeEvent(QEvent* e) {
   systemnavn_->setVisible(!navn.isEmpty());
 }
 
-void TForm1::skrivPosisjoner() {
+void Hovedvindu::skrivPosisjoner() {
   const platform::IniFil oppsett = platform::kovantaIni();
   platform::loggFeil(ini::MainTop.skriv(oppsett, y()));
   platform::loggFeil(ini::MainLeft.skriv(oppsett, x()));
@@ -387,18 +382,18 @@ void TForm1::skrivPosisjoner() {
   platform::loggFeil(ini::Dag.skriv(oppsett, spelValg_->currentIndex()));
 }
 
-void TForm1::apneArbeidskopi(const std::filesystem::path& fil) {
+void Hovedvindu::apneArbeidskopi(const std::filesystem::path& fil) {
   if (platform::Status r = storage::AapneSystemfil(modul().motor, fil); !r)
     platform::ui().feil(std::move(r).iSammenheng("Arbetskopian kunde inte läsas").tekst());
 }
 
-void TForm1::skrivArbeidskopi(platform::Dagtype dag) {
+void Hovedvindu::skrivArbeidskopi(platform::Dagtype dag) {
   Modul& m = modul();
   if (platform::Status r = storage::SkrivSystemfil(arbeidskopi(m.modulmappe, dag), m.motor.sys, false); !r)
     platform::ui().feil(std::move(r).iSammenheng("Arbetskopian kunde inte sparas").tekst());
 }
 
-void TForm1::closeEvent(QCloseEvent* e) {
+void Hovedvindu::closeEvent(QCloseEvent* e) {
   if (!platform::ui().bekreft("Vill du verkligen avsluta Kovanta?")) {
     e->ignore();
     return;
@@ -412,7 +407,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
   e->accept();
 }
 
-void TForm1::FormDestroy() {
+void Hovedvindu::avvikle() {
   odelagt_ = true;
   // Work on a worker reads the system that is about to be written back: it ends first.
   grensesnitt_->stopp();

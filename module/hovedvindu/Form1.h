@@ -1,5 +1,5 @@
 #pragma once
-// TForm1, the module's main window: a borderless child that fills the host window. It shows the
+// Hovedvindu, the module's main window: a borderless child that fills the host window. It shows the
 // coupon's matches, the sign frame and, by level, base rows, points and the reduction tables; the
 // side bar starts every command. The grids show the one SystemRec through the system model: an
 // edit is asked of the model, and every change it announces refreshes the window; an edit, like
@@ -49,17 +49,17 @@ class Nummerknapp;
 class Tabell;
 class Utgangstabellmodell;
 class Tegngrid;
-class TInfoForm;
+class Infovindu;
 
-class TForm1 : public QWidget {
+class Hovedvindu : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForm1(QWidget* vert);  // the create step
-  ~TForm1() override;              // runs the destroy step unless it has run
+  explicit Hovedvindu(QWidget* vert);  // the create step
+  ~Hovedvindu() override;              // runs the destroy step unless it has run
 
   // The destroy step: positions, game, draw number and the working copy of the selected game.
-  void FormDestroy();
+  void avvikle();
 
   // Writes what a computation or a save needs into the record: the guarantee of the list's entry,
   // the category counts.
@@ -98,7 +98,7 @@ class TForm1 : public QWidget {
   [[nodiscard]] int panelUtgang() const { return panelUtgang_; }  // 0: the base-row panel is closed
   [[nodiscard]] Nivaa nivaa() const;
   [[nodiscard]] platform::Dagtype dagtype() const { return dag_; }
-  [[nodiscard]] TInfoForm* infoForm() const { return infoForm_; }
+  [[nodiscard]] Infovindu* infoForm() const { return infoForm_; }
   [[nodiscard]] Sidefelt* sidefelt() const { return sidefelt_; }
   [[nodiscard]] QMenu* kontekstmeny() const { return meny_; }
 
@@ -216,7 +216,7 @@ class TForm1 : public QWidget {
   QPushButton* stang_;
   QMenu* meny_;
   QAction* nullstillUtgangValg_;
-  TInfoForm* infoForm_;
+  Infovindu* infoForm_;
   std::unique_ptr<Hovedgrensesnitt> grensesnitt_;
 
   int forsteUtgang_ = 1;

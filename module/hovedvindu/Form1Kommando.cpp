@@ -32,14 +32,14 @@
 
 namespace kovanta {
 
-void TForm1::sidefeltKlikk(Kommando kommando) {
+void Hovedvindu::sidefeltKlikk(Kommando kommando) {
   switch (kommando) {
     case Kommando::Nullstill: nullstillHeleSystemet(); break;
     case Kommando::Manual: apneManual(); break;
     case Kommando::Avslutt: avslutt(); break;
     case Kommando::Spelinfo: apneSpelinfo(); break;
-    case Kommando::BeregnPris: SpeedButton1Click(*this); break;
-    case Kommando::Garanti: SpeedButton2Click(grensesnitt()); break;
+    case Kommando::BeregnPris: beregnPris(*this); break;
+    case Kommando::Garanti: visGaranti(grensesnitt()); break;
     case Kommando::RedigerSystem: apneSystemliste(*this); break;
     case Kommando::Lagre: lagreSystem(*this); break;
     case Kommando::Oppdater: oppdaterKupong(); break;
@@ -50,7 +50,7 @@ void TForm1::sidefeltKlikk(Kommando kommando) {
   }
 }
 
-tjeneste::Prisinndata TForm1::prisinndata() const {
+tjeneste::Prisinndata Hovedvindu::prisinndata() const {
   tjeneste::Prisinndata inn;
   inn.garantiValg = garantivalg();
   inn.panel.utgang = panelUtgang_;
@@ -60,19 +60,19 @@ tjeneste::Prisinndata TForm1::prisinndata() const {
   return inn;
 }
 
-void TForm1::fokusGarantivalg() { garantiliste_->setFocus(); }
+void Hovedvindu::fokusGarantivalg() { garantiliste_->setFocus(); }
 
-int TForm1::garantivalg() const { return garantiliste_->currentIndex(); }
+int Hovedvindu::garantivalg() const { return garantiliste_->currentIndex(); }
 
-QString TForm1::garantitekst() const { return garantiliste_->currentText(); }
+QString Hovedvindu::garantitekst() const { return garantiliste_->currentText(); }
 
-QString TForm1::infotekst() const { return infolinje_->text(); }
+QString Hovedvindu::infotekst() const { return infolinje_->text(); }
 
-int TForm1::spelvalg() const { return spelValg_->currentIndex(); }
+int Hovedvindu::spelvalg() const { return spelValg_->currentIndex(); }
 
-Grensesnitt& TForm1::grensesnitt() { return *grensesnitt_; }
+Grensesnitt& Hovedvindu::grensesnitt() { return *grensesnitt_; }
 
-void TForm1::visPris(int vinstgaranti) {
+void Hovedvindu::visPris(int vinstgaranti) {
   QLineEdit* pris = sidefelt_->ValPris();
   pris->setText(QString::number(sys().Systemrekker));
   QFont f = pris->font();
@@ -81,7 +81,7 @@ void TForm1::visPris(int vinstgaranti) {
   infolinje_->setText(QString::fromStdString(prisInfotekst(sys(), vinstgaranti)));
 }
 
-void TForm1::nullstillHeleSystemet() {
+void Hovedvindu::nullstillHeleSystemet() {
   if (platform::ventetilstand().venter()) return;
   if (!platform::ui().bekreft("Vill du nollställa systemet?")) return;
   lukkPanel();
@@ -97,7 +97,7 @@ void TForm1::nullstillHeleSystemet() {
   settTittelVecka();
 }
 
-void TForm1::apneManual() {
+void Hovedvindu::apneManual() {
   if (platform::ventetilstand().venter()) return;
   const auto valg = platform::ui().velg("Välj manual", "", {"Snabbguide", "Manual"}, 0);
   if (!valg) return;
@@ -108,18 +108,18 @@ void TForm1::apneManual() {
         "programmet gratis på www.adobe.se");
 }
 
-void TForm1::avslutt() {
+void Hovedvindu::avslutt() {
   if (platform::ventetilstand().venter()) return;
   if (!platform::ui().bekreft("Vill du avsluta Kovanta?")) return;
   platform::loggFeil(platform::kovanta::StopKovanti.skriv(platform::kovantaIni(), 1));
 }
 
-void TForm1::apneSpelinfo() {
+void Hovedvindu::apneSpelinfo() {
   const std::string adresse = platform::adresse(platform::webIni(), platform::webstier::kSpelinfo);
   if (!adresse.empty()) platform::ui().apneAdresse(adresse);
 }
 
-void TForm1::nivaaValgt(Nivaa mal) {
+void Hovedvindu::nivaaValgt(Nivaa mal) {
   const Nivaa naa = nivaa();
   if (mal == naa) return;
   if (mal > naa) {
@@ -135,9 +135,9 @@ void TForm1::nivaaValgt(Nivaa mal) {
   VisNivaa();
 }
 
-void TForm1::settTittelVecka() { setWindowTitle(QStringLiteral("Kovanta   -  vecka %1").arg(engine::Ukenummer())); }
+void Hovedvindu::settTittelVecka() { setWindowTitle(QStringLiteral("Kovanta   -  vecka %1").arg(engine::Ukenummer())); }
 
-void TForm1::spelValgt(int nytt) {
+void Hovedvindu::spelValgt(int nytt) {
   if (nytt == spel_) return;
   const int forrige = spel_;
   const bool apne = platform::ui().sporsmal("Bekräfta ", nytt == 0
@@ -179,21 +179,21 @@ void TForm1::spelValgt(int nytt) {
   modell().settOmgang(omgang);
 }
 
-void TForm1::TypeRedChange() {
+void Hovedvindu::TypeRedChange() {
   garantiEtikett_->clear();
   modell().settGarantiValg(garantiliste_->currentIndex());
 }
 
 // Another reduction gives other rows: the result is stale.
-void TForm1::OptimerGarantiClick() { modell().settOptimerGaranti(optimerGaranti_->isChecked()); }
+void Hovedvindu::OptimerGarantiClick() { modell().settOptimerGaranti(optimerGaranti_->isChecked()); }
 
-void TForm1::visInfo() {
+void Hovedvindu::visInfo() {
   info();
   infoForm_->show();
   infoForm_->raise();
 }
 
-bool TForm1::eventFilter(QObject* objekt, QEvent* e) {
+bool Hovedvindu::eventFilter(QObject* objekt, QEvent* e) {
   // The labels of a match turn red and bold while the mouse button is held on one of them.
   for (std::size_t m = 0; m < kamper_.size(); ++m) {
     const auto& kamp = kamper_[m];

@@ -44,7 +44,7 @@ int spillFor(int spel) { return spel == 1 ? 2 : 1; }
 
 }  // namespace
 
-void TForm1::oppdaterKamp(bool hent) {
+void Hovedvindu::oppdaterKamp(bool hent) {
   Modul& m = modul();
   const auto bytes = platform::lesFil(matchdata::kupongfil(m.programmappe), matchdata::kKupongInfoStorrelse);
   if (!bytes) return;
@@ -63,7 +63,7 @@ void TForm1::oppdaterKamp(bool hent) {
   visKamp(spill);
 }
 
-void TForm1::hentTrekning(int spill) {
+void Hovedvindu::hentTrekning(int spill) {
   if (trekning_) return;
   trekning_ = new platform::Http(
       matchdata::nettoppsett(matchdata::kTrekning, matchdata::proxy(grensesnitt().oppsett())), this);
@@ -107,7 +107,7 @@ void TForm1::hentTrekning(int spill) {
   });
 }
 
-void TForm1::visKamp(int spill) {
+void Hovedvindu::visKamp(int spill) {
   const matchdata::Kupongdata& k = modul().kupong;
   for (int kamp = 1; kamp <= matchdata::kKamper; ++kamp) {
     const matchdata::Lagpar& lag = k.info.lag(kamp, spill);
@@ -117,7 +117,7 @@ void TForm1::visKamp(int spill) {
   spelstoppEtikett_->setText((QStringLiteral("Spelstopp: ") + vis(k.info.Spelstopp[spill - 1].bytes())).left(51));
 }
 
-void TForm1::oppdaterKupong() {
+void Hovedvindu::oppdaterKupong() {
   Modul& m = modul();
   if (platform::ventetilstand().venter()) return;
   // The draw replies set the draw number they read; the system takes the coupon's once the update
@@ -136,7 +136,7 @@ void TForm1::oppdaterKupong() {
   modell().settOmgang(m.kupong.info.Omgang[spelValg_->currentIndex() == 1 ? 1 : 0]);
 }
 
-void TForm1::installerKamplys() {
+void Hovedvindu::installerKamplys() {
   // Moving over these returns the match rows to normal text.
   std::vector<QWidget*> flater{tegnramme_->viewport(),
                                poengramme_->viewport(),
@@ -153,7 +153,7 @@ void TForm1::installerKamplys() {
   }
 }
 
-void TForm1::fargKamp(int kamp, bool uthevet) {
+void Hovedvindu::fargKamp(int kamp, bool uthevet) {
   for (QLabel* l : kamper_[kamp - 1]) {
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, uthevet ? QColor(Qt::red) : QColor(Qt::black));
@@ -162,14 +162,14 @@ void TForm1::fargKamp(int kamp, bool uthevet) {
   }
 }
 
-void TForm1::lysKamp(int kamp) {
+void Hovedvindu::lysKamp(int kamp) {
   for (int k = 1; k <= matchdata::kKamper; ++k) fargKamp(k, false);
   // Only while the editorial information belongs to the coupon's draw.
   const int spel = spelValg_->currentIndex() == 1 ? 1 : 0;
   if (kamp != 0 && omtale_.omgang(spel) == modul().kupong.info.Omgang[spel]) fargKamp(kamp, true);
 }
 
-bool TForm1::kampradHendelse(QObject* objekt, QEvent* e) {
+bool Hovedvindu::kampradHendelse(QObject* objekt, QEvent* e) {
   if (e->type() != QEvent::MouseMove && e->type() != QEvent::MouseButtonRelease) return false;
   int kamp = 0;
   for (int k = 1; k <= matchdata::kKamper && kamp == 0; ++k)
@@ -187,7 +187,7 @@ bool TForm1::kampradHendelse(QObject* objekt, QEvent* e) {
   return false;
 }
 
-void TForm1::visKampinfo(int kamp) {
+void Hovedvindu::visKampinfo(int kamp) {
   Modul& m = modul();
   if (m.kupong.GammalKupong) return;
   const int spill = spelValg_->currentIndex() == 1 ? 2 : 1;

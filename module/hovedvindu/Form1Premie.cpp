@@ -15,7 +15,7 @@
 
 namespace kovanta {
 
-void TForm1::apnePremiekontroll() {
+void Hovedvindu::apnePremiekontroll() {
   if (storage::TaVarsel(platform::kovantaIni())) platform::ui().obs(storage::kVarselOmgang);
   Modul& m = modul();
   if (platform::ventetilstand().venter() || m.motor.sys.Systemrekker <= 0) return;

@@ -22,7 +22,7 @@
 
 namespace kovanta {
 
-void TForm1::modellEndret(const tjeneste::Endring& e) {
+void Hovedvindu::modellEndret(const tjeneste::Endring& e) {
   // The game, round, name and level change from the window's own commands, which show them.
   if (e.del == tjeneste::Del::Opplysninger) return;
   if (e.del == tjeneste::Del::Resultat) return visUberegnet();
@@ -31,7 +31,7 @@ void TForm1::modellEndret(const tjeneste::Endring& e) {
   info();
 }
 
-void TForm1::visRecord() {
+void Hovedvindu::visRecord() {
   const engine::SystemRec& s = sys();
   for (int k = 0; k < 8; ++k) {
     const int nummer = forsteUtgang_ + k;
@@ -46,9 +46,9 @@ void TForm1::visRecord() {
   if (panelUtgang_ != 0) fyllPanel();
 }
 
-void TForm1::samle() { modell().samle(garantiliste_->currentIndex()); }
+void Hovedvindu::samle() { modell().samle(garantiliste_->currentIndex()); }
 
-void TForm1::visUberegnet() {
+void Hovedvindu::visUberegnet() {
   QFont f = sidefelt_->ValPris()->font();
   f.setBold(false);
   sidefelt_->ValPris()->setFont(f);
@@ -56,21 +56,21 @@ void TForm1::visUberegnet() {
   buttons();
 }
 
-void TForm1::nullstillInfolinje() {
+void Hovedvindu::nullstillInfolinje() {
   infolinje_->setText(QStringLiteral("Antal rader: %1  >  Systemrader: 0  >  Kuponger: 0  >  Reduktion: 0%  >>  "
                                      "Vinstgaranti: 0%")
                           .arg(sys().AntallRekker));
 }
 
-void TForm1::buttons() { sidefelt_->visBilde(sys().Systemrekker != 0); }
+void Hovedvindu::buttons() { sidefelt_->visBilde(sys().Systemrekker != 0); }
 
-void TForm1::fyllPanel() {
+void Hovedvindu::fyllPanel() {
   panelTittel_->setText(QStringLiteral("Reduktion utgångsrad %1").arg(panelUtgang_));
   panelTegn_->tegnmodell()->settUtgang(panelUtgang_);
   for (Utgangstabellmodell* t : paneltabeller_) t->settUtgang(panelUtgang_);
 }
 
-void TForm1::info() {
+void Hovedvindu::info() {
   const auto rader = engine::infoRader(sys());
   QStringList tekster, verdier;
   for (const auto& r : rader) {
@@ -80,7 +80,7 @@ void TForm1::info() {
   infoForm_->fyll(tekster, verdier);
 }
 
-void TForm1::VisNivaa() {
+void Hovedvindu::VisNivaa() {
   const Nivaa n = nivaa();
   const bool medel = n == Nivaa::Medel;
   const bool avansert = n == Nivaa::Avancerad;

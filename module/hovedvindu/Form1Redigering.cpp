@@ -13,10 +13,14 @@
 #include "Tabell.h"
 #include "Tegngrid.h"
 #include "engine/Modell.h"
+#include "module/grensesnitt/Komponentnavn.h"
 #include "platform/qt/UiTjenester.h"
 #include "tjeneste/Systemmodell.h"
 
 namespace kovanta {
+
+namespace komp = komponent::hovedvindu;
+
 namespace {
 
 std::vector<std::string> utgangsnumre() {
@@ -27,24 +31,24 @@ std::vector<std::string> utgangsnumre() {
 
 }  // namespace
 
-void TForm1::bladFram() {
+void Hovedvindu::bladFram() {
   if (forsteUtgang_ + 7 >= engine::kUtganger) return;
   forsteUtgang_ += 8;
   visRecord();
 }
 
-void TForm1::bladTilbake() {
+void Hovedvindu::bladTilbake() {
   if (forsteUtgang_ <= 1) return;
   forsteUtgang_ -= 8;
   visRecord();
 }
 
-void TForm1::tilForsteSide() {
+void Hovedvindu::tilForsteSide() {
   lukkPanel();
   forsteUtgang_ = 1;
 }
 
-void TForm1::apnePanel(int kolonne) {
+void Hovedvindu::apnePanel(int kolonne) {
   panelUtgang_ = forsteUtgang_ + kolonne;
   fyllPanel();
   utgangspanel_->show();
@@ -52,7 +56,7 @@ void TForm1::apnePanel(int kolonne) {
   VisNivaa();
 }
 
-void TForm1::lukkPanel() {
+void Hovedvindu::lukkPanel() {
   if (panelUtgang_ == 0) return;
   modell().merkAktive();
   panelUtgang_ = 0;
@@ -61,7 +65,7 @@ void TForm1::lukkPanel() {
   visRecord();
 }
 
-void TForm1::contextMenuEvent(QContextMenuEvent* e) {
+void Hovedvindu::contextMenuEvent(QContextMenuEvent* e) {
   // The reset of one base row is offered over that base row's column or the panel's sign and
   // conditions grids, and nowhere else.
   const QWidget* under = childAt(e->pos());
@@ -85,9 +89,9 @@ void TForm1::contextMenuEvent(QContextMenuEvent* e) {
   e->accept();
 }
 
-void TForm1::byggMeny() {
+void Hovedvindu::byggMeny() {
   meny_ = new QMenu(this);
-  meny_->setObjectName(QStringLiteral("Kontekstmeny"));
+  meny_->setObjectName(komp::Kontekstmeny);
   struct Valg {
     const char* tekst;
     engine::Nullstilling del;
@@ -111,18 +115,19 @@ void TForm1::byggMeny() {
   };
   for (const Valg& v : kValg)
     meny_->addAction(QString::fromUtf8(v.tekst), this, [this, &v] { nullstillDel(v.del, v.sporsmal); });
-  nullstillUtgangValg_ = meny_->addAction(QStringLiteral("Nollställ utgångsrad"), this, &TForm1::nullstillUtgangsrad);
+  nullstillUtgangValg_ = meny_->addAction(QStringLiteral("Nollställ utgångsrad"), this,
+                                          &Hovedvindu::nullstillUtgangsrad);
   nullstillUtgangValg_->setVisible(false);
-  meny_->addAction(QStringLiteral("Kopiera utgångsrad"), this, &TForm1::kopierUtgang);
-  meny_->addAction(QStringLiteral("Klistra in utgångsrad"), this, &TForm1::limInnUtgang);
+  meny_->addAction(QStringLiteral("Kopiera utgångsrad"), this, &Hovedvindu::kopierUtgang);
+  meny_->addAction(QStringLiteral("Klistra in utgångsrad"), this, &Hovedvindu::limInnUtgang);
 }
 
-void TForm1::nullstillDel(engine::Nullstilling del, const char* sporsmal) {
+void Hovedvindu::nullstillDel(engine::Nullstilling del, const char* sporsmal) {
   if (!platform::ui().bekreft(sporsmal)) return;
   modell().nullstill(del);
 }
 
-void TForm1::nullstillUtgangsrad() {
+void Hovedvindu::nullstillUtgangsrad() {
   const int n = valgtUtgang_;
   const bool bareTillegg = valgtBareTillegg_;
   if (n == 0) return;
@@ -131,13 +136,13 @@ void TForm1::nullstillUtgangsrad() {
   modell().nullstillUtgang(n, bareTillegg);
 }
 
-void TForm1::kopierUtgang() {
+void Hovedvindu::kopierUtgang() {
   const auto valg = platform::ui().velg("Kopiera utgångsrad",
                                         "Välj vilken utgångsrad som ska kopieras:", utgangsnumre(), 0);
   if (valg) modell().kopierUtgang(*valg + 1);
 }
 
-void TForm1::limInnUtgang() {
+void Hovedvindu::limInnUtgang() {
   const auto valg = platform::ui().velg("Kopiera utgångsrad",
                                         "Välj var den kopierade raden ska klistras in:", utgangsnumre(), 0);
   if (valg) modell().limInnUtgang(*valg + 1);

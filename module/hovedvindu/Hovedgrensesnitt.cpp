@@ -20,7 +20,7 @@ struct Hovedgrensesnitt::Arbeid {
   Bakgrunnspasseier pass;
 };
 
-Hovedgrensesnitt::Hovedgrensesnitt(TForm1& form) : form_(form) {}
+Hovedgrensesnitt::Hovedgrensesnitt(Hovedvindu& form) : form_(form) {}
 
 Hovedgrensesnitt::~Hovedgrensesnitt() = default;
 
@@ -58,7 +58,7 @@ platform::IniFil Hovedgrensesnitt::oppsett() const { return platform::kovantaIni
 
 bool Hovedgrensesnitt::opptatt() const { return platform::ventetilstand().venter(); }
 
-bool Hovedgrensesnitt::kjorMedFramdrift(const QString& tittel, Framdriftsvindu vindu, Langtarbeid arbeid,
+bool Hovedgrensesnitt::kjorMedFramdrift(const QString& tittel, Framdriftsvisning vindu, Langtarbeid arbeid,
                                         Arbeidsslutt slutt) {
   if (opptatt()) return false;
   engine::Motor& motor = modul().motor;
@@ -76,11 +76,11 @@ bool Hovedgrensesnitt::kjorMedFramdrift(const QString& tittel, Framdriftsvindu v
     arbeid_.reset();
     slutt(*feil);
   };
-  const std::optional<QString> vinduetsTittel = vindu == Framdriftsvindu::Inget ? std::nullopt
-                                                                                : std::optional<QString>(tittel);
+  const std::optional<QString> vinduetsTittel = vindu == Framdriftsvisning::Inget ? std::nullopt
+                                                                                  : std::optional<QString>(tittel);
   arbeid_->pass.reset(new Bakgrunnspass(&form_, motor, vinduetsTittel, arbeid_->timeglass, std::move(paaArbeider),
                                         std::move(etter)));
-  if (vindu == Framdriftsvindu::UtenAvbryt) arbeid_->pass->framdrift()->vindu()->avbrytKnapp()->hide();
+  if (vindu == Framdriftsvisning::UtenAvbryt) arbeid_->pass->framdrift()->vindu()->avbrytKnapp()->hide();
   return true;
 }
 

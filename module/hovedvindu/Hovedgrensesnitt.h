@@ -9,11 +9,11 @@
 
 namespace kovanta {
 
-class TForm1;
+class Hovedvindu;
 
 class Hovedgrensesnitt final : public Grensesnitt {
  public:
-  explicit Hovedgrensesnitt(TForm1& form);
+  explicit Hovedgrensesnitt(Hovedvindu& form);
   ~Hovedgrensesnitt() override;
   Hovedgrensesnitt(const Hovedgrensesnitt&) = delete;
   Hovedgrensesnitt& operator=(const Hovedgrensesnitt&) = delete;
@@ -34,14 +34,15 @@ class Hovedgrensesnitt final : public Grensesnitt {
   engine::StatListe& statistikk() override;
   [[nodiscard]] platform::IniFil oppsett() const override;
   [[nodiscard]] bool opptatt() const override;
-  bool kjorMedFramdrift(const QString& tittel, Framdriftsvindu vindu, Langtarbeid arbeid, Arbeidsslutt slutt) override;
+  bool kjorMedFramdrift(const QString& tittel, Framdriftsvisning vindu, Langtarbeid arbeid,
+                        Arbeidsslutt slutt) override;
   // Cancels the work running and waits for it; its end does not follow.
   void stopp();
 
  private:
   struct Arbeid;
 
-  TForm1& form_;
+  Hovedvindu& form_;
   std::unique_ptr<Arbeid> arbeid_;  // the work running, if any
 };
 

@@ -14,6 +14,7 @@
 #include "Modul.h"
 #include "Systemtittel.h"
 #include "engine/Modell.h"
+#include "module/grensesnitt/Komponentnavn.h"
 #include "module/grensesnitt/Stil.h"
 #include "platform/Cp1252.h"
 #include "platform/qt/Dialogkjoring.h"
@@ -23,6 +24,9 @@
 #include "storage/Lagring.h"
 
 namespace kovanta {
+
+namespace komp = komponent::lagredialog;
+
 namespace {
 
 constexpr const char* kSparat = "Systemet är sparat - välj \"Inlämning av spel\" för att spela.";
@@ -31,7 +35,7 @@ constexpr const char* kSparat = "Systemet är sparat - välj \"Inlämning av spe
 // information rather than of a warning.
 void meldSparat() { platform::ui().melding("OBS", kSparat, platform::Ikon::Informasjon); }
 
-int spelIHovedvindu(const TForm1& form) { return form.spelvalg() == 1 ? 1 : 0; }
+int spelIHovedvindu(const Hovedvindu& form) { return form.spelvalg() == 1 ? 1 : 0; }
 
 QString navn(const engine::SystemRec& sys) { return QString::fromStdString(platform::fraCp1252(sys.Navn.bytes())); }
 
@@ -65,23 +69,23 @@ std::string beskrivelseForslag(int spel, int uke) {
   return (spel == 1 ? "Europatipset vecka " : "Stryktipset vecka ") + std::to_string(uke);
 }
 
-TLagre::TLagre(QWidget* eier, const engine::SystemRec& sys, int spel)
+Lagredialog::Lagredialog(QWidget* eier, const engine::SystemRec& sys, int spel)
     : QDialog(eier, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowCloseButtonHint),
       systemtype_(spel) {
-  setObjectName(QStringLiteral("Lagre"));
+  setObjectName(komp::Vindu);
   setWindowTitle(QStringLiteral("Spara som"));
   setFont(stil::tekstFont(12));
 
   beskrivning_ = new QLineEdit(QString::fromStdString(beskrivelseForslag(spel, engine::Ukenummer())), this);
-  beskrivning_->setObjectName(QStringLiteral("Beskrivning"));
+  beskrivning_->setObjectName(komp::Beskrivning);
   beskrivning_->setMaxLength(30);
   beskrivning_->setMinimumWidth(220);
   auto* beskrivningTekst = new QLabel(QStringLiteral("Beskrivning"), this);
   beskrivningTekst->setBuddy(beskrivning_);
 
   inlamnat_ = new QComboBox(this);
-  inlamnat_->setObjectName(QStringLiteral("Inlamnat"));
+  inlamnat_->setObjectName(komp::Inlamnat);
   inlamnat_->addItems({QStringLiteral("Ja"), QStringLiteral("Nej")});
   inlamnat_->setCurrentIndex(0);
 
@@ -98,7 +102,7 @@ TLagre::TLagre(QWidget* eier, const engine::SystemRec& sys, int spel)
   for (const auto& [tekst, verdi] : tall) {
     felt->addWidget(new QLabel(QString::fromUtf8(tekst), this), rad, 0);
     auto* v = new QLabel(QString::number(verdi), this);
-    v->setObjectName(QStringLiteral("Verdi%1").arg(rad));
+    v->setObjectName(komp::verdi(rad));
     v->setFont(stil::tekstFont(12, true));
     felt->addWidget(v, rad++, 1);
   }
@@ -107,16 +111,16 @@ TLagre::TLagre(QWidget* eier, const engine::SystemRec& sys, int spel)
   felt->setColumnStretch(2, 1);
 
   spara_ = new QPushButton(QStringLiteral("Spara"), this);
-  spara_->setObjectName(QStringLiteral("Spara"));
+  spara_->setObjectName(komp::Spara);
   spara_->setDefault(true);
   avbryt_ = new QPushButton(QStringLiteral("Avbryt"), this);
-  avbryt_->setObjectName(QStringLiteral("Avbryt"));
+  avbryt_->setObjectName(komp::Avbryt);
   avbryt_->setAutoDefault(false);
   distribusjon_ = new QPushButton(QStringLiteral("Spara som distributionsfil"), this);
-  distribusjon_->setObjectName(QStringLiteral("SparaDistribusjon"));
+  distribusjon_->setObjectName(komp::Distribusjon);
   distribusjon_->setAutoDefault(false);
   distribusjon_->setMinimumWidth(distribusjon_->sizeHint().width() + 12);
-  connect(spara_, &QPushButton::clicked, this, &TLagre::sparaClick);
+  connect(spara_, &QPushButton::clicked, this, &Lagredialog::sparaClick);
   connect(avbryt_, &QPushButton::clicked, this, &QDialog::reject);
   connect(distribusjon_, &QPushButton::clicked, this, [this] { done(kDistribusjon); });
 
@@ -138,15 +142,15 @@ TLagre::TLagre(QWidget* eier, const engine::SystemRec& sys, int spel)
   beskrivning_->selectAll();
 }
 
-std::string TLagre::beskrivelse() const { return beskrivning_->text().toStdString(); }
+std::string Lagredialog::beskrivelse() const { return beskrivning_->text().toStdString(); }
 
-void TLagre::taInn(tjeneste::Systemmodell& modell) const {
+void Lagredialog::taInn(tjeneste::Systemmodell& modell) const {
   modell.settInnlevert(inlamnat_->currentIndex() == 0);
   modell.settInnsats(antallUker_, radpris_);
   modell.settSpel(systemtype_);
 }
 
-void TLagre::sparaClick() {
+void Lagredialog::sparaClick() {
   if (beskrivning_->text().isEmpty()) {
     beskrivning_->setFocus();
     platform::ui().feil("Du måste spara systemet med ett namn!");
@@ -155,7 +159,7 @@ void TLagre::sparaClick() {
   done(kLagre);
 }
 
-void lagreSystem(TForm1& form) {
+void lagreSystem(Hovedvindu& form) {
   Modul& m = modul();
   if (platform::ventetilstand().venter()) return;
   tjeneste::Systemmodell& modell = m.modell;
@@ -163,13 +167,13 @@ void lagreSystem(TForm1& form) {
   modell.lastet();
   modell.settInnlevert(false);
   const int spel = spelIHovedvindu(form);
-  TLagre dialog(&form, sys, spel);
+  Lagredialog dialog(&form, sys, spel);
   const int resultat = platform::kjorDialog(dialog);
-  if (resultat == TLagre::kLagre) dialog.taInn(modell);
+  if (resultat == Lagredialog::kLagre) dialog.taInn(modell);
   // The system belongs to the coupon's draw of its game.
   modell.settOmgang(m.kupong.info.Omgang[sys.Spel == 1 ? 1 : 0]);
   modell.settSpel(spel);
-  if (resultat == TLagre::kLagre) {
+  if (resultat == Lagredialog::kLagre) {
     // A stored path outside the system folder (a distribution file's, or one written on another
     // machine) is never overwritten: such a system goes under the next free name.
     if (!iMappe(storage::filnavnSti(sys), m.systemmappe)) modell.utenFil();
@@ -178,7 +182,7 @@ void lagreSystem(TForm1& form) {
       meldSparat();
     else
       platform::ui().feil(std::move(l.status).iSammenheng("Systemet kunde inte sparas").tekst());
-  } else if (resultat == TLagre::kDistribusjon) {
+  } else if (resultat == Lagredialog::kDistribusjon) {
     lagreDistribusjonsfil(spel);
   }
   if (sys.Navn.lengde != 0) settSystemtittel(form, navn(sys));

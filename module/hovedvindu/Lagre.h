@@ -1,5 +1,5 @@
 #pragma once
-// The save dialog TLagre ("Spara som") and the side bar's save command: the system under a
+// The save dialog Lagredialog ("Spara som") and the side bar's save command: the system under a
 // description in the system folder, or as a distribution file in a folder of the player's choice.
 #include <QDialog>
 #include <cstdint>
@@ -18,9 +18,9 @@ class Systemmodell;
 
 namespace kovanta {
 
-class TForm1;
+class Hovedvindu;
 
-class TLagre : public QDialog {
+class Lagredialog : public QDialog {
   Q_OBJECT
 
  public:
@@ -29,7 +29,7 @@ class TLagre : public QDialog {
   static constexpr int kDistribusjon = 3;
 
   // spel: the game of the main window (0 Stryktipset, 1 Europatipset).
-  TLagre(QWidget* eier, const engine::SystemRec& sys, int spel);
+  Lagredialog(QWidget* eier, const engine::SystemRec& sys, int spel);
 
   [[nodiscard]] std::string beskrivelse() const;  // UTF-8
   // What "Spara" takes into the system: Innlevert, AntallUker, Radpris and the system type.
@@ -59,6 +59,6 @@ class TLagre : public QDialog {
 std::string beskrivelseForslag(int spel, int uke);
 
 // The side bar's save command; nothing while a computation runs.
-void lagreSystem(TForm1& form);
+void lagreSystem(Hovedvindu& form);
 
 }  // namespace kovanta

@@ -15,7 +15,7 @@ class UiTjenester;
 
 namespace kovanta {
 
-class TForm1;
+class Hovedvindu;
 
 struct Modul {
   engine::Motor motor;
@@ -30,7 +30,7 @@ struct Modul {
 
 Modul& modul();
 // The main window while the module is loaded, else nullptr.
-TForm1* hovedvindu();
+Hovedvindu* hovedvindu();
 
 // Installs UI services inside the module (a test's script); nullptr returns to the Qt ones.
 void settUi(platform::UiTjenester* tjenester);

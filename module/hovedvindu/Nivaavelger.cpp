@@ -4,9 +4,13 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "module/grensesnitt/Komponentnavn.h"
 #include "module/grensesnitt/Stil.h"
 
 namespace kovanta {
+
+namespace komp = komponent::hovedvindu;
+
 namespace {
 constexpr Nivaa kNivaaer[] = {Nivaa::Enkel, Nivaa::Medel, Nivaa::Avancerad};
 const char* navn(Nivaa n) {
@@ -20,7 +24,7 @@ const char* navn(Nivaa n) {
 }  // namespace
 
 Nivaavelger::Nivaavelger(QWidget* forelder) : QWidget(forelder) {
-  setObjectName(QStringLiteral("Nivaavelger"));
+  setObjectName(komp::Nivaavelger);
   setCursor(Qt::PointingHandCursor);
 }
 

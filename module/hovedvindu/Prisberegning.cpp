@@ -27,7 +27,7 @@ namespace {
 // window: a window that goes takes it along, and the computation ends there.
 class Prisflyt : public QObject, public tjeneste::Prisvert {
  public:
-  Prisflyt(TForm1& form, engine::Motor& motor)
+  Prisflyt(Hovedvindu& form, engine::Motor& motor)
       : QObject(&form), form_(&form), motor_(motor), meldinger_(motor, timeglass_) {}
 
   void tilRecord() override { form_->samle(); }
@@ -44,17 +44,17 @@ class Prisflyt : public QObject, public tjeneste::Prisvert {
   }
 
   std::int64_t spillFor(std::int64_t systemrekker, std::int64_t forslag) override {
-    TAutomat automat(form_, systemrekker, forslag, motor_.Undregrans);
+    Systemprisdialog automat(form_, systemrekker, forslag, motor_.Undregrans);
     timeglass_.vis(false);
     platform::kjorDialog(automat);
     timeglass_.vis(true);
-    return automat.Tag();
+    return automat.spilteRader();
   }
 
   // The figures into the window; the computation's frame goes after.
   void ferdig(const tjeneste::Prisresultat& resultat) {
     deleteLater();
-    TForm1& form = *form_;
+    Hovedvindu& form = *form_;
     switch (resultat.utfall) {
       case tjeneste::Prisutfall::Beregnet:
         form.visPris(resultat.tall.vinstgaranti);
@@ -74,7 +74,7 @@ class Prisflyt : public QObject, public tjeneste::Prisvert {
   }
 
  private:
-  QPointer<TForm1> form_;
+  QPointer<Hovedvindu> form_;
   engine::Motor& motor_;
   const platform::Ventevakt venter_;
   platform::Timeglass timeglass_;
@@ -85,7 +85,7 @@ class Prisflyt : public QObject, public tjeneste::Prisvert {
 
 }  // namespace
 
-void SpeedButton1Click(TForm1& form) {
+void beregnPris(Hovedvindu& form) {
   if (platform::ventetilstand().venter()) return;
   engine::Motor& motor = modul().motor;
   form.fokusGarantivalg();

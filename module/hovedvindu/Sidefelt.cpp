@@ -5,9 +5,13 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "module/grensesnitt/Komponentnavn.h"
 #include "module/grensesnitt/Stil.h"
 
 namespace kovanta {
+
+namespace komp = komponent::hovedvindu;
+
 namespace {
 
 constexpr int kBredde = 100;
@@ -60,19 +64,19 @@ class Klikkflate : public QWidget {
 }  // namespace
 
 Sidefelt::Sidefelt(QWidget* forelder) : QWidget(forelder) {
-  setObjectName(QStringLiteral("Sidefelt"));
+  setObjectName(komp::Sidefelt);
   setFixedSize(kBredde, kHoyde);
   utenPris_ = tegn(false);
   medPrisBilde_ = tegn(true);
   for (const auto& o : kOmraader) {
     auto* flate = new Klikkflate(this, o.kommando);
-    flate->setObjectName(QStringLiteral("Omraade%1").arg(static_cast<int>(o.kommando)));
+    flate->setObjectName(komp::omraade(static_cast<int>(o.kommando)));
     omraader_[static_cast<std::size_t>(o.kommando) - 1] = flate;
     flate->setToolTip(QString::fromUtf8(o.tekst));
     flate->setGeometry(6, o.y, kBredde - 12, o.kommando == Kommando::BeregnPris ? 30 : o.hoyde - 4);
   }
   valPris_ = new QLineEdit(QStringLiteral("0"), this);
-  valPris_->setObjectName(QStringLiteral("ValPris"));
+  valPris_->setObjectName(komp::ValPris);
   valPris_->setReadOnly(true);
   valPris_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   valPris_->setFont(stil::tekstFont(12));

@@ -7,9 +7,13 @@
 #include <QMouseEvent>
 #include <algorithm>
 
+#include "module/grensesnitt/Komponentnavn.h"
 #include "module/grensesnitt/Stil.h"
 
 namespace kovanta {
+
+namespace komp = komponent::hovedvindu;
+
 namespace {
 constexpr int kKamper = 13;
 constexpr int kSkjultRad = 13;  // the 14th row
@@ -50,7 +54,7 @@ void Tegngrid::settOverskrift(const QString& tekst) {
   // One heading across the three columns, laid over the heading row (the model gives the columns
   // none).
   auto* over = new QLabel(tekst, this);
-  over->setObjectName(objectName() + QStringLiteral("Overskrift"));
+  over->setObjectName(objectName() + QLatin1String(komp::Overskrift));
   over->setAlignment(Qt::AlignCenter);
   over->setFont(stil::gridFont(true));
   over->setAutoFillBackground(true);

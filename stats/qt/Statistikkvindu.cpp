@@ -255,7 +255,7 @@ void aapneStatistikkvindu(Statistikkvindu* vindu, std::string_view feiltekst) {
     platform::kjorDialog(*vinduet);
   };
   const bool startet = hoved.kjorMedFramdrift(
-      QStringLiteral("Hämtar analysdata..."), Framdriftsvindu::UtenAvbryt,
+      QStringLiteral("Hämtar analysdata..."), Framdriftsvisning::UtenAvbryt,
       [tabell = filer.tabell, lesning](const Framdriftsmelder& framdrift) {
         // A table that cannot be read gives no bytes, which the reader refuses.
         const auto bytes = platform::lesFil(tabell, stats::kMaksTabell);

@@ -73,7 +73,7 @@ void TAnalyse::beregn() {
   QPointer<TAnalyse> apent(this);
   Grensesnitt& hoved = hoved_;
   hoved_.kjorMedFramdrift(
-      QStringLiteral("Kör analys..."), Framdriftsvindu::MedAvbryt,
+      QStringLiteral("Kör analys..."), Framdriftsvisning::MedAvbryt,
       [&hoved, r, valgt = filter()](const Framdriftsmelder&) {
         *r = engine::KjorAnalyse(hoved.motor(), hoved.statistikk(), valgt);
       },

@@ -60,7 +60,7 @@ void TAnalyseTegn::beregn() {
   Grensesnitt& hoved = hoved_;
   // Unlike the system test, this run shows no progress window: the hourglass alone.
   hoved_.kjorMedFramdrift(
-      {}, Framdriftsvindu::Inget,
+      {}, Framdriftsvisning::Inget,
       [&hoved, r, valgt = filter()](const Framdriftsmelder&) {
         *r = engine::KjorTegnAnalyse(hoved.motor(), hoved.statistikk(), valgt);
       },

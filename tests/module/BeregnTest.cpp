@@ -17,18 +17,21 @@
 #include "engine/Prisfit.h"
 #include "module/dialoger/Automat.h"
 #include "module/dialoger/GarantiVindu.h"
+#include "module/grensesnitt/Komponentnavn.h"
 #include "module/hovedvindu/Modul.h"
 #include "module/hovedvindu/Opptattvakt.h"
 #include "platform/qt/Venting.h"
 #include "tjeneste/Meldinger.h"
 #include "tjeneste/Prisfigurer.h"
 
+namespace komp = kovanta::komponent;
+
 namespace kovanta::test {
 namespace {
 
 // The guarantee choice by keyboard, as the player picks it.
 void velgGaranti(Vert& v, int indeks) {
-  auto* liste = v.finn<QComboBox>("TypeRed");
+  auto* liste = v.finn<QComboBox>(komp::hovedvindu::Garantivalg);
   liste->setFocus();
   while (liste->currentIndex() < indeks) QTest::keyClick(liste, Qt::Key_Down);
 }
@@ -36,12 +39,12 @@ void velgGaranti(Vert& v, int indeks) {
 // The price fit answered with a number of rows and Enter.
 Dialogskript::Handling spillFor(const QString& rader) {
   return [rader](QDialog& d) {
-    skrivFelt(d, "SpillFor", rader);
-    QTest::keyClick(barn<QLineEdit>(d, "SpillFor"), Qt::Key_Return);
+    skrivFelt(d, komp::systemprisdialog::SpillFor, rader);
+    QTest::keyClick(barn<QLineEdit>(d, komp::systemprisdialog::SpillFor), Qt::Key_Return);
   };
 }
 
-QString infolinje(Vert& v) { return v.finn<QLabel>("Lbl_Infotekst")->text(); }
+QString infolinje(Vert& v) { return v.finn<QLabel>(komp::hovedvindu::Infolinje)->text(); }
 
 int prisnokkel(Vert& v) {
   return platform::IniFil(v.mappe() / "Inifiler" / "Kovanta.ini").lesHeltall("Beregner", "Pris", -1);
@@ -56,21 +59,21 @@ TEST(Prisberegning, LitetSystemGirRiktigInfolinje) {
   Dialogskript d;
   v.merk(k81);
   v.niva(2);
-  v.skriv("tsGrid2", 0, 2, "2");  // at most two "1": 72 of the 81 rows
-  d.neste("Automat", [](QDialog& a) {
+  v.skriv(komp::hovedvindu::Tegnbetingelser1, 0, 2, "2");  // at most two "1": 72 of the 81 rows
+  d.neste(komp::systemprisdialog::Vindu, [](QDialog& a) {
     EXPECT_EQ(a.windowTitle(), "Systempris");
-    EXPECT_EQ(barn<QLabel>(a, "Label1")->text(), "72");
-    EXPECT_EQ(barn<QLineEdit>(a, "SpillFor")->text(), "72");
-    EXPECT_EQ(barn<QProgressBar>(a, "Gauge1")->value(), 100);
+    EXPECT_EQ(barn<QLabel>(a, komp::systemprisdialog::Systemrader)->text(), "72");
+    EXPECT_EQ(barn<QLineEdit>(a, komp::systemprisdialog::SpillFor)->text(), "72");
+    EXPECT_EQ(barn<QProgressBar>(a, komp::systemprisdialog::Andel)->value(), 100);
     // The gauge follows the field.
-    skrivFelt(a, "SpillFor", "36");
-    EXPECT_EQ(barn<QProgressBar>(a, "Gauge1")->value(), 50);
-    skrivFelt(a, "SpillFor", "72");
-    QTest::keyClick(barn<QLineEdit>(a, "SpillFor"), Qt::Key_Return);
+    skrivFelt(a, komp::systemprisdialog::SpillFor, "36");
+    EXPECT_EQ(barn<QProgressBar>(a, komp::systemprisdialog::Andel)->value(), 50);
+    skrivFelt(a, komp::systemprisdialog::SpillFor, "72");
+    QTest::keyClick(barn<QLineEdit>(a, komp::systemprisdialog::SpillFor), Qt::Key_Return);
   });
   v.sidefelt(2);
 
-  EXPECT_EQ(d.viste, std::vector<QString>{"Automat"});
+  EXPECT_EQ(d.viste, std::vector<QString>{komp::systemprisdialog::Vindu});
   EXPECT_EQ(d.framdrift, std::vector<QString>{"Beräknar"});
   EXPECT_FALSE(d.hovedvinduAktivtUnderFramdrift);
   EXPECT_EQ(d.prisnokkelUnderFramdrift, 1);
@@ -94,7 +97,7 @@ TEST(Prisberegning, LitetSystemGirRiktigInfolinje) {
   bilde(*v.vindu(), "hovedvindu_beregnet");
 
   // Any edit makes the result stale again.
-  v.klikk("SG1", 5, 0);
+  v.klikk(komp::hovedvindu::Tegnramme, 5, 0);
   EXPECT_FALSE(pris->font().bold());
   EXPECT_FALSE(v.form()->sidefelt()->medPris());
 }
@@ -122,7 +125,7 @@ TEST(Prisberegning, PrisfitMedFaerreRaderKjorerAndrePassOgViserAntalletIFet) {
     Vert v;
     Dialogskript d;
     v.merk(k81);
-    d.neste("Automat", spillFor(QString::fromLatin1(t.svar)));
+    d.neste(komp::systemprisdialog::Vindu, spillFor(QString::fromLatin1(t.svar)));
     v.sidefelt(2);
     EXPECT_EQ(d.framdrift.size(), t.andrePass ? 2u : 1u);
     EXPECT_EQ(sys().Systemrekker, t.systemrader);
@@ -146,7 +149,7 @@ TEST(Prisberegning, ValgtAntallOgPosisjonenHuskes) {
   Vert v;
   Dialogskript d;
   v.merk(k81);
-  d.neste("Automat", [](QDialog& a) {
+  d.neste(komp::systemprisdialog::Vindu, [](QDialog& a) {
     a.move(40, 30);
     spillFor("40")(a);
   });
@@ -158,11 +161,11 @@ TEST(Prisberegning, ValgtAntallOgPosisjonenHuskes) {
 
   // The next computation starts the dialog at the chosen number, where it stood, and the same
   // number gives the same rows.
-  d.neste("Automat", [](QDialog& a) {
+  d.neste(komp::systemprisdialog::Vindu, [](QDialog& a) {
     EXPECT_EQ(a.pos(), QPoint(40, 30));
-    EXPECT_EQ(barn<QLineEdit>(a, "SpillFor")->text(), "40");
-    EXPECT_EQ(barn<QProgressBar>(a, "Gauge1")->value(), 49);
-    QTest::keyClick(barn<QLineEdit>(a, "SpillFor"), Qt::Key_Return);
+    EXPECT_EQ(barn<QLineEdit>(a, komp::systemprisdialog::SpillFor)->text(), "40");
+    EXPECT_EQ(barn<QProgressBar>(a, komp::systemprisdialog::Andel)->value(), 49);
+    QTest::keyClick(barn<QLineEdit>(a, komp::systemprisdialog::SpillFor), Qt::Key_Return);
   });
   v.sidefelt(2);
   EXPECT_EQ(sys().Systemrekker, 40);
@@ -173,15 +176,16 @@ TEST(Prisberegning, ValgtAntallOgPosisjonenHuskes) {
   }
 
   // A system still larger than the chosen number starts at it; a smaller one at its own rows.
-  v.klikk("SG1", 0, 2);  // match 1 now "1X": 54 rows
-  d.neste("Automat", [](QDialog& a) {
-    EXPECT_EQ(barn<QLineEdit>(a, "SpillFor")->text(), "40");
+  v.klikk(komp::hovedvindu::Tegnramme, 0, 2);  // match 1 now "1X": 54 rows
+  d.neste(komp::systemprisdialog::Vindu, [](QDialog& a) {
+    EXPECT_EQ(barn<QLineEdit>(a, komp::systemprisdialog::SpillFor)->text(), "40");
     spillFor("40")(a);
   });
   v.sidefelt(2);
   EXPECT_EQ(sys().Systemrekker, 40);
-  v.klikk("SG1", 1, 2);  // 36 rows
-  d.neste("Automat", [](QDialog& a) { EXPECT_EQ(barn<QLineEdit>(a, "SpillFor")->text(), "36"); });
+  v.klikk(komp::hovedvindu::Tegnramme, 1, 2);  // 36 rows
+  d.neste(komp::systemprisdialog::Vindu,
+          [](QDialog& a) { EXPECT_EQ(barn<QLineEdit>(a, komp::systemprisdialog::SpillFor)->text(), "36"); });
   v.sidefelt(2);
   EXPECT_EQ(sys().Systemrekker, 36);
   EXPECT_EQ(sys().SpillAlle, 1);
@@ -195,10 +199,13 @@ TEST(Prisberegning, BareBekreftelseTarInnAntalletOgLukkingSpillerHeleSystemet) {
     std::int32_t systemrader;
   };
   const Tilfelle tilfeller[] = {
-      {"Enter", [](QDialog& a) { QTest::keyClick(barn<QLineEdit>(a, "SpillFor"), Qt::Key_Return); }, 40},
-      {"OK", [](QDialog& a) { trykk(a, "BitBtn1"); }, 40},
-      {"the label", [](QDialog& a) { QTest::mouseClick(barn<QLabel>(a, "Bekreft"), Qt::LeftButton); }, 40},
-      {"Esc", [](QDialog& a) { QTest::keyClick(barn<QLineEdit>(a, "SpillFor"), Qt::Key_Escape); }, 81},
+      {"Enter",
+       [](QDialog& a) { QTest::keyClick(barn<QLineEdit>(a, komp::systemprisdialog::SpillFor), Qt::Key_Return); }, 40},
+      {"OK", [](QDialog& a) { trykk(a, komp::systemprisdialog::Ok); }, 40},
+      {"the label",
+       [](QDialog& a) { QTest::mouseClick(barn<QLabel>(a, komp::systemprisdialog::Bekreft), Qt::LeftButton); }, 40},
+      {"Esc", [](QDialog& a) { QTest::keyClick(barn<QLineEdit>(a, komp::systemprisdialog::SpillFor), Qt::Key_Escape); },
+       81},
       {"the close button", [](QDialog& a) { a.close(); }, 81},
   };
   for (const auto& t : tilfeller) {
@@ -206,15 +213,15 @@ TEST(Prisberegning, BareBekreftelseTarInnAntalletOgLukkingSpillerHeleSystemet) {
     Vert v;
     Dialogskript d;
     v.merk(k81);
-    std::int64_t tag = -1;
-    d.neste("Automat", [&t, &tag](QDialog& a) {
-      skrivFelt(a, "SpillFor", "40");
+    std::int64_t spilte = -1;
+    d.neste(komp::systemprisdialog::Vindu, [&t, &spilte](QDialog& a) {
+      skrivFelt(a, komp::systemprisdialog::SpillFor, "40");
       t.lukk(a);
       EXPECT_FALSE(a.isVisible());
-      tag = static_cast<TAutomat&>(a).Tag();
+      spilte = static_cast<Systemprisdialog&>(a).spilteRader();
     });
     v.sidefelt(2);
-    EXPECT_EQ(tag, t.systemrader);
+    EXPECT_EQ(spilte, t.systemrader);
     EXPECT_EQ(sys().Systemrekker, t.systemrader);
     EXPECT_EQ(sys().SpillFor, t.systemrader);
     EXPECT_EQ(sys().SpillAlle, t.systemrader == 81 ? 1 : 0);
@@ -242,7 +249,7 @@ TEST(Prisberegning, IngenRaderGirMeldingenOgIngenPrisfit) {
     v.merk(t.rammen);
     if (t.antalX) {
       v.niva(2);
-      v.skriv("tsGrid2", 1, 2, QString::fromLatin1(t.antalX));
+      v.skriv(komp::hovedvindu::Tegnbetingelser1, 1, 2, QString::fromLatin1(t.antalX));
     }
     v.sidefelt(2);
     EXPECT_TRUE(d.viste.empty());
@@ -262,12 +269,12 @@ TEST(Prisberegning, AvbrytGirIngenSystemraderOgIngenPrisfit) {
   Dialogskript d;
   // A first computation leaves figures that the cancelled one must not leave standing.
   v.merk(k81);
-  d.neste("Automat", spillFor("81"));
+  d.neste(komp::systemprisdialog::Vindu, spillFor("81"));
   v.sidefelt(2);
   ASSERT_EQ(sys().Systemrekker, 81);
 
   // "Avbryt" pressed as soon as the progress window shows.
-  d.vedFramdrift = [](TForm9& f) { QTest::mouseClick(f.avbrytKnapp(), Qt::LeftButton); };
+  d.vedFramdrift = [](Framdriftsvindu& f) { QTest::mouseClick(f.avbrytKnapp(), Qt::LeftButton); };
   v.sidefelt(2);
   EXPECT_EQ(d.viste.size(), 1u);  // no second "Systempris"
   EXPECT_EQ(sys().Systemrekker, 0);
@@ -278,17 +285,17 @@ TEST(Prisberegning, AvbrytGirIngenSystemraderOgIngenPrisfit) {
   EXPECT_EQ(prisnokkel(v), 0);
   EXPECT_FALSE(platform::ventetilstand().venter());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), "Form9");
+  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), komp::framdriftsvindu::Vindu);
 }
 
 TEST(Prisberegning, AvbrytIAndrePassGirIngenSystemrader) {
   Vert v;
   Dialogskript d;
   v.merk(k81);
-  d.vedFramdrift = [&d](TForm9& f) {
+  d.vedFramdrift = [&d](Framdriftsvindu& f) {
     if (d.framdrift.size() == 2) QTest::mouseClick(f.avbrytKnapp(), Qt::LeftButton);
   };
-  d.neste("Automat", spillFor("40"));
+  d.neste(komp::systemprisdialog::Vindu, spillFor("40"));
   v.sidefelt(2);
   EXPECT_EQ(d.framdrift.size(), 2u);
   EXPECT_EQ(sys().Systemrekker, 0);
@@ -311,7 +318,7 @@ TEST(Prisberegning, AvbrytMidtIEtLangtPassMensVinduetSvarer) {
   klokke.start(10);
   bool underBeregning = false;
   QElapsedTimer fraKlikk;
-  d.vedFramdrift = [&](TForm9& f) {
+  d.vedFramdrift = [&](Framdriftsvindu& f) {
     QTimer::singleShot(400, &f, [&, knapp = f.avbrytKnapp()] {
       underBeregning = platform::ventetilstand().venter();
       bilde(*v.vindu(), "hovedvindu_under_beregning");
@@ -336,11 +343,11 @@ TEST(Prisberegning, TommeUtgangsraderMedGrenserNollstillesMedEnMeldingHver) {
   Dialogskript d;
   v.merk("1X2 X X X X X X X X X X X X");
   v.niva(2);
-  v.skriv("tsGrid1", 0, 2, "3");  // base row 1: Min 3
-  v.skriv("tsGrid1", 1, 3, "9");  // base row 2: Max 9
-  v.klikk("sg5", 0, 0);           // base row 3 has a sign: its limits stand
-  v.skriv("tsGrid1", 0, 4, "1");
-  d.neste("Automat", spillFor("3"));
+  v.skriv(komp::hovedvindu::MinMaxRad, 0, 2, "3");      // base row 1: Min 3
+  v.skriv(komp::hovedvindu::MinMaxRad, 1, 3, "9");      // base row 2: Max 9
+  v.klikk(komp::hovedvindu::Utgangskolonner[2], 0, 0);  // base row 3 has a sign: its limits stand
+  v.skriv(komp::hovedvindu::MinMaxRad, 0, 4, "1");
+  d.neste(komp::systemprisdialog::Vindu, spillFor("3"));
   v.sidefelt(2);
   const auto meldinger = v.skript.dialoger();
   ASSERT_EQ(meldinger.size(), 2u);
@@ -352,8 +359,8 @@ TEST(Prisberegning, TommeUtgangsraderMedGrenserNollstillesMedEnMeldingHver) {
   EXPECT_EQ(sys().Utgang[0].MinRatt, 0);
   EXPECT_EQ(sys().Utgang[1].MaxRatt, 13);
   EXPECT_EQ(sys().Utgang[2].MinRatt, 1);
-  EXPECT_EQ(v.tekst("tsGrid1", 0, 2), "0");
-  EXPECT_EQ(v.tekst("tsGrid1", 1, 3), "13");
+  EXPECT_EQ(v.tekst(komp::hovedvindu::MinMaxRad, 0, 2), "0");
+  EXPECT_EQ(v.tekst(komp::hovedvindu::MinMaxRad, 1, 3), "13");
   // Base row 3 needs match 1 as "1": one row of three.
   EXPECT_EQ(sys().Systemrekker, 1);
 }
@@ -393,15 +400,15 @@ TEST(Prisberegning, OptimeraGarantinGerNioRaderOchVisarUndreGransen) {
   Dialogskript d;
   v.merk("1X2 1X2 1X2 1X2 1 1 1 1 1 1 1 1 1");
   velgGaranti(v, 1);
-  auto* ruta = v.finn<QCheckBox>("OptimerGaranti");
+  auto* ruta = v.finn<QCheckBox>(komp::hovedvindu::OptimerGaranti);
   EXPECT_EQ(ruta->text(), "Optimera garantin");
   EXPECT_FALSE(ruta->isChecked());
 
   // Without the box: the greedy's rows and no bound.
-  d.neste("Automat", [](QDialog& a) {
-    EXPECT_EQ(barn<QLabel>(a, "Label1")->text(), "21");
-    EXPECT_EQ(a.findChild<QLabel*>("Undregrans"), nullptr);
-    QTest::keyClick(barn<QLineEdit>(a, "SpillFor"), Qt::Key_Return);
+  d.neste(komp::systemprisdialog::Vindu, [](QDialog& a) {
+    EXPECT_EQ(barn<QLabel>(a, komp::systemprisdialog::Systemrader)->text(), "21");
+    EXPECT_EQ(a.findChild<QLabel*>(komp::systemprisdialog::Undregrans), nullptr);
+    QTest::keyClick(barn<QLineEdit>(a, komp::systemprisdialog::SpillFor), Qt::Key_Return);
   });
   v.sidefelt(2);
   EXPECT_EQ(spilteRader(), 21);
@@ -410,22 +417,23 @@ TEST(Prisberegning, OptimeraGarantinGerNioRaderOchVisarUndreGransen) {
   EXPECT_TRUE(ruta->isChecked());
   EXPECT_EQ(sys().OptimerGaranti, 1);
   EXPECT_EQ(sys().Systemrekker, 0);  // the result went stale
-  d.neste("Automat", [](QDialog& a) {
-    EXPECT_EQ(barn<QLabel>(a, "Label1")->text(), "9");
-    EXPECT_EQ(barn<QLabel>(a, "Undregrans")->text(), "Undre gräns: 9 rader");
-    QTest::keyClick(barn<QLineEdit>(a, "SpillFor"), Qt::Key_Return);
+  d.neste(komp::systemprisdialog::Vindu, [](QDialog& a) {
+    EXPECT_EQ(barn<QLabel>(a, komp::systemprisdialog::Systemrader)->text(), "9");
+    EXPECT_EQ(barn<QLabel>(a, komp::systemprisdialog::Undregrans)->text(), "Undre gräns: 9 rader");
+    QTest::keyClick(barn<QLineEdit>(a, komp::systemprisdialog::SpillFor), Qt::Key_Return);
   });
   v.sidefelt(2);
   EXPECT_EQ(spilteRader(), 9);
-  d.neste("Garanti", [](QDialog& g) {
-    auto* grense = barn<QLabel>(g, "Undregrans");
+  d.neste(komp::garantivindu::Vindu, [](QDialog& g) {
+    auto* grense = barn<QLabel>(g, komp::garantivindu::Undregrans);
     EXPECT_TRUE(grense->isVisible());
     EXPECT_EQ(grense->text(), "Undre gräns: 9 rader");
-    EXPECT_EQ(barn<QListWidget>(g, "ListBox1")->item(2)->text(), "12 rätt    88,9%");
-    trykk(g, "Stang");
+    EXPECT_EQ(barn<QListWidget>(g, komp::garantivindu::Rattliste)->item(2)->text(), "12 rätt    88,9%");
+    trykk(g, komp::garantivindu::Stang);
   });
   v.sidefelt(4);
-  EXPECT_EQ(d.viste, (std::vector<QString>{"Automat", "Automat", "Garanti"}));
+  EXPECT_EQ(d.viste, (std::vector<QString>{komp::systemprisdialog::Vindu, komp::systemprisdialog::Vindu,
+                                           komp::garantivindu::Vindu}));
 
   // A record read back shows its byte in the box.
   sys().OptimerGaranti = 0;
@@ -446,12 +454,12 @@ TEST(Garantivindu, ViserFordelingGarantiOgVinstchansOgGjenbrukerTallene) {
   v.sidefelt(4);
   EXPECT_TRUE(d.viste.empty());
 
-  d.neste("Automat", spillFor("1"));
+  d.neste(komp::systemprisdialog::Vindu, spillFor("1"));
   v.sidefelt(2);
   ASSERT_EQ(sys().Systemrekker, 1);
-  d.neste("Garanti", [](QDialog& g) {
+  d.neste(komp::garantivindu::Vindu, [](QDialog& g) {
     EXPECT_EQ(g.windowTitle(), "Teckenfördelning och garantitabell");
-    auto* t = barn<QTableWidget>(g, "Tabell");
+    auto* t = barn<QTableWidget>(g, komp::garantivindu::Tabell);
     ASSERT_EQ(t->rowCount(), 13);
     ASSERT_EQ(t->columnCount(), 6);
     const QStringList koppar{"M.", "Hemmalag", "Bortalag", "  1", "  x", "  2"};
@@ -465,24 +473,24 @@ TEST(Garantivindu, ViserFordelingGarantiOgVinstchansOgGjenbrukerTallene) {
     EXPECT_EQ(t->item(1, 4)->text(), "100");
     EXPECT_EQ(t->item(12, 5)->text(), "100");
     EXPECT_FALSE(t->item(5, 3)->flags() & Qt::ItemIsEditable);
-    auto* liste = barn<QListWidget>(g, "ListBox1");
+    auto* liste = barn<QListWidget>(g, komp::garantivindu::Rattliste);
     ASSERT_EQ(liste->count(), 7);
     EXPECT_EQ(liste->item(0)->text(), "13 rätt    33,3%");
     EXPECT_EQ(liste->item(1)->text(), "-----------------");
     EXPECT_EQ(liste->item(2)->text(), "12 rätt    66,7%");
     EXPECT_EQ(liste->item(6)->text(), "10 rätt     0,0%");
-    EXPECT_EQ(barn<QLabel>(g, "Premiesjanse")->text(), "100,0 % vinstchans");
-    trykk(g, "Stang");
+    EXPECT_EQ(barn<QLabel>(g, komp::garantivindu::Premiesjanse)->text(), "100,0 % vinstchans");
+    trykk(g, komp::garantivindu::Stang);
     EXPECT_FALSE(g.isVisible());
   });
   v.sidefelt(4);
   EXPECT_EQ(d.framdrift, (std::vector<QString>{"Beräknar", "Bygger garanti..."}));
-  EXPECT_EQ(d.viste, (std::vector<QString>{"Automat", "Garanti"}));
+  EXPECT_EQ(d.viste, (std::vector<QString>{komp::systemprisdialog::Vindu, komp::garantivindu::Vindu}));
   EXPECT_TRUE(GarantiBeregnet());
 
   // A second opening reuses the figures.
-  d.neste("Garanti", [](QDialog& g) {
-    EXPECT_EQ(barn<QListWidget>(g, "ListBox1")->item(0)->text(), "13 rätt    33,3%");
+  d.neste(komp::garantivindu::Vindu, [](QDialog& g) {
+    EXPECT_EQ(barn<QListWidget>(g, komp::garantivindu::Rattliste)->item(0)->text(), "13 rätt    33,3%");
     QTest::keyClick(&g, Qt::Key_Escape);
   });
   v.sidefelt(4);
@@ -498,23 +506,24 @@ TEST(Garantivindu, TeckenfordelningenGarPaEnArbetareForeFonstret) {
   Dialogskript d;
   v.merk("1X2 X X X X X X X X X X X 2");
   velgGaranti(v, 1);
-  d.neste("Automat", spillFor("1"));
+  d.neste(komp::systemprisdialog::Vindu, spillFor("1"));
   v.sidefelt(2);
-  d.neste("Garanti", [](QDialog& g) { trykk(g, "Stang"); });
+  d.neste(komp::garantivindu::Vindu, [](QDialog& g) { trykk(g, komp::garantivindu::Stang); });
   v.sidefelt(4);
   ASSERT_TRUE(GarantiBeregnet());
 
   QString etta;
-  d.neste("Garanti", [&etta](QDialog& g) {
-    etta = barn<QTableWidget>(g, "Tabell")->item(0, 3)->text();
-    trykk(g, "Stang");
+  d.neste(komp::garantivindu::Vindu, [&etta](QDialog& g) {
+    etta = barn<QTableWidget>(g, komp::garantivindu::Tabell)->item(0, 3)->text();
+    trykk(g, komp::garantivindu::Stang);
   });
-  SpeedButton2Click(v.form()->grensesnitt());
+  visGaranti(v.form()->grensesnitt());
   EXPECT_TRUE(platform::ventetilstand().venter());
   EXPECT_FALSE(v.form()->isEnabled());
-  EXPECT_EQ(d.viste, (std::vector<QString>{"Automat", "Garanti"}));
+  EXPECT_EQ(d.viste, (std::vector<QString>{komp::systemprisdialog::Vindu, komp::garantivindu::Vindu}));
   ASSERT_TRUE(QTest::qWaitFor([] { return !platform::ventetilstand().venter(); }, 20000));
-  EXPECT_EQ(d.viste, (std::vector<QString>{"Automat", "Garanti", "Garanti"}));
+  EXPECT_EQ(d.viste, (std::vector<QString>{komp::systemprisdialog::Vindu, komp::garantivindu::Vindu,
+                                           komp::garantivindu::Vindu}));
   EXPECT_EQ(etta, "100");
   EXPECT_EQ(d.framdrift, (std::vector<QString>{"Beräknar", "Bygger garanti..."}));
   EXPECT_TRUE(v.form()->isEnabled());
@@ -526,25 +535,27 @@ TEST(Garantivindu, AvbruttBeregningViserIkkeVinduetOgRegnesIgjenNesteGang) {
   Dialogskript d;
   v.merk("1X2 X X X X X X X X X X X 2");
   velgGaranti(v, 1);
-  d.neste("Automat", spillFor("1"));
+  d.neste(komp::systemprisdialog::Vindu, spillFor("1"));
   v.sidefelt(2);
-  d.vedFramdrift = [](TForm9& f) {
+  d.vedFramdrift = [](Framdriftsvindu& f) {
     if (f.windowTitle() == "Bygger garanti...") QTest::mouseClick(f.avbrytKnapp(), Qt::LeftButton);
   };
   v.sidefelt(4);
-  EXPECT_EQ(d.viste, std::vector<QString>{"Automat"});
+  EXPECT_EQ(d.viste, std::vector<QString>{komp::systemprisdialog::Vindu});
   EXPECT_FALSE(GarantiBeregnet());
   EXPECT_TRUE(v.form()->isEnabled());
 
   d.vedFramdrift = nullptr;
-  d.neste("Garanti", [](QDialog& g) { EXPECT_EQ(barn<QLabel>(g, "Premiesjanse")->text(), "100,0 % vinstchans"); });
+  d.neste(komp::garantivindu::Vindu, [](QDialog& g) {
+    EXPECT_EQ(barn<QLabel>(g, komp::garantivindu::Premiesjanse)->text(), "100,0 % vinstchans");
+  });
   v.sidefelt(4);
   EXPECT_EQ(d.framdrift.back(), "Bygger garanti...");
-  EXPECT_EQ(d.viste.back(), "Garanti");
+  EXPECT_EQ(d.viste.back(), komp::garantivindu::Vindu);
   EXPECT_TRUE(GarantiBeregnet());
 
   // The next price computation makes the figures stale.
-  d.neste("Automat", spillFor("1"));
+  d.neste(komp::systemprisdialog::Vindu, spillFor("1"));
   v.sidefelt(2);
   EXPECT_FALSE(GarantiBeregnet());
 }
@@ -553,20 +564,20 @@ TEST(Garantivindu, UtenReduksjonGirHundreProsentTrettonRett) {
   Vert v;
   Dialogskript d;
   v.merk(k81);
-  d.neste("Automat", spillFor("81"));
+  d.neste(komp::systemprisdialog::Vindu, spillFor("81"));
   v.sidefelt(2);
-  d.neste("Garanti", [](QDialog& g) {
-    auto* liste = barn<QListWidget>(g, "ListBox1");
+  d.neste(komp::garantivindu::Vindu, [](QDialog& g) {
+    auto* liste = barn<QListWidget>(g, komp::garantivindu::Rattliste);
     EXPECT_EQ(liste->item(0)->text(), "13 rätt   100,0%");
     EXPECT_EQ(liste->item(2)->text(), "12 rätt     0,0%");
     // Match 1 carries all three signs in 27 rows each.
-    auto* t = barn<QTableWidget>(g, "Tabell");
+    auto* t = barn<QTableWidget>(g, komp::garantivindu::Tabell);
     EXPECT_EQ(t->item(0, 3)->text(), "33");
     EXPECT_EQ(t->item(0, 4)->text(), "33");
     EXPECT_EQ(t->item(0, 5)->text(), "34");
   });
   v.sidefelt(4);
-  EXPECT_EQ(d.viste.back(), "Garanti");
+  EXPECT_EQ(d.viste.back(), komp::garantivindu::Vindu);
 }
 
 }  // namespace

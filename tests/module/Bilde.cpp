@@ -7,6 +7,9 @@
 
 #include "Vert.h"
 #include "module/dialoger/InfoForm.h"
+#include "module/grensesnitt/Komponentnavn.h"
+
+namespace komp = kovanta::komponent;
 
 using kovanta::test::Vert;
 
@@ -22,21 +25,21 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     vert.vindu()->grab().save(ut + QLatin1Char('/') + navn + QStringLiteral(".png"));
   };
-  for (int m = 0; m < 13; ++m) vert.klikk(QStringLiteral("SG1"), m, m % 3);
-  vert.klikk(QStringLiteral("SG1"), 4, 1);
+  for (int m = 0; m < 13; ++m) vert.klikk(komp::hovedvindu::Tegnramme, m, m % 3);
+  vert.klikk(komp::hovedvindu::Tegnramme, 4, 1);
   lagre(QStringLiteral("enkel"));
   vert.niva(2);
-  vert.klikk(QStringLiteral("sg3"), 0, 0);
-  vert.skriv(QStringLiteral("tsGrid1"), 0, 2, QStringLiteral("9"));
-  vert.skriv(QStringLiteral("tsGrid2"), 0, 2, QStringLiteral("6"));
+  vert.klikk(komp::hovedvindu::Utgangskolonner[0], 0, 0);
+  vert.skriv(komp::hovedvindu::MinMaxRad, 0, 2, QStringLiteral("9"));
+  vert.skriv(komp::hovedvindu::Tegnbetingelser1, 0, 2, QStringLiteral("6"));
   lagre(QStringLiteral("medel"));
   vert.niva(3);
-  vert.skriv(QStringLiteral("tsGrid3"), 3, 1, QStringLiteral("2"));
-  vert.skriv(QStringLiteral("tsGrid10"), 1, 2, QStringLiteral("4"));
-  vert.klikk(QStringLiteral("tsGrid11"), 0, 0);
+  vert.skriv(komp::hovedvindu::Poengbetingelser1, 3, 1, QStringLiteral("2"));
+  vert.skriv(komp::hovedvindu::Kategoritabell, 1, 2, QStringLiteral("4"));
+  vert.klikk(komp::hovedvindu::Poengramme, 0, 0);
   lagre(QStringLiteral("avancerad"));
-  QTest::mouseClick(vert.finn<QWidget>(QStringLiteral("SpeedButton14")), Qt::LeftButton);
-  vert.skriv(QStringLiteral("tsGrid9"), 0, 1, QStringLiteral("3"));
+  QTest::mouseClick(vert.finn<QWidget>(komp::hovedvindu::Nummerknapper[1]), Qt::LeftButton);
+  vert.skriv(komp::hovedvindu::Paneltillegg, 0, 1, QStringLiteral("3"));
   lagre(QStringLiteral("panel"));
   vert.form()->infoForm()->show();
   QApplication::processEvents();

@@ -20,11 +20,14 @@
 #include <vector>
 
 #include "module/dialoger/Framdrift.h"
+#include "module/grensesnitt/Komponentnavn.h"
 #include "module/hovedvindu/Form1.h"
 #include "module/hovedvindu/Modul.h"
 #include "platform/IniFil.h"
 #include "platform/qt/Dialogkjoring.h"
 #include "platform/qt/Venting.h"
+
+namespace komp = kovanta::komponent;
 
 namespace kovanta::test {
 
@@ -64,16 +67,16 @@ class Dialogskript : public QObject {
   int prisnokkelUnderFramdrift = -1;
   bool timeglassUnderFramdrift = false;  // "Beregner"/"Pris" while the last progress window showed
   // Called as a progress window shows, before the work starts (for instance to press "Avbryt").
-  std::function<void(TForm9&)> vedFramdrift;
+  std::function<void(Framdriftsvindu&)> vedFramdrift;
 
  protected:
   bool eventFilter(QObject* objekt, QEvent* e) override {
-    if (e->type() != QEvent::Show || objekt->objectName() != QStringLiteral("Form9")) return false;
-    auto* vindu = static_cast<TForm9*>(objekt);
+    if (e->type() != QEvent::Show || objekt->objectName() != komp::framdriftsvindu::Vindu) return false;
+    auto* vindu = static_cast<Framdriftsvindu*>(objekt);
     framdrift.push_back(vindu->windowTitle());
     // What the window shows over is seen at the first pump of the work.
     QTimer::singleShot(0, vindu, [this, vindu, n = framdrift.size()] {
-      if (TForm1* hoved = hovedvindu())
+      if (Hovedvindu* hoved = hovedvindu())
         hovedvinduAktivtUnderFramdrift = hovedvinduAktivtUnderFramdrift || hoved->isEnabled();
       prisnokkelUnderFramdrift = platform::IniFil(modul().programmappe / "Inifiler" / "Kovanta.ini")
                                      .lesHeltall("Beregner", "Pris", -1);
@@ -157,8 +160,8 @@ T* barn(QDialog& d, const QString& navn) {
 // closed.
 inline bool langtArbeid() {
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == QStringLiteral("Form9")) return true;
-  const TForm1* hoved = hovedvindu();
+    if (w->objectName() == komp::framdriftsvindu::Vindu) return true;
+  const Hovedvindu* hoved = hovedvindu();
   return hoved && !hoved->isEnabled();
 }
 

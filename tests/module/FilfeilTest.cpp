@@ -10,7 +10,10 @@
 #include "Dialogskript.h"
 #include "Vert.h"
 #include "engine/SystemRec.h"
+#include "module/grensesnitt/Komponentnavn.h"
 #include "storage/Systemfil.h"
+
+namespace komp = kovanta::komponent;
 
 namespace kovanta::test {
 namespace {
@@ -49,7 +52,7 @@ TEST(Filfeil, ArbeidskopiSomIkkeKanSkrivesGirMelding) {
   for (const auto& t : tilfeller) {
     SCOPED_TRACE(t.hvordan);
     Vert v;
-    v.klikk("SG1", 0, 0);
+    v.klikk(komp::hovedvindu::Tegnramme, 0, 0);
     fs::remove_all(v.mappe() / "Kovanta");
     t.lukk(v);
     EXPECT_EQ(feil(v), std::vector<std::string>{"Fel: Arbetskopian kunde inte sparas: " + kMangler});
@@ -59,7 +62,7 @@ TEST(Filfeil, ArbeidskopiSomIkkeKanSkrivesGirMelding) {
 
 TEST(Filfeil, ArbeidskopiSomIkkeKanLesesVedStartGirTomtSystemOgMelding) {
   Vert v;
-  v.klikk("SG1", 0, 0);
+  v.klikk(komp::hovedvindu::Tegnramme, 0, 0);
   v.lossFra();
   kortFil(v.mappe() / "Kovanta" / "LTippX.$$$");
   v.skript.tom();
@@ -71,10 +74,10 @@ TEST(Filfeil, ArbeidskopiSomIkkeKanLesesVedStartGirTomtSystemOgMelding) {
 
 TEST(Filfeil, ArbeidskopiSomIkkeKanLesesVedSpelbytteGirMelding) {
   Vert v;
-  v.klikk("SG1", 0, 0);
+  v.klikk(komp::hovedvindu::Tegnramme, 0, 0);
   kortFil(v.mappe() / "Kovanta" / "STippX.$$$");
   v.skript.svarJa();
-  auto* liste = v.finn<QComboBox>("ComboBox1");
+  auto* liste = v.finn<QComboBox>(komp::hovedvindu::Spelvalg);
   liste->setFocus();
   QTest::keyClick(liste, Qt::Key_Down);
   QApplication::processEvents();
@@ -97,13 +100,13 @@ TEST(Filfeil, SparetSystemSomIkkeKanLesesGirTomtSystemOgMelding) {
   s.Tegn[4][2] = 1;
   const fs::path fil = v.mappe() / "Kovanta" / "System" / "p0000001.ST2";
   ASSERT_TRUE(storage::SkrivSystemfil(fil, s, true).ok());
-  v.klikk("SG1", 0, 0);
-  d.neste("Open", [&fil](QDialog& o) {
+  v.klikk(komp::hovedvindu::Tegnramme, 0, 0);
+  d.neste(komp::apnedialog::Vindu, [&fil](QDialog& o) {
     kortFil(fil);
-    trykk(o, "OppnaSystem");
+    trykk(o, komp::apnedialog::OppnaSystem);
   });
   v.sidefelt(6);
-  EXPECT_EQ(d.viste, std::vector<QString>{"Open"});
+  EXPECT_EQ(d.viste, std::vector<QString>{komp::apnedialog::Vindu});
   EXPECT_EQ(feil(v), std::vector<std::string>{"Fel: Systemet kunde inte öppnas: " + kForKort});
   EXPECT_EQ(sys().Tegn[0][0], 0);
   EXPECT_EQ(sys().Tegn[4][2], 0);

@@ -12,16 +12,19 @@
 
 #include "module/dialoger/Bakgrunnspass.h"
 #include "module/dialoger/Framdrift.h"
+#include "module/grensesnitt/Komponentnavn.h"
 #include "platform/qt/Timeglass.h"
 #include "platform/qt/UiSkriptet.h"
 #include "platform/qt/Venting.h"
 
+namespace komp = kovanta::komponent;
+
 namespace kovanta {
 namespace {
 
-TForm9* framdriftsvindu() {
+Framdriftsvindu* framdriftsvindu() {
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == "Form9") return static_cast<TForm9*>(w);
+    if (w->objectName() == komp::framdriftsvindu::Vindu) return static_cast<Framdriftsvindu*>(w);
   return nullptr;
 }
 
@@ -38,7 +41,7 @@ TEST(Framdrift, VinduTimerOgKrokerGjelderBareMensArbeidetPagaar) {
     Framdrift f(hoved, motor, QStringLiteral("Beräknar"), timeglass);
     EXPECT_EQ(motor.kroker, &f);
     EXPECT_FALSE(hoved->isEnabled());
-    TForm9* vindu = framdriftsvindu();
+    Framdriftsvindu* vindu = framdriftsvindu();
     ASSERT_NE(vindu, nullptr);
     EXPECT_TRUE(vindu->isVisible());
     EXPECT_TRUE(vindu->isEnabled());
@@ -46,7 +49,7 @@ TEST(Framdrift, VinduTimerOgKrokerGjelderBareMensArbeidetPagaar) {
     EXPECT_EQ(vindu->windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(vindu->avbrytKnapp()->text(), "Avbryt");
 
-    auto* timer = hoved->findChild<QTimer*>(QStringLiteral("Timer1"));
+    auto* timer = hoved->findChild<QTimer*>(komp::framdriftsvindu::Timer);
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 2000);
@@ -75,7 +78,7 @@ TEST(Framdrift, VinduTimerOgKrokerGjelderBareMensArbeidetPagaar) {
   EXPECT_EQ(motor.kroker, forrige);
   EXPECT_TRUE(hoved->isEnabled());
   EXPECT_EQ(framdriftsvindu(), nullptr);
-  EXPECT_EQ(hoved->findChild<QTimer*>(QStringLiteral("Timer1")), nullptr);
+  EXPECT_EQ(hoved->findChild<QTimer*>(komp::framdriftsvindu::Timer), nullptr);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "Vert.h"
+#include "module/grensesnitt/Komponentnavn.h"
 #include "module/hovedvindu/Infolinje.h"
 #include "tjeneste/Prisfigurer.h"
+
+namespace komp = kovanta::komponent;
 
 namespace kovanta::test {
 namespace {
@@ -20,7 +23,7 @@ QString infotekst(std::int32_t rader, std::int32_t systemrader, std::int32_t kup
 
 TEST(Infolinje, HeleTekstenFaarPlassForHverStorrelse) {
   Vert v;
-  auto* linje = v.finn<Infolinje>("Lbl_Infotekst");
+  auto* linje = v.finn<Infolinje>(komp::hovedvindu::Infolinje);
   const QFont egen = linje->font();
   // Every figure at its widest at once: the full 3^13 system, all of it played, and the widest
   // reduction "100,0" (which a real system only has with few rows; digits are equally wide).

@@ -9,15 +9,18 @@
 
 #include "Vert.h"
 #include "module/dialoger/InfoForm.h"
+#include "module/grensesnitt/Komponentnavn.h"
 #include "module/hovedvindu/Modul.h"
 #include "platform/IniFil.h"
+
+namespace komp = kovanta::komponent;
 
 namespace kovanta::test {
 namespace {
 
 // The player picks a game in the list with the keyboard.
 void velgSpel(Vert& v, int spel) {
-  auto* liste = v.finn<QComboBox>("ComboBox1");
+  auto* liste = v.finn<QComboBox>(komp::hovedvindu::Spelvalg);
   liste->setFocus();
   QTest::keyClick(liste, spel == 1 ? Qt::Key_Down : Qt::Key_Up);
   QApplication::processEvents();
@@ -25,7 +28,7 @@ void velgSpel(Vert& v, int spel) {
 
 TEST(Kommando, SpelbytteMedJaLagrerOgHenterArbeidskopier) {
   Vert v;
-  v.klikk("SG1", 0, 0);
+  v.klikk(komp::hovedvindu::Tegnramme, 0, 0);
   v.skript.svarJa();
   velgSpel(v, 1);
   const auto d = v.skript.dialoger();
@@ -35,9 +38,9 @@ TEST(Kommando, SpelbytteMedJaLagrerOgHenterArbeidskopier) {
   EXPECT_TRUE(std::filesystem::exists(v.mappe() / "Kovanta" / "LTippX.$$$"));
   EXPECT_EQ(v.form()->dagtype(), platform::Dagtype::Sondag);
   EXPECT_TRUE(v.form()->windowTitle().startsWith("Kovanta   -  vecka "));
-  EXPECT_EQ(v.finn<QLabel>("Label43")->text(), "Spelstopp: ");
+  EXPECT_EQ(v.finn<QLabel>(komp::hovedvindu::Spelstopp)->text(), "Spelstopp: ");
   // No Europatipset copy yet: the system stays; mark it and go back.
-  v.klikk("SG1", 1, 1);
+  v.klikk(komp::hovedvindu::Tegnramme, 1, 1);
   v.skript.svarJa();
   velgSpel(v, 0);
   EXPECT_EQ(v.skript.dialoger().back().tekst, "Vill du öppna senast sparade system för Stryktipset?");
@@ -49,12 +52,12 @@ TEST(Kommando, SpelbytteMedJaLagrerOgHenterArbeidskopier) {
   velgSpel(v, 1);
   EXPECT_EQ(sys().Tegn[1][1], 1);
   EXPECT_EQ(sys().Spel, 1);
-  EXPECT_EQ(v.tekst("SG1", 1, 1), "X");
+  EXPECT_EQ(v.tekst(komp::hovedvindu::Tegnramme, 1, 1), "X");
 }
 
 TEST(Kommando, SpelbytteMedNeiBytterBareSpelet) {
   Vert v;
-  v.klikk("SG1", 3, 2);
+  v.klikk(komp::hovedvindu::Tegnramme, 3, 2);
   sys().Systemrekker = 10;
   v.skript.svarNei();
   velgSpel(v, 1);
@@ -68,7 +71,7 @@ TEST(Kommando, SpelbytteMedNeiBytterBareSpelet) {
   EXPECT_EQ(platform::IniFil(v.mappe() / "Inifiler" / "Kovanta.ini").lesHeltall("Oppsett", "Dag", -1), 1);
   // The next start opens Europatipset with its copy.
   v.last();
-  EXPECT_EQ(v.finn<QComboBox>("ComboBox1")->currentIndex(), 1);
+  EXPECT_EQ(v.finn<QComboBox>(komp::hovedvindu::Spelvalg)->currentIndex(), 1);
   EXPECT_EQ(sys().Tegn[3][2], 1);
 }
 
@@ -77,7 +80,7 @@ TEST(Kommando, GarantivalgetTilbakestillerTilfeldigReduksjon) {
   sys().RedProsent = 40;
   sys().GarantiValg = 3;
   sys().Systemrekker = 8;
-  auto* liste = v.finn<QComboBox>("TypeRed");
+  auto* liste = v.finn<QComboBox>(komp::hovedvindu::Garantivalg);
   liste->setFocus();
   QTest::keyClick(liste, Qt::Key_Down);
   QTest::keyClick(liste, Qt::Key_Down);
@@ -134,8 +137,8 @@ TEST(Kommando, SpelinfoBildetAapnerSidenNaarVertenErSatt) {
 TEST(Kommando, InformasjonsvinduetHuskerPosisjonen) {
   Vert v;
   v.niva(2);
-  QTest::mouseClick(v.finn<QWidget>("SpeedButton5"), Qt::LeftButton);
-  TInfoForm* info = v.form()->infoForm();
+  QTest::mouseClick(v.finn<QWidget>(komp::hovedvindu::Infoknapp), Qt::LeftButton);
+  Infovindu* info = v.form()->infoForm();
   EXPECT_TRUE(info->isVisible());
   EXPECT_EQ(info->windowTitle(), "Information");
   EXPECT_EQ(info->grid()->item(13, 0)->text(), "Max. s:a poäng ");
@@ -175,8 +178,8 @@ TEST(Kommando, InformasjonsvinduetUtenPosisjonApnesMidtOverHovedvinduet) {
     }
     v.last();
     v.niva(2);
-    QTest::mouseClick(v.finn<QWidget>("SpeedButton5"), Qt::LeftButton);
-    TInfoForm* info = v.form()->infoForm();
+    QTest::mouseClick(v.finn<QWidget>(komp::hovedvindu::Infoknapp), Qt::LeftButton);
+    Infovindu* info = v.form()->infoForm();
     ASSERT_TRUE(info->isVisible());
     const QPoint hovedmidt = v.form()->mapToGlobal(v.form()->rect().center());
     if (t.midt) {
@@ -188,15 +191,15 @@ TEST(Kommando, InformasjonsvinduetUtenPosisjonApnesMidtOverHovedvinduet) {
     // Once placed, it stays where the player puts it.
     info->hide();
     info->move(300, 200);
-    QTest::mouseClick(v.finn<QWidget>("SpeedButton5"), Qt::LeftButton);
+    QTest::mouseClick(v.finn<QWidget>(komp::hovedvindu::Infoknapp), Qt::LeftButton);
     EXPECT_EQ(info->pos(), QPoint(300, 200));
   }
 }
 
 TEST(Kommando, KampradenBlirRodOgFetMensKnappenHoldes) {
   Vert v;
-  auto* hjemme = v.finn<QLabel>("Label4");
-  auto* borte = v.finn<QLabel>("Label16");
+  auto* hjemme = v.finn<QLabel>(komp::hovedvindu::Hjemmelag[3]);
+  auto* borte = v.finn<QLabel>(komp::hovedvindu::Bortelag[3]);
   QTest::mousePress(hjemme, Qt::LeftButton);
   EXPECT_TRUE(borte->font().bold());
   EXPECT_EQ(borte->palette().color(QPalette::WindowText), QColor(Qt::red));

@@ -13,12 +13,15 @@
 #include "Dialogskript.h"
 #include "Vert.h"
 #include "engine/Modell.h"
+#include "module/grensesnitt/Komponentnavn.h"
 #include "module/hovedvindu/Aapne.h"
 #include "module/hovedvindu/Sidefelt.h"
 #include "module/hovedvindu/Systemtittel.h"
 #include "platform/Cp1252.h"
 #include "storage/Systemfil.h"
 #include "storage/Varsel.h"
+
+namespace komp = kovanta::komponent;
 
 namespace kovanta::test {
 namespace {
@@ -53,8 +56,8 @@ std::string navn(const engine::SystemRec& s) { return platform::fraCp1252(s.Navn
 // The save dialog: a description (or the preset), then "Spara".
 Dialogskript::Handling spara(std::optional<QString> beskrivelse = std::nullopt) {
   return [beskrivelse](QDialog& l) {
-    if (beskrivelse) skrivFelt(l, "Beskrivning", *beskrivelse);
-    trykk(l, "Spara");
+    if (beskrivelse) skrivFelt(l, komp::lagredialog::Beskrivning, *beskrivelse);
+    trykk(l, komp::lagredialog::Spara);
   };
 }
 
@@ -66,16 +69,16 @@ TEST(Lagre, SammeSystemSammeUkeSkriverOverAnnenBeskrivelseGirNesteNummer) {
   Vert v;
   Dialogskript d;
   v.merk("1 X 2 1X 1 1 1 1 1 1 1 1 1X2");
-  d.neste("Lagre", [](QDialog& l) {
+  d.neste(komp::lagredialog::Vindu, [](QDialog& l) {
     EXPECT_EQ(l.windowTitle(), "Spara som");
-    EXPECT_EQ(barn<QLineEdit>(l, "Beskrivning")->text().toStdString(), forslag());
-    EXPECT_EQ(barn<QLineEdit>(l, "Beskrivning")->maxLength(), 30);
-    EXPECT_EQ(barn<QComboBox>(l, "Inlamnat")->currentText(), "Ja");
-    EXPECT_EQ(barn<QLabel>(l, "Verdi1")->text(), "0");   // system rows
-    EXPECT_EQ(barn<QLabel>(l, "Verdi2")->text(), "11");  // sure
-    EXPECT_EQ(barn<QLabel>(l, "Verdi3")->text(), "1");   // half
-    EXPECT_EQ(barn<QLabel>(l, "Verdi4")->text(), "1");   // full
-    trykk(l, "Spara");
+    EXPECT_EQ(barn<QLineEdit>(l, komp::lagredialog::Beskrivning)->text().toStdString(), forslag());
+    EXPECT_EQ(barn<QLineEdit>(l, komp::lagredialog::Beskrivning)->maxLength(), 30);
+    EXPECT_EQ(barn<QComboBox>(l, komp::lagredialog::Inlamnat)->currentText(), "Ja");
+    EXPECT_EQ(barn<QLabel>(l, komp::lagredialog::verdi(1))->text(), "0");   // system rows
+    EXPECT_EQ(barn<QLabel>(l, komp::lagredialog::verdi(2))->text(), "11");  // sure
+    EXPECT_EQ(barn<QLabel>(l, komp::lagredialog::verdi(3))->text(), "1");   // half
+    EXPECT_EQ(barn<QLabel>(l, komp::lagredialog::verdi(4))->text(), "1");   // full
+    trykk(l, komp::lagredialog::Spara);
   });
   v.sidefelt(7);
   EXPECT_EQ(filer(systemmappe(v)), std::vector<std::string>{"p0000001.ST2"});
@@ -96,13 +99,13 @@ TEST(Lagre, SammeSystemSammeUkeSkriverOverAnnenBeskrivelseGirNesteNummer) {
   EXPECT_EQ(v.form()->windowTitle(), tittel(forslag()));
 
   // The same description again, after an edit: the same file, with the edit.
-  v.klikk("SG1", 0, 1);
-  d.neste("Lagre", [](QDialog& l) {
+  v.klikk(komp::hovedvindu::Tegnramme, 0, 1);
+  d.neste(komp::lagredialog::Vindu, [](QDialog& l) {
     // "Nej" under "Inlämnat spel".
-    auto* inlamnat = barn<QComboBox>(l, "Inlamnat");
+    auto* inlamnat = barn<QComboBox>(l, komp::lagredialog::Inlamnat);
     inlamnat->setFocus();
     QTest::keyClick(inlamnat, Qt::Key_Down);
-    trykk(l, "Spara");
+    trykk(l, komp::lagredialog::Spara);
   });
   v.sidefelt(7);
   EXPECT_EQ(filer(systemmappe(v)), std::vector<std::string>{"p0000001.ST2"});
@@ -110,7 +113,7 @@ TEST(Lagre, SammeSystemSammeUkeSkriverOverAnnenBeskrivelseGirNesteNummer) {
   EXPECT_EQ(s.Tegn[0][1], 1);
   EXPECT_EQ(s.Innlevert, 0);
 
-  d.neste("Lagre", spara(QStringLiteral("Måndagssystem")));
+  d.neste(komp::lagredialog::Vindu, spara(QStringLiteral("Måndagssystem")));
   v.sidefelt(7);
   EXPECT_EQ(filer(systemmappe(v)), (std::vector<std::string>{"p0000001.ST2", "p0000002.ST2"}));
   EXPECT_EQ(navn(les(systemmappe(v) / "p0000002.ST2")), "Måndagssystem");
@@ -122,11 +125,11 @@ TEST(Lagre, EtterOmstartLagerForsteLagringEnNyFil) {
   Vert v;
   Dialogskript d;
   v.merk("1 X 2 1 1 1 1 1 1 1 1 1 1");
-  d.neste("Lagre", spara());
+  d.neste(komp::lagredialog::Vindu, spara());
   v.sidefelt(7);
   v.lossFra();
   v.last();
-  d.neste("Lagre", spara());
+  d.neste(komp::lagredialog::Vindu, spara());
   v.sidefelt(7);
   EXPECT_EQ(filer(systemmappe(v)), (std::vector<std::string>{"p0000001.ST2", "p0000002.ST2"}));
 }
@@ -134,20 +137,20 @@ TEST(Lagre, EtterOmstartLagerForsteLagringEnNyFil) {
 TEST(Lagre, TomBeskrivelseAvvisesOgDialogenBlirStaaende) {
   Vert v;
   Dialogskript d;
-  d.neste("Lagre", [&](QDialog& l) {
-    skrivFelt(l, "Beskrivning", "");
-    trykk(l, "Spara");
+  d.neste(komp::lagredialog::Vindu, [&](QDialog& l) {
+    skrivFelt(l, komp::lagredialog::Beskrivning, "");
+    trykk(l, komp::lagredialog::Spara);
     EXPECT_TRUE(l.isVisible());
-    EXPECT_EQ(l.focusWidget(), barn<QLineEdit>(l, "Beskrivning"));
+    EXPECT_EQ(l.focusWidget(), barn<QLineEdit>(l, komp::lagredialog::Beskrivning));
     const auto meldinger = v.skript.dialoger();
     ASSERT_EQ(meldinger.size(), 1u);
     EXPECT_EQ(meldinger[0].tittel, "Fel");
     EXPECT_EQ(meldinger[0].tekst, "Du måste spara systemet med ett namn!");
-    trykk(l, "Avbryt");
+    trykk(l, komp::lagredialog::Avbryt);
   });
   v.sidefelt(7);
   // Escape closes it without a result too.
-  d.neste("Lagre", [](QDialog& l) { QTest::keyClick(&l, Qt::Key_Escape); });
+  d.neste(komp::lagredialog::Vindu, [](QDialog& l) { QTest::keyClick(&l, Qt::Key_Escape); });
   v.sidefelt(7);
   EXPECT_EQ(d.viste.size(), 2u);
   EXPECT_TRUE(fs::is_empty(systemmappe(v)));
@@ -158,7 +161,7 @@ TEST(Lagre, TomBeskrivelseAvvisesOgDialogenBlirStaaende) {
 TEST(Lagre, SystemetsNavnSynesIVinduet) {
   Vert v;
   Dialogskript d;
-  auto* navnet = v.finn<QLabel>("Systemnavn");
+  auto* navnet = v.finn<QLabel>(komp::hovedvindu::Systemnavn);
   EXPECT_FALSE(navnet->isVisibleTo(v.form()));
   v.merk("1 X 2 1X 1 1 1 1 1 1 1 1 1X2");
   const auto fullt = [&](const QString& navn) {
@@ -171,14 +174,14 @@ TEST(Lagre, SystemetsNavnSynesIVinduet) {
 
   // Saved under a description of the most characters it may have.
   const QString beskrivelse = QStringLiteral("Ett system med ett mycket lång");
-  d.neste("Lagre", spara(beskrivelse));
+  d.neste(komp::lagredialog::Vindu, spara(beskrivelse));
   v.sidefelt(7);
   EXPECT_EQ(v.form()->windowTitle(), tittel(beskrivelse.toStdString()));
   EXPECT_TRUE(fullt(beskrivelse)) << navnet->text().toStdString();
   // It stands in the free strip above the game choice, clear of the level choice.
   EXPECT_TRUE(v.form()->rect().contains(navnet->geometry()));
-  EXPECT_FALSE(navnet->geometry().intersects(v.finn<QWidget>("Nivaavelger")->geometry()));
-  EXPECT_FALSE(navnet->geometry().intersects(v.finn<QWidget>("ComboBox1")->geometry()));
+  EXPECT_FALSE(navnet->geometry().intersects(v.finn<QWidget>(komp::hovedvindu::Nivaavelger)->geometry()));
+  EXPECT_FALSE(navnet->geometry().intersects(v.finn<QWidget>(komp::hovedvindu::Spelvalg)->geometry()));
   bilde(*v.vindu(), "hovedvindu_systemnavn");
 
   // A distribution file's name has no such limit.
@@ -190,7 +193,7 @@ TEST(Lagre, SystemetsNavnSynesIVinduet) {
 
   // Opening the other game's copy gives the caption without a name: the name goes too.
   v.skript.svarJa();
-  auto* spel = v.finn<QComboBox>("ComboBox1");
+  auto* spel = v.finn<QComboBox>(komp::hovedvindu::Spelvalg);
   spel->setFocus();
   QTest::keyClick(spel, Qt::Key_Down);
   QApplication::processEvents();
@@ -204,19 +207,19 @@ TEST(Lagre, PrisfeltOgNavnFolgerSystemetSomVises) {
   Vert v;
   Dialogskript d;
   QLineEdit* pris = v.form()->sidefelt()->ValPris();
-  auto* navnet = v.finn<QLabel>("Systemnavn");
+  auto* navnet = v.finn<QLabel>(komp::hovedvindu::Systemnavn);
   const auto beregn = [&](const std::string& rammen, const QString& rader) {
     v.merk(rammen);
-    d.neste("Automat", [rader](QDialog& a) {
-      skrivFelt(a, "SpillFor", rader);
-      QTest::keyClick(barn<QLineEdit>(a, "SpillFor"), Qt::Key_Return);
+    d.neste(komp::systemprisdialog::Vindu, [rader](QDialog& a) {
+      skrivFelt(a, komp::systemprisdialog::SpillFor, rader);
+      QTest::keyClick(barn<QLineEdit>(a, komp::systemprisdialog::SpillFor), Qt::Key_Return);
     });
     v.sidefelt(2);
     ASSERT_EQ(pris->text(), rader);
   };
 
   beregn("1X2 1X2 1X2 1X2 X X X X X X X X X", "81");
-  d.neste("Lagre", spara(QStringLiteral("Åttioett")));
+  d.neste(komp::lagredialog::Vindu, spara(QStringLiteral("Åttioett")));
   v.sidefelt(7);
   ASSERT_EQ(les(systemmappe(v) / "p0000001.ST2").Systemrekker, 81);
   EXPECT_TRUE(navnet->isVisibleTo(v.form()));
@@ -228,7 +231,7 @@ TEST(Lagre, PrisfeltOgNavnFolgerSystemetSomVises) {
   EXPECT_FALSE(v.form()->windowTitle().contains(QLatin1Char('[')));
 
   beregn("1X2 1X2 1X2 1X2 1X2 X X X X X X X X", "243");
-  d.neste("Open", knapp("OppnaSystem"));
+  d.neste(komp::apnedialog::Vindu, knapp(komp::apnedialog::OppnaSystem));
   v.sidefelt(6);
   EXPECT_EQ(pris->text(), "81");
   EXPECT_FALSE(pris->font().bold());  // saved with, not computed
@@ -240,7 +243,7 @@ TEST(Lagre, SystemLagretPaaAvanceradAapnesPaaAvancerad) {
   Dialogskript d;
   v.niva(3);
   v.merk("1X 2 X 1 1 1 1 1 1 1 1 1 1");
-  d.neste("Lagre", spara(QStringLiteral("Avancerat")));
+  d.neste(komp::lagredialog::Vindu, spara(QStringLiteral("Avancerat")));
   v.sidefelt(7);
   v.skript.svarJa();
   v.niva(1);
@@ -250,9 +253,9 @@ TEST(Lagre, SystemLagretPaaAvanceradAapnesPaaAvancerad) {
   ASSERT_EQ(sys().Tegn[0][0], 0);
   v.skript.tom();
 
-  d.neste("Open", [&](QDialog& o) {
+  d.neste(komp::apnedialog::Vindu, [&](QDialog& o) {
     EXPECT_EQ(o.windowTitle(), "Redigera system");
-    auto* t = barn<QTableWidget>(o, "Tabell");
+    auto* t = barn<QTableWidget>(o, komp::apnedialog::Tabell);
     ASSERT_EQ(t->rowCount(), 1);
     ASSERT_EQ(t->columnCount(), 13);
     EXPECT_EQ(t->horizontalHeaderItem(12)->text(), "Filnamn");
@@ -261,17 +264,18 @@ TEST(Lagre, SystemLagretPaaAvanceradAapnesPaaAvancerad) {
     EXPECT_EQ(t->item(0, 6)->text(), "Ja");
     EXPECT_EQ(t->item(0, 9)->text(), "V");
     EXPECT_EQ(t->item(0, 12)->text(), "p0000001.ST2");
-    EXPECT_EQ(barn<QLabel>(o, "Sammendrag")->text(),
+    EXPECT_EQ(barn<QLabel>(o, komp::apnedialog::Sammendrag)->text(),
               "Antal inlämnade omgångar: 1    -    Inlämningspris: 0    -    Vinst: 0    -    Resultat: 0");
-    for (const char* k : {"TaBort", "UppdateraVinst", "OppnaSystem", "Stang", "OppnaDistribusjon"})
+    for (const char* k : {komp::apnedialog::TaBort, komp::apnedialog::UppdateraVinst, komp::apnedialog::OppnaSystem,
+                          komp::apnedialog::Stang, komp::apnedialog::OppnaDistribusjon})
       EXPECT_TRUE(barn<QPushButton>(o, k)->isEnabled()) << k;
-    trykk(o, "OppnaSystem");
+    trykk(o, komp::apnedialog::OppnaSystem);
   });
   v.sidefelt(6);
   EXPECT_EQ(v.form()->nivaa(), Nivaa::Avancerad);
-  EXPECT_TRUE(v.finn<QWidget>("tsGrid3")->isVisibleTo(v.form()));
+  EXPECT_TRUE(v.finn<QWidget>(komp::hovedvindu::Poengbetingelser1)->isVisibleTo(v.form()));
   EXPECT_EQ(sys().Tegn[0][0], 1);
-  EXPECT_EQ(v.tekst("SG1", 0, 1), "X");
+  EXPECT_EQ(v.tekst(komp::hovedvindu::Tegnramme, 0, 1), "X");
   EXPECT_EQ(v.form()->windowTitle(), tittel("Avancerat"));
   EXPECT_EQ(sys().Systemrekker, 0);
   // The notice about draw numbers came first, once per opening, while Varsel is below 3.
@@ -293,7 +297,7 @@ TEST(Lagre, DistribusjonsfilenMittBlirMittGJ4OgBeholderUke) {
   v.merk("1 X 2 1 1X 1 1 1 1 1 1 1 1");
   const std::uint8_t uke = sys().Uke;
   ASSERT_LT(uke, 55);
-  d.neste("Lagre", knapp("SparaDistribusjon"));
+  d.neste(komp::lagredialog::Vindu, knapp(komp::lagredialog::Distribusjon));
   v.skript.svarFil(v.mappe() / "mitt");
   v.sidefelt(7);
   const fs::path mitt = v.mappe() / "mitt.GJ4";
@@ -313,9 +317,9 @@ TEST(Lagre, DistribusjonsfilenMittBlirMittGJ4OgBeholderUke) {
   EXPECT_EQ(v.skript.poster[1].ikon, platform::Ikon::Informasjon);
 
   // The same name again: asked before the file is replaced; "Nej" leaves it.
-  v.klikk("SG1", 0, 2);
+  v.klikk(komp::hovedvindu::Tegnramme, 0, 2);
   v.skript.tom();
-  d.neste("Lagre", knapp("SparaDistribusjon"));
+  d.neste(komp::lagredialog::Vindu, knapp(komp::lagredialog::Distribusjon));
   v.skript.svarFil(v.mappe() / "mitt");
   v.skript.svarNei();
   v.sidefelt(7);
@@ -324,7 +328,7 @@ TEST(Lagre, DistribusjonsfilenMittBlirMittGJ4OgBeholderUke) {
   EXPECT_EQ(les(mitt).Tegn[0][2], 0);
   // The name typed whole is asked about the same way (the file dialog itself asks nothing).
   v.skript.tom();
-  d.neste("Lagre", knapp("SparaDistribusjon"));
+  d.neste(komp::lagredialog::Vindu, knapp(komp::lagredialog::Distribusjon));
   v.skript.svarFil(mitt);
   v.skript.svarNei();
   v.sidefelt(7);
@@ -338,7 +342,7 @@ TEST(Lagre, DistribusjonsfilenMittBlirMittGJ4OgBeholderUke) {
   v.skript.svarJa();
   v.sidefelt(10);
   v.skript.tom();
-  d.neste("Open", knapp("OppnaDistribusjon"));
+  d.neste(komp::apnedialog::Vindu, knapp(komp::apnedialog::OppnaDistribusjon));
   v.skript.svarFil(v.mappe() / "mitt");
   v.sidefelt(6);
   EXPECT_EQ(v.form()->nivaa(), Nivaa::Medel);
@@ -360,7 +364,7 @@ TEST(Lagre, OdelagtDistribusjonsfilGirTomtSystem) {
   v.merk("1 X 2 1 1 1 1 1 1 1 1 1 1");
   std::ofstream(v.mappe() / "trasig.gj4") << std::string(100, 'x');
   v.skript.tom();
-  d.neste("Open", knapp("OppnaDistribusjon"));
+  d.neste(komp::apnedialog::Vindu, knapp(komp::apnedialog::OppnaDistribusjon));
   v.skript.svarFil(v.mappe() / "trasig.gj4");
   v.sidefelt(6);
   const auto meldinger = v.skript.dialoger();
@@ -369,10 +373,10 @@ TEST(Lagre, OdelagtDistribusjonsfilGirTomtSystem) {
   EXPECT_EQ(meldinger.back().tekst, kFeilFilformat);
   EXPECT_EQ(sys().Tegn[0][0], 0);
   EXPECT_EQ(sys().AntallRekker, 0);
-  EXPECT_EQ(v.tekst("SG1", 0, 0), "");
+  EXPECT_EQ(v.tekst(komp::hovedvindu::Tegnramme, 0, 0), "");
   // Cancelling the file dialog changes nothing.
   v.merk("1");
-  d.neste("Open", knapp("OppnaDistribusjon"));
+  d.neste(komp::apnedialog::Vindu, knapp(komp::apnedialog::OppnaDistribusjon));
   v.sidefelt(6);
   EXPECT_EQ(sys().Tegn[0][0], 1);
 }
@@ -381,17 +385,17 @@ TEST(Lagre, EnDistribusjonsfilsStiSkrivesAldriOverVedLagring) {
   Vert v;
   Dialogskript d;
   v.merk("1 X 2 1 1 1 1 1 1 1 1 1 1");
-  d.neste("Lagre", [](QDialog& l) {
-    skrivFelt(l, "Beskrivning", "Delat");
-    trykk(l, "SparaDistribusjon");
+  d.neste(komp::lagredialog::Vindu, [](QDialog& l) {
+    skrivFelt(l, komp::lagredialog::Beskrivning, "Delat");
+    trykk(l, komp::lagredialog::Distribusjon);
   });
   v.skript.svarFil(v.mappe() / "delat.gj4");
   v.sidefelt(7);
-  d.neste("Open", knapp("OppnaDistribusjon"));
+  d.neste(komp::apnedialog::Vindu, knapp(komp::apnedialog::OppnaDistribusjon));
   v.skript.svarFil(v.mappe() / "delat.gj4");
   v.sidefelt(6);
   const auto foer = les(v.mappe() / "delat.gj4");
-  d.neste("Lagre", spara(QStringLiteral("Delat")));
+  d.neste(komp::lagredialog::Vindu, spara(QStringLiteral("Delat")));
   v.sidefelt(7);
   EXPECT_EQ(filer(systemmappe(v)), std::vector<std::string>{"p0000001.ST2"});
   const auto etter = les(v.mappe() / "delat.gj4");
@@ -402,20 +406,21 @@ TEST(Lagre, SletteSisteSystemSlaarAvFilknappene) {
   Vert v;
   Dialogskript d;
   v.merk("1 X 2 1 1 1 1 1 1 1 1 1 1");
-  d.neste("Lagre", spara());
+  d.neste(komp::lagredialog::Vindu, spara());
   v.sidefelt(7);
   v.skript.tom();
   v.skript.svarNei();
   v.skript.svarJa();
-  d.neste("Open", [&](QDialog& o) {
-    trykk(o, "TaBort");
-    EXPECT_EQ(barn<QTableWidget>(o, "Tabell")->rowCount(), 1);
-    trykk(o, "TaBort");
-    EXPECT_EQ(barn<QTableWidget>(o, "Tabell")->rowCount(), 0);
-    for (const char* k : {"TaBort", "UppdateraVinst", "OppnaSystem"})
+  d.neste(komp::apnedialog::Vindu, [&](QDialog& o) {
+    trykk(o, komp::apnedialog::TaBort);
+    EXPECT_EQ(barn<QTableWidget>(o, komp::apnedialog::Tabell)->rowCount(), 1);
+    trykk(o, komp::apnedialog::TaBort);
+    EXPECT_EQ(barn<QTableWidget>(o, komp::apnedialog::Tabell)->rowCount(), 0);
+    for (const char* k : {komp::apnedialog::TaBort, komp::apnedialog::UppdateraVinst, komp::apnedialog::OppnaSystem})
       EXPECT_FALSE(barn<QPushButton>(o, k)->isEnabled()) << k;
-    for (const char* k : {"Stang", "OppnaDistribusjon"}) EXPECT_TRUE(barn<QPushButton>(o, k)->isEnabled()) << k;
-    trykk(o, "Stang");
+    for (const char* k : {komp::apnedialog::Stang, komp::apnedialog::OppnaDistribusjon})
+      EXPECT_TRUE(barn<QPushButton>(o, k)->isEnabled()) << k;
+    trykk(o, komp::apnedialog::Stang);
   });
   v.sidefelt(6);
   const auto spm = v.skript.dialoger();
@@ -429,32 +434,33 @@ TEST(Lagre, VinstenFyllesInnMedBareSiffer) {
   Vert v;
   Dialogskript d;
   v.merk("1 X 2 1 1 1 1 1 1 1 1 1 1");
-  d.neste("Lagre", spara());
+  d.neste(komp::lagredialog::Vindu, spara());
   v.sidefelt(7);
-  d.neste("Open", [&](QDialog& o) {
-    trykk(o, "UppdateraVinst");
-    trykk(o, "UppdateraVinst");
-    EXPECT_EQ(barn<QTableWidget>(o, "Tabell")->item(0, 11)->text(), "1500");
-    EXPECT_EQ(barn<QLabel>(o, "Sammendrag")->text(),
+  d.neste(komp::apnedialog::Vindu, [&](QDialog& o) {
+    trykk(o, komp::apnedialog::UppdateraVinst);
+    trykk(o, komp::apnedialog::UppdateraVinst);
+    EXPECT_EQ(barn<QTableWidget>(o, komp::apnedialog::Tabell)->item(0, 11)->text(), "1500");
+    EXPECT_EQ(barn<QLabel>(o, komp::apnedialog::Sammendrag)->text(),
               "Antal inlämnade omgångar: 1    -    Inlämningspris: 0    -    Vinst: 1500    -    Resultat: 1500");
   });
-  d.neste("Oppd_Premie", [](QDialog& p) {
+  d.neste(komp::vinstdialog::Vindu, [](QDialog& p) {
     EXPECT_EQ(p.windowTitle(), "Uppdatera vinst");
-    EXPECT_EQ(barn<QLineEdit>(p, "Vinst")->text(), "0");
-    skrivFelt(p, "Vinst", "15x00");
-    EXPECT_EQ(barn<QLineEdit>(p, "Vinst")->text(), "1500");
-    trykk(p, "Spara");
+    EXPECT_EQ(barn<QLineEdit>(p, komp::vinstdialog::Vinst)->text(), "0");
+    skrivFelt(p, komp::vinstdialog::Vinst, "15x00");
+    EXPECT_EQ(barn<QLineEdit>(p, komp::vinstdialog::Vinst)->text(), "1500");
+    trykk(p, komp::vinstdialog::Spara);
   });
-  d.neste("Oppd_Premie", [](QDialog& p) {
-    EXPECT_EQ(barn<QLineEdit>(p, "Vinst")->text(), "1500");
-    skrivFelt(p, "Vinst", "7");
-    trykk(p, "Avbryt");
+  d.neste(komp::vinstdialog::Vindu, [](QDialog& p) {
+    EXPECT_EQ(barn<QLineEdit>(p, komp::vinstdialog::Vinst)->text(), "1500");
+    skrivFelt(p, komp::vinstdialog::Vinst, "7");
+    trykk(p, komp::vinstdialog::Avbryt);
   });
   v.sidefelt(6);
   const engine::SystemRec s = les(systemmappe(v) / "p0000001.ST2");
   EXPECT_EQ(s.Vinst, 1500);
   EXPECT_EQ(s.Uke, 60);
-  EXPECT_EQ(d.viste, (std::vector<QString>{"Lagre", "Open", "Oppd_Premie", "Oppd_Premie"}));
+  EXPECT_EQ(d.viste, (std::vector<QString>{komp::lagredialog::Vindu, komp::apnedialog::Vindu, komp::vinstdialog::Vindu,
+                                           komp::vinstdialog::Vindu}));
 }
 
 TEST(Lagre, RadUtenBeskrivelseSlaarAvFilknappene) {
@@ -470,30 +476,30 @@ TEST(Lagre, RadUtenBeskrivelseSlaarAvFilknappene) {
   med.Navn.sett("Med namn");
   med.Filnavn.sett("p0000002.ST2");
   ASSERT_TRUE(storage::SkrivSystemfil(systemmappe(v) / "p0000002.ST2", med, true).ok());
-  d.neste("Open", [](QDialog& o) {
-    auto* t = barn<QTableWidget>(o, "Tabell");
+  d.neste(komp::apnedialog::Vindu, [](QDialog& o) {
+    auto* t = barn<QTableWidget>(o, komp::apnedialog::Tabell);
     ASSERT_EQ(t->rowCount(), 2);
     // Newest first: draw 5 before draw 4.
     EXPECT_EQ(t->item(0, 0)->text(), "");
-    EXPECT_FALSE(barn<QPushButton>(o, "OppnaSystem")->isEnabled());
+    EXPECT_FALSE(barn<QPushButton>(o, komp::apnedialog::OppnaSystem)->isEnabled());
     t->setCurrentCell(1, 0);
     EXPECT_EQ(t->item(1, 0)->text(), "Med namn");
-    for (const char* k : {"TaBort", "UppdateraVinst", "OppnaSystem"})
+    for (const char* k : {komp::apnedialog::TaBort, komp::apnedialog::UppdateraVinst, komp::apnedialog::OppnaSystem})
       EXPECT_TRUE(barn<QPushButton>(o, k)->isEnabled()) << k;
     QTest::keyClick(&o, Qt::Key_Escape);
   });
   v.sidefelt(6);
-  EXPECT_EQ(d.viste, std::vector<QString>{"Open"});
+  EXPECT_EQ(d.viste, std::vector<QString>{komp::apnedialog::Vindu});
 
   // A double click opens the row's system; on a row without description it does nothing.
   const auto dobbeltklikk = [](QDialog& o, int rad) {
-    auto* t = barn<QTableWidget>(o, "Tabell");
+    auto* t = barn<QTableWidget>(o, komp::apnedialog::Tabell);
     const QPoint her = t->visualItemRect(t->item(rad, 1)).center();
     QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, her);
     QTest::mouseDClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, her);
     QApplication::processEvents();
   };
-  d.neste("Open", [&](QDialog& o) {
+  d.neste(komp::apnedialog::Vindu, [&](QDialog& o) {
     dobbeltklikk(o, 0);
     EXPECT_TRUE(o.isVisible());
     dobbeltklikk(o, 1);
@@ -519,12 +525,12 @@ TEST(Lagre, KommandoeneVirkerPaaRadensEgenFil) {
   kopi.Navn.sett("Kopia");
   ASSERT_TRUE(storage::SkrivSystemfil(systemmappe(v) / "p0000007.ST2", kopi, true).ok());
   v.skript.svarJa();
-  d.neste("Open", [](QDialog& o) {
-    auto* t = barn<QTableWidget>(o, "Tabell");
+  d.neste(komp::apnedialog::Vindu, [](QDialog& o) {
+    auto* t = barn<QTableWidget>(o, komp::apnedialog::Tabell);
     ASSERT_EQ(t->item(0, 0)->text(), "Kopia");
     EXPECT_EQ(t->item(0, 12)->text(), "p0000001.ST2");
-    trykk(o, "TaBort");
-    trykk(o, "Stang");
+    trykk(o, komp::apnedialog::TaBort);
+    trykk(o, komp::apnedialog::Stang);
   });
   v.sidefelt(6);
   EXPECT_EQ(filer(systemmappe(v)), std::vector<std::string>{"p0000001.ST2"});

@@ -18,6 +18,7 @@
 #include "module/Eksport.h"
 #include "module/dialoger/GarantiVindu.h"
 #include "module/grensesnitt/Grensesnitt.h"
+#include "module/grensesnitt/Komponentnavn.h"
 #include "module/hovedvindu/Aapne.h"
 #include "module/hovedvindu/Lagre.h"
 #include "module/hovedvindu/Modul.h"
@@ -30,6 +31,8 @@
 #include "tests/stotte/Dbf.h"
 #include "tests/stotte/Filer.h"
 
+namespace komp = kovanta::komponent;
+
 namespace kovanta::test {
 namespace {
 
@@ -37,20 +40,20 @@ namespace {
 // guarantee figures take a walk over the rows.
 void beregnetMedGaranti(Vert& v, Dialogskript& d) {
   v.merk("1X2 X X X X X X X X X X X 2");
-  auto* garanti = v.finn<QComboBox>("TypeRed");
+  auto* garanti = v.finn<QComboBox>(komp::hovedvindu::Garantivalg);
   garanti->setFocus();
   QTest::keyClick(garanti, Qt::Key_Down);
-  d.neste("Automat", [](QDialog& a) {
-    skrivFelt(a, "SpillFor", "1");
-    QTest::keyClick(barn<QLineEdit>(a, "SpillFor"), Qt::Key_Return);
+  d.neste(komp::systemprisdialog::Vindu, [](QDialog& a) {
+    skrivFelt(a, komp::systemprisdialog::SpillFor, "1");
+    QTest::keyClick(barn<QLineEdit>(a, komp::systemprisdialog::SpillFor), Qt::Key_Return);
   });
   v.sidefelt(static_cast<int>(Kommando::BeregnPris));
   ASSERT_EQ(modul().motor.sys.Systemrekker, 1);
 }
 
-TForm9* framdriftsvindu() {
+Framdriftsvindu* framdriftsvindu() {
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == QStringLiteral("Form9")) return static_cast<TForm9*>(w);
+    if (w->objectName() == komp::framdriftsvindu::Vindu) return static_cast<Framdriftsvindu*>(w);
   return nullptr;
 }
 
@@ -61,7 +64,7 @@ TEST(LangtArbeid, EttOmGangenOchModulenUpptagenMedanDetPagar) {
   Vert v;
   Dialogskript d;
   beregnetMedGaranti(v, d);
-  ASSERT_EQ(d.viste, std::vector<QString>{"Automat"});
+  ASSERT_EQ(d.viste, std::vector<QString>{komp::systemprisdialog::Vindu});
   Grensesnitt& hoved = v.form()->grensesnitt();
   std::atomic<bool> slipp{false};
   std::thread::id arbeider;
@@ -69,7 +72,7 @@ TEST(LangtArbeid, EttOmGangenOchModulenUpptagenMedanDetPagar) {
   bool feilISlutt = true;
   bool andreKjort = false;
   ASSERT_TRUE(hoved.kjorMedFramdrift(
-      QStringLiteral("Beräknar"), Framdriftsvindu::MedAvbryt,
+      QStringLiteral("Beräknar"), Framdriftsvisning::MedAvbryt,
       [&](const Framdriftsmelder& framdrift) {
         arbeider = std::this_thread::get_id();
         framdrift(40);
@@ -83,21 +86,24 @@ TEST(LangtArbeid, EttOmGangenOchModulenUpptagenMedanDetPagar) {
   EXPECT_TRUE(KovantiOpptatt());
   EXPECT_FALSE(v.form()->sidefelt()->isEnabled());
   EXPECT_FALSE(hoved.kjorMedFramdrift(
-      QStringLiteral("Kör analys..."), Framdriftsvindu::MedAvbryt, [&](const Framdriftsmelder&) { andreKjort = true; },
-      [&](const std::exception_ptr&) { andreKjort = true; }));
+      QStringLiteral("Kör analys..."), Framdriftsvisning::MedAvbryt,
+      [&](const Framdriftsmelder&) { andreKjort = true; }, [&](const std::exception_ptr&) { andreKjort = true; }));
   ASSERT_TRUE(QTest::qWaitFor([] { return framdriftsvindu() && framdriftsvindu()->maaler()->value() == 40; }, 20000));
 
   const std::pair<const char*, std::function<void()>> kommandoer[] = {
-      {"price", [&] { SpeedButton1Click(*v.form()); }},     {"guarantee", [&] { SpeedButton2Click(hoved); }},
-      {"statistics", [&] { statistikk(hoved); }},           {"print", [&] { output::SkrivUt(hoved); }},
-      {"submission", [&] { output::Innlevering(hoved); }},  {"save", [&] { lagreSystem(*v.form()); }},
+      {"price", [&] { beregnPris(*v.form()); }},
+      {"guarantee", [&] { visGaranti(hoved); }},
+      {"statistics", [&] { statistikk(hoved); }},
+      {"print", [&] { output::SkrivUt(hoved); }},
+      {"submission", [&] { output::Innlevering(hoved); }},
+      {"save", [&] { lagreSystem(*v.form()); }},
       {"system list", [&] { apneSystemliste(*v.form()); }},
   };
   for (const auto& [navn, kommando] : kommandoer) {
     SCOPED_TRACE(navn);
     kommando();
     QApplication::processEvents();
-    EXPECT_EQ(d.viste, std::vector<QString>{"Automat"});
+    EXPECT_EQ(d.viste, std::vector<QString>{komp::systemprisdialog::Vindu});
     EXPECT_EQ(d.framdrift, (std::vector<QString>{"Beräknar", "Beräknar"}));
     EXPECT_TRUE(v.skript.poster.empty());
   }
@@ -122,7 +128,7 @@ TEST(LangtArbeid, EttUndantagPaArbetarenNarSlutet) {
   std::string hva;
   bool sluttet = false;
   ASSERT_TRUE(hoved.kjorMedFramdrift(
-      QStringLiteral("Kör analys..."), Framdriftsvindu::MedAvbryt,
+      QStringLiteral("Kör analys..."), Framdriftsvisning::MedAvbryt,
       [](const Framdriftsmelder&) { throw std::runtime_error("disken"); },
       [&](const std::exception_ptr& feil) {
         sluttet = true;
@@ -148,7 +154,7 @@ TEST(LangtArbeid, GarantinAvbrutenMittIGangBeholderSiffrorna) {
   const std::array<double, 4> for_{1.0, 2.0, 3.0, 4.0};
   motor.GarantiStat = for_;
   Maalersperre sperre(motor, -1);
-  d.vedFramdrift = [&sperre](TForm9& f) {
+  d.vedFramdrift = [&sperre](Framdriftsvindu& f) {
     if (f.windowTitle() == "Bygger garanti...") sperre.sett();
   };
   v.klikkSidefelt(static_cast<int>(Kommando::Garanti));
@@ -159,7 +165,7 @@ TEST(LangtArbeid, GarantinAvbrutenMittIGangBeholderSiffrorna) {
   ASSERT_TRUE(QTest::qWaitFor([] { return !KovantiOpptatt(); }, 20000));
   EXPECT_EQ(motor.GarantiStat, for_);
   EXPECT_FALSE(GarantiBeregnet());
-  EXPECT_EQ(d.viste, std::vector<QString>{"Automat"});
+  EXPECT_EQ(d.viste, std::vector<QString>{komp::systemprisdialog::Vindu});
   EXPECT_TRUE(v.form()->isEnabled());
   EXPECT_EQ(framdriftsvindu(), nullptr);
 }
@@ -180,7 +186,7 @@ TEST(LangtArbeid, LasningenAvStatistikenAvbrutenLamnarListanSomDenVar) {
   // The read itself never clears "Avbryt": a cancel left by earlier work would not hold it.
   modul().motor.Avbryt = false;
   Maalersperre sperre(modul().motor, -1);
-  d.vedFramdrift = [&sperre](TForm9& f) {
+  d.vedFramdrift = [&sperre](Framdriftsvindu& f) {
     if (f.windowTitle() == "Hämtar analysdata...") sperre.sett();
   };
   v.klikkSidefelt(static_cast<int>(Kommando::Statistikk));

@@ -14,10 +14,13 @@
 #include "Vert.h"
 #include "engine/SystemRec.h"
 #include "module/Eksport.h"
+#include "module/grensesnitt/Komponentnavn.h"
 #include "module/hovedvindu/Modul.h"
 #include "platform/IniFil.h"
 #include "platform/qt/Venting.h"
 #include "tjeneste/Arbeidskopi.h"
+
+namespace komp = kovanta::komponent;
 
 namespace kovanta::test {
 namespace {
@@ -32,15 +35,15 @@ std::uintmax_t storrelse(const std::filesystem::path& fil) {
 
 TEST(Livslop, AnnenLastingEndrerIngenting) {
   Vert v;
-  TForm1* forste = v.form();
+  Hovedvindu* forste = v.form();
   ASSERT_NE(forste, nullptr);
   EXPECT_EQ(forste->parentWidget(), v.vindu());
   EXPECT_EQ(forste->geometry(), v.vindu()->rect());
-  v.klikk("SG1", 0, 0);
+  v.klikk(komp::hovedvindu::Tegnramme, 0, 0);
   v.last();
   EXPECT_EQ(v.form(), forste);
   EXPECT_EQ(sys().Tegn[0][0], 1);
-  EXPECT_EQ(v.vindu()->findChildren<TForm1*>().size(), 1);
+  EXPECT_EQ(v.vindu()->findChildren<Hovedvindu*>().size(), 1);
 }
 
 TEST(Livslop, LossingUtenLastingGjorIngenting) {
@@ -53,21 +56,21 @@ TEST(Livslop, LossingUtenLastingGjorIngenting) {
 
 TEST(Livslop, TomStartGirTomtSystemStryktipsetOgStandardmapper) {
   Vert v;
-  EXPECT_EQ(v.finn<QComboBox>("ComboBox1")->currentText(), "Stryktipset");
+  EXPECT_EQ(v.finn<QComboBox>(komp::hovedvindu::Spelvalg)->currentText(), "Stryktipset");
   EXPECT_EQ(v.form()->dagtype(), platform::Dagtype::Lordag);
   EXPECT_EQ(sys().Omgang, 99999);
   EXPECT_EQ(sys().AntallRekker, 0);
   EXPECT_TRUE(std::filesystem::is_directory(v.mappe() / "Kovanta" / "System"));
   EXPECT_TRUE(std::filesystem::is_directory(v.mappe() / "Egna rader"));
   EXPECT_TRUE(v.form()->windowTitle().startsWith("VIR Kovanta   -  Uke "));
-  EXPECT_EQ(v.finn<QLabel>("Lbl_Infotekst")->text(),
+  EXPECT_EQ(v.finn<QLabel>(komp::hovedvindu::Infolinje)->text(),
             "Antal rader: 0  >  Systemrader: 0  >  Kuponger: 0  >  Reduktion: 0%  >>  Vinstgaranti: 0%");
 }
 
 TEST(Livslop, ArbeidskopienOverleverLossingOgNyLasting) {
   Vert v;
-  for (int m = 0; m < 13; ++m) v.klikk("SG1", m, m % 3);
-  v.klikk("SG1", 2, 0);
+  for (int m = 0; m < 13; ++m) v.klikk(komp::hovedvindu::Tegnramme, m, m % 3);
+  v.klikk(komp::hovedvindu::Tegnramme, 2, 0);
   sys().Navn.sett("Mitt system");
   v.lossFra();
   const auto kopi = v.mappe() / "Kovanta" / "LTippX.$$$";
@@ -82,7 +85,7 @@ TEST(Livslop, ArbeidskopienOverleverLossingOgNyLasting) {
     for (int s = 1; s <= 3; ++s) {
       const bool merket = s == (m - 1) % 3 + 1 || (m == 3 && s == 1);
       EXPECT_EQ(sys().Tegn[m - 1][s - 1], merket ? 1 : 0) << m << "," << s;
-      EXPECT_EQ(v.tekst("SG1", m - 1, s - 1), merket ? "X" : "") << m << "," << s;
+      EXPECT_EQ(v.tekst(komp::hovedvindu::Tegnramme, m - 1, s - 1), merket ? "X" : "") << m << "," << s;
     }
   EXPECT_EQ(sys().AntallRekker, 2);
   // The working copy does not carry the save identity.
@@ -126,7 +129,7 @@ TEST(Livslop, LukkingSporOgSkriverKopiOmtaleOgStopp) {
   v.lossFra();
   std::ofstream(omtaleFil, std::ios::binary).write(omtale.data(), static_cast<std::streamsize>(omtale.size()));
   v.last();
-  v.klikk("SG1", 5, 1);
+  v.klikk(komp::hovedvindu::Tegnramme, 5, 1);
 
   v.skript.svarNei();
   EXPECT_FALSE(v.form()->close());

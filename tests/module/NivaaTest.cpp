@@ -5,7 +5,10 @@
 
 #include "Vert.h"
 #include "engine/Betingelser.h"
+#include "module/grensesnitt/Komponentnavn.h"
 #include "module/hovedvindu/Modul.h"
+
+namespace komp = kovanta::komponent;
 
 namespace kovanta::test {
 namespace {
@@ -21,16 +24,25 @@ TEST(Nivaa, HvertNivaaViserSineOmraader) {
   };
   const Tilfelle tilfeller[] = {
       {1,
-       {"SG1", "TypeRed", "ComboBox1", "Lbl_Infotekst", "Sidefelt"},
-       {"SpeedButton5", "sg3", "tsGrid1", "tsGrid2", "tsGrid11", "tsGrid4", "tsGrid3", "tsGrid10", "SpeedButton12"}},
+       {komp::hovedvindu::Tegnramme, komp::hovedvindu::Garantivalg, komp::hovedvindu::Spelvalg,
+        komp::hovedvindu::Infolinje, komp::hovedvindu::Sidefelt},
+       {komp::hovedvindu::Infoknapp, komp::hovedvindu::Utgangskolonner[0], komp::hovedvindu::MinMaxRad,
+        komp::hovedvindu::Tegnbetingelser1, komp::hovedvindu::Poengramme, komp::hovedvindu::Kategorirad,
+        komp::hovedvindu::Poengbetingelser1, komp::hovedvindu::Kategoritabell, komp::hovedvindu::Nummerknapper[0]}},
       {2,
-       {"SpeedButton5", "sg3", "sg7", "tsGrid1", "tsGrid2"},
-       {"sg8", "sg11", "tsGrid11", "tsGrid4", "tsGrid3", "tsGrid5", "tsGrid6", "tsGrid10", "SpeedButton12",
-        "SpeedButton13", "SpeedButton19"}},
+       {komp::hovedvindu::Infoknapp, komp::hovedvindu::Utgangskolonner[0], komp::hovedvindu::Utgangskolonner[4],
+        komp::hovedvindu::MinMaxRad, komp::hovedvindu::Tegnbetingelser1},
+       {komp::hovedvindu::Utgangskolonner[5], komp::hovedvindu::Utgangskolonner[7], komp::hovedvindu::Poengramme,
+        komp::hovedvindu::Kategorirad, komp::hovedvindu::Poengbetingelser1, komp::hovedvindu::Tegnbetingelser2,
+        komp::hovedvindu::Poengbetingelser2, komp::hovedvindu::Kategoritabell, komp::hovedvindu::Nummerknapper[0],
+        komp::hovedvindu::BladFram, komp::hovedvindu::BladTilbake}},
       {3,
-       {"SpeedButton5", "tsGrid11", "sg3", "sg11", "SpeedButton12", "SpeedButton25", "SpeedButton13", "SpeedButton19",
-        "tsGrid1", "tsGrid4", "tsGrid2", "tsGrid3", "tsGrid5", "tsGrid6", "tsGrid10"},
-       {"Panel2"}},
+       {komp::hovedvindu::Infoknapp, komp::hovedvindu::Poengramme, komp::hovedvindu::Utgangskolonner[0],
+        komp::hovedvindu::Utgangskolonner[7], komp::hovedvindu::Nummerknapper[0], komp::hovedvindu::Nummerknapper[7],
+        komp::hovedvindu::BladFram, komp::hovedvindu::BladTilbake, komp::hovedvindu::MinMaxRad,
+        komp::hovedvindu::Kategorirad, komp::hovedvindu::Tegnbetingelser1, komp::hovedvindu::Poengbetingelser1,
+        komp::hovedvindu::Tegnbetingelser2, komp::hovedvindu::Poengbetingelser2, komp::hovedvindu::Kategoritabell},
+       {komp::hovedvindu::Utgangspanel}},
   };
   for (const auto& t : tilfeller) {
     v.niva(t.nivaa);
@@ -42,12 +54,12 @@ TEST(Nivaa, HvertNivaaViserSineOmraader) {
   // upper right; AVANCERAD moves them and shows the category column.
   v.skript.svarJa();
   v.niva(2);
-  auto* tabell = v.finn<QTableView>("tsGrid2");
-  EXPECT_EQ(v.finn<QWidget>("sg3")->x(), 372);
+  auto* tabell = v.finn<QTableView>(komp::hovedvindu::Tegnbetingelser1);
+  EXPECT_EQ(v.finn<QWidget>(komp::hovedvindu::Utgangskolonner[0])->x(), 372);
   EXPECT_TRUE(tabell->isColumnHidden(3));
   EXPECT_GT(tabell->x(), 560);
   v.niva(3);
-  EXPECT_EQ(v.finn<QWidget>("sg3")->x(), 411);
+  EXPECT_EQ(v.finn<QWidget>(komp::hovedvindu::Utgangskolonner[0])->x(), 411);
   EXPECT_FALSE(tabell->isColumnHidden(3));
   EXPECT_LT(tabell->x(), 120);
   EXPECT_GT(tabell->y(), 280);
@@ -56,19 +68,19 @@ TEST(Nivaa, HvertNivaaViserSineOmraader) {
 // Marks and limits on every part a level can reset.
 void fyllAlt(Vert& v) {
   v.niva(3);
-  v.klikk("SG1", 0, 0);
-  v.klikk("tsGrid11", 0, 0);
-  for (int k = 0; k < 8; ++k) v.klikk(QString::fromLatin1(k < 6 ? "sg%1" : "sg1%1").arg(k < 6 ? k + 3 : k - 6), k, 1);
-  v.skriv("tsGrid1", 0, 2, "5");   // base row 1 MinRatt
-  v.skriv("tsGrid1", 1, 8, "11");  // base row 7 MaxRatt
-  v.skriv("tsGrid4", 0, 2, "2");   // base row 2 Kat
-  v.skriv("tsGrid2", 0, 1, "3");
-  v.skriv("tsGrid2", 1, 3, "1");
-  v.skriv("tsGrid3", 0, 1, "2");
-  v.skriv("tsGrid5", 0, 2, "9");
-  v.skriv("tsGrid6", 0, 2, "8");
-  v.skriv("tsGrid10", 0, 1, "1");
-  v.klikk("SG1", 1, 1);
+  v.klikk(komp::hovedvindu::Tegnramme, 0, 0);
+  v.klikk(komp::hovedvindu::Poengramme, 0, 0);
+  for (int k = 0; k < 8; ++k) v.klikk(komp::hovedvindu::Utgangskolonner[k], k, 1);
+  v.skriv(komp::hovedvindu::MinMaxRad, 0, 2, "5");    // base row 1 MinRatt
+  v.skriv(komp::hovedvindu::MinMaxRad, 1, 8, "11");   // base row 7 MaxRatt
+  v.skriv(komp::hovedvindu::Kategorirad, 0, 2, "2");  // base row 2 Kat
+  v.skriv(komp::hovedvindu::Tegnbetingelser1, 0, 1, "3");
+  v.skriv(komp::hovedvindu::Tegnbetingelser1, 1, 3, "1");
+  v.skriv(komp::hovedvindu::Poengbetingelser1, 0, 1, "2");
+  v.skriv(komp::hovedvindu::Tegnbetingelser2, 0, 2, "9");
+  v.skriv(komp::hovedvindu::Poengbetingelser2, 0, 2, "8");
+  v.skriv(komp::hovedvindu::Kategoritabell, 0, 1, "1");
+  v.klikk(komp::hovedvindu::Tegnramme, 1, 1);
   sys().Utgang[0].Tillegg[0] = {2, 13, 0};
   sys().Utgang[0].TilleggAktiv = 1;
 }
@@ -110,8 +122,8 @@ TEST(Nivaa, AaLukkeAvanceradBeholderTegnOgTreffgrenserForUtgangsrad1Til5) {
   EXPECT_EQ(sys().Utgang[5].Tegn[5][1], 0);
   EXPECT_EQ(sys().Utgang[6].MaxRatt, 13);
   // The grids show the record.
-  EXPECT_EQ(v.tekst("sg3", 0, 1), "X");
-  EXPECT_EQ(v.tekst("tsGrid1", 0, 2), "5");
+  EXPECT_EQ(v.tekst(komp::hovedvindu::Utgangskolonner[0], 0, 1), "X");
+  EXPECT_EQ(v.tekst(komp::hovedvindu::MinMaxRad, 0, 2), "5");
 }
 
 TEST(Nivaa, AaLukkeMedelFraAvanceradNollstillerBeggeNivaaene) {
@@ -137,7 +149,7 @@ TEST(Nivaa, AaLukkeMedelFraAvanceradNollstillerBeggeNivaaene) {
   EXPECT_EQ(sys().Poeng[0][0], 0);
   EXPECT_EQ(sys().Kategori[0].Min, 0);
   EXPECT_EQ(sys().HardeUtganger, 0);
-  EXPECT_FALSE(synlig(v, "tsGrid2"));
+  EXPECT_FALSE(synlig(v, komp::hovedvindu::Tegnbetingelser1));
 }
 
 TEST(Nivaa, AaAapneEtNivaaSporIkke) {

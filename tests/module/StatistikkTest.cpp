@@ -17,10 +17,13 @@
 #include "Dialogskript.h"
 #include "Vert.h"
 #include "diagram/Diagramrute.h"
+#include "module/grensesnitt/Komponentnavn.h"
 #include "module/hovedvindu/Modul.h"
 #include "platform/IniFil.h"
 #include "tests/stotte/Dbf.h"
 #include "tests/stotte/Filer.h"
+
+namespace komp = kovanta::komponent;
 
 namespace kovanta::test {
 namespace {
@@ -71,7 +74,8 @@ class Statistikkvinduer : public ::testing::Test {
     return platform::IniFil(v.mappe() / "Inifiler" / "Kovanta.ini").lesHeltall("Analyse", nokkel, -99);
   }
   void beregnPris() {
-    d.neste("Automat", [](QDialog& a) { QTest::keyClick(barn<QLineEdit>(a, "SpillFor"), Qt::Key_Return); });
+    d.neste(komp::systemprisdialog::Vindu,
+            [](QDialog& a) { QTest::keyClick(barn<QLineEdit>(a, komp::systemprisdialog::SpillFor), Qt::Key_Return); });
     v.sidefelt(2);
     ASSERT_EQ(modul().motor.sys.Systemrekker, 3);
   }
@@ -80,7 +84,7 @@ class Statistikkvinduer : public ::testing::Test {
   void avbrytSystemtestenEtterForsteOmgang() {
     skrivTabell();
     beregnPris();
-    d.vedFramdrift = [this](TForm9& f) {
+    d.vedFramdrift = [this](Framdriftsvindu& f) {
       if (f.windowTitle() != "Kör analys...") return;
       sperre.sett();
       QObject::connect(f.maaler(), &QProgressBar::valueChanged, &f, [&f](int prosent) {
@@ -98,7 +102,7 @@ TEST_F(Statistikkvinduer, UtenBeregnetSystemAapnerTegntestenDirekte) {
   skrivTabell();
   testhjelp::skrivFil(v.mappe() / "Stat" / "stpfull.cdx", std::string(512, '\0'));
   bool avbrytVist = true;
-  d.vedFramdrift = [&avbrytVist](TForm9& f) {
+  d.vedFramdrift = [&avbrytVist](Framdriftsvindu& f) {
     // Seen at the read's first pump, after the window has been set up.
     QTimer::singleShot(0, &f, [&avbrytVist, &f] { avbrytVist = f.avbrytKnapp()->isVisible(); });
   };
@@ -276,7 +280,7 @@ TEST_F(Statistikkvinduer, MedBeregnetSystemVelgerSystemtestenITForm17) {
     trykk(g, "BitBtn2");
   });
   v.sidefelt(5);
-  EXPECT_EQ(d.viste, (std::vector<QString>{"Automat", "Form17", "Analyse"}));
+  EXPECT_EQ(d.viste, (std::vector<QString>{komp::systemprisdialog::Vindu, "Form17", "Analyse"}));
   EXPECT_EQ(d.framdrift, (std::vector<QString>{"Beräknar", "Hämtar analysdata...", "Kör analys...", "Kör analys..."}));
   EXPECT_FALSE(d.hovedvinduAktivtUnderFramdrift);
   EXPECT_TRUE(v.form()->isEnabled());
@@ -353,7 +357,7 @@ TEST_F(Statistikkvinduer, EnAvbruttSystemtestVisarDeOmgangarDenGickIgenom) {
     EXPECT_TRUE(svart(g, 0, 1));
     EXPECT_FALSE(knappPaa(g));
   });
-  EXPECT_EQ(d.viste, (std::vector<QString>{"Automat", "Form17", "Analyse"}));
+  EXPECT_EQ(d.viste, (std::vector<QString>{komp::systemprisdialog::Vindu, "Form17", "Analyse"}));
 }
 
 // A choice with nothing to test says why and clears the last run's figures.

@@ -9,7 +9,10 @@
 
 #include "Vert.h"
 #include "engine/Betingelser.h"
+#include "module/grensesnitt/Komponentnavn.h"
 #include "module/hovedvindu/Tabell.h"
+
+namespace komp = kovanta::komponent;
 
 namespace kovanta::test {
 namespace {
@@ -75,60 +78,60 @@ TEST(Tabell, ListeneHarRiktigLengde) {
 TEST(Tabell, Min9OverMax6HeverMax) {
   Vert v;
   v.niva(2);
-  v.skriv("tsGrid2", 0, 2, "6");
+  v.skriv(komp::hovedvindu::Tegnbetingelser1, 0, 2, "6");
   EXPECT_EQ(sys().Red[0].Max, 6);
-  v.skriv("tsGrid2", 0, 1, "9");
-  auto* t = v.finn<QTableView>("tsGrid2");
-  EXPECT_EQ(v.tekst("tsGrid2", 0, 1), "9");
-  EXPECT_EQ(v.tekst("tsGrid2", 0, 2), "9");
+  v.skriv(komp::hovedvindu::Tegnbetingelser1, 0, 1, "9");
+  auto* t = v.finn<QTableView>(komp::hovedvindu::Tegnbetingelser1);
+  EXPECT_EQ(v.tekst(komp::hovedvindu::Tegnbetingelser1, 0, 1), "9");
+  EXPECT_EQ(v.tekst(komp::hovedvindu::Tegnbetingelser1, 0, 2), "9");
   EXPECT_EQ(sys().Red[0].Min, 9);
   EXPECT_EQ(sys().Red[0].Max, 9);
   EXPECT_TRUE(rod(t, 0, 1));
   EXPECT_TRUE(rod(t, 0, 2));
   // A Max lowered below the Min lowers the Min.
-  v.skriv("tsGrid2", 0, 2, "2");
+  v.skriv(komp::hovedvindu::Tegnbetingelser1, 0, 2, "2");
   EXPECT_EQ(sys().Red[0].Min, 2);
-  EXPECT_EQ(v.tekst("tsGrid2", 0, 1), "2");
+  EXPECT_EQ(v.tekst(komp::hovedvindu::Tegnbetingelser1, 0, 1), "2");
 }
 
 TEST(Tabell, KategoriStjerneLagrerNullOgTellesIkke) {
   Vert v;
   v.niva(3);
-  v.skriv("tsGrid2", 4, 3, "3");
+  v.skriv(komp::hovedvindu::Tegnbetingelser1, 4, 3, "3");
   const auto& b = engine::gruppe(engine::Gruppe::TegnRed1)[4];
   EXPECT_EQ(engine::red(sys(), b).Kat, 3);
   EXPECT_EQ(sys().Kategori[2].Antall, 1);
-  EXPECT_EQ(v.tekst("tsGrid10", 2, 3), "1");
-  v.skriv("tsGrid2", 4, 3, "*");
+  EXPECT_EQ(v.tekst(komp::hovedvindu::Kategoritabell, 2, 3), "1");
+  v.skriv(komp::hovedvindu::Tegnbetingelser1, 4, 3, "*");
   EXPECT_EQ(engine::red(sys(), b).Kat, 0);
   EXPECT_EQ(sys().Kategori[2].Antall, 0);
-  EXPECT_EQ(v.tekst("tsGrid2", 4, 3), "*");
-  EXPECT_EQ(v.tekst("tsGrid10", 2, 3), "0");
+  EXPECT_EQ(v.tekst(komp::hovedvindu::Tegnbetingelser1, 4, 3), "*");
+  EXPECT_EQ(v.tekst(komp::hovedvindu::Kategoritabell, 2, 3), "0");
 }
 
 TEST(Tabell, KategorigrenserKlemmesTilAntallet) {
   Vert v;
   v.niva(3);
-  for (int r = 0; r < 3; ++r) v.skriv("tsGrid5", r, 3, "4");
-  v.skriv("tsGrid10", 3, 1, "3");
-  v.skriv("tsGrid10", 3, 2, "2");
+  for (int r = 0; r < 3; ++r) v.skriv(komp::hovedvindu::Tegnbetingelser2, r, 3, "4");
+  v.skriv(komp::hovedvindu::Kategoritabell, 3, 1, "3");
+  v.skriv(komp::hovedvindu::Kategoritabell, 3, 2, "2");
   EXPECT_EQ(sys().Kategori[3].Min, 2);
   EXPECT_EQ(sys().Kategori[3].Max, 2);
-  EXPECT_EQ(v.tekst("tsGrid10", 3, 1), "2");
-  EXPECT_EQ(v.tekst("tsGrid10", 3, 3), "3");
+  EXPECT_EQ(v.tekst(komp::hovedvindu::Kategoritabell, 3, 1), "2");
+  EXPECT_EQ(v.tekst(komp::hovedvindu::Kategoritabell, 3, 3), "3");
   // Max 49 means no upper limit and stays.
-  v.skriv("tsGrid10", 3, 2, "49");
+  v.skriv(komp::hovedvindu::Kategoritabell, 3, 2, "49");
   EXPECT_EQ(sys().Kategori[3].Max, 49);
   // Min above the count is lowered to it.
-  v.skriv("tsGrid10", 3, 1, "7");
+  v.skriv(komp::hovedvindu::Kategoritabell, 3, 1, "7");
   EXPECT_EQ(sys().Kategori[3].Min, 3);
-  EXPECT_EQ(v.tekst("tsGrid10", 3, 1), "3");
+  EXPECT_EQ(v.tekst(komp::hovedvindu::Kategoritabell, 3, 1), "3");
 }
 
 TEST(Tabell, TekstSomIkkeErHeltallGirGammelVerdiTilbake) {
   Vert v;
   v.niva(3);
-  v.skriv("tsGrid3", 2, 2, "11");
+  v.skriv(komp::hovedvindu::Poengbetingelser1, 2, 2, "11");
   const auto for_ = bytes();
   struct Tilfelle {
     const char* tabell;
@@ -150,10 +153,10 @@ TEST(Tabell, TekstSomIkkeErHeltallGirGammelVerdiTilbake) {
 TEST(Tabell, MinMaxRadenGaarTilUtgangsraderOgPoengsummen) {
   Vert v;
   v.niva(3);
-  v.skriv("tsGrid1", 0, 1, "12");
-  v.skriv("tsGrid1", 1, 1, "30");
-  v.skriv("tsGrid1", 0, 4, "10");
-  v.skriv("tsGrid4", 0, 3, "2");
+  v.skriv(komp::hovedvindu::MinMaxRad, 0, 1, "12");
+  v.skriv(komp::hovedvindu::MinMaxRad, 1, 1, "30");
+  v.skriv(komp::hovedvindu::MinMaxRad, 0, 4, "10");
+  v.skriv(komp::hovedvindu::Kategorirad, 0, 3, "2");
   EXPECT_EQ(sys().PoengMin, 12);
   EXPECT_EQ(sys().PoengMax, 30);
   EXPECT_EQ(sys().Utgang[2].MinRatt, 10);
@@ -161,9 +164,9 @@ TEST(Tabell, MinMaxRadenGaarTilUtgangsraderOgPoengsummen) {
   EXPECT_EQ(sys().Kategori[1].Antall, 1);
   // Base row 3 is active but in a category; none without.
   EXPECT_EQ(sys().HardeUtganger, 0);
-  v.skriv("tsGrid4", 0, 3, "*");
+  v.skriv(komp::hovedvindu::Kategorirad, 0, 3, "*");
   EXPECT_EQ(sys().HardeUtganger, 1);
-  auto* t = v.finn<QTableView>("tsGrid1");
+  auto* t = v.finn<QTableView>(komp::hovedvindu::MinMaxRad);
   EXPECT_TRUE(rod(t, 0, 1));
   EXPECT_TRUE(rod(t, 1, 1));
   EXPECT_TRUE(rod(t, 0, 4));
@@ -173,7 +176,7 @@ TEST(Tabell, MinMaxRadenGaarTilUtgangsraderOgPoengsummen) {
 TEST(Tabell, TabIMinMaxRadenGaarNedOgSaaTilNesteKolonne) {
   Vert v;
   v.niva(3);
-  auto* t = v.finn<QTableView>("tsGrid1");
+  auto* t = v.finn<QTableView>(komp::hovedvindu::MinMaxRad);
   t->setFocus();
   t->setCurrentIndex(t->model()->index(0, 2));
   QApplication::processEvents();
@@ -188,19 +191,19 @@ TEST(Tabell, TabIMinMaxRadenGaarNedOgSaaTilNesteKolonne) {
 TEST(Tabell, SnevredeGrenserMerkesOgFullBreddeIkke) {
   Vert v;
   v.niva(3);
-  auto* t2 = v.finn<QTableView>("tsGrid2");
-  auto* t6 = v.finn<QTableView>("tsGrid6");
+  auto* t2 = v.finn<QTableView>(komp::hovedvindu::Tegnbetingelser1);
+  auto* t6 = v.finn<QTableView>(komp::hovedvindu::Poengbetingelser2);
   EXPECT_FALSE(rod(t2, 9, 2));
-  v.skriv("tsGrid2", 9, 2, "11");
+  v.skriv(komp::hovedvindu::Tegnbetingelser1, 9, 2, "11");
   EXPECT_TRUE(rod(t2, 9, 2));
   // Sign conditions 2 offer 0..12 where the full range is 0..13: the list's top is narrowed.
-  v.skriv("tsGrid5", 0, 2, "12");
-  EXPECT_TRUE(rod(v.finn<QTableView>("tsGrid5"), 0, 2));
+  v.skriv(komp::hovedvindu::Tegnbetingelser2, 0, 2, "12");
+  EXPECT_TRUE(rod(v.finn<QTableView>(komp::hovedvindu::Tegnbetingelser2), 0, 2));
   // The points grids keep their own background where nothing is narrowed.
   EXPECT_EQ(grunn(t6, 0, 1), QColor(230, 230, 255));
-  v.skriv("tsGrid6", 0, 1, "1");
+  v.skriv(komp::hovedvindu::Poengbetingelser2, 0, 1, "1");
   EXPECT_TRUE(rod(t6, 0, 1));
-  v.skriv("tsGrid6", 0, 1, "0");
+  v.skriv(komp::hovedvindu::Poengbetingelser2, 0, 1, "0");
   EXPECT_EQ(grunn(t6, 0, 1), QColor(230, 230, 255));
 }
 

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "Vert.h"
+#include "module/grensesnitt/Komponentnavn.h"
+
+namespace komp = kovanta::komponent;
 
 namespace kovanta::test {
 namespace {
@@ -89,7 +92,7 @@ TEST(Tastatur, FraRadenUtenHoydeGaarPilneddTilForsteKamp) {
   Vert v;
   sta(v, "SG1", 13, 1);
   tast(Qt::Key_Down);
-  auto* grid = v.finn<QTableView>("SG1");
+  auto* grid = v.finn<QTableView>(komp::hovedvindu::Tegnramme);
   EXPECT_EQ(grid->currentIndex().row(), 0);
   EXPECT_EQ(grid->currentIndex().column(), 1);
   tast(Qt::Key_Space);

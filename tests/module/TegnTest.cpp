@@ -9,7 +9,10 @@
 
 #include "Vert.h"
 #include "module/dialoger/InfoForm.h"
+#include "module/grensesnitt/Komponentnavn.h"
 #include "module/hovedvindu/Modul.h"
+
+namespace komp = kovanta::komponent;
 
 namespace kovanta::test {
 namespace {
@@ -27,32 +30,32 @@ void somBeregnet(Vert& v) {
 TEST(Tegn, ToKlikkLarCellenSomDenVarOgGjorResultatetForeldet) {
   Vert v;
   somBeregnet(v);
-  v.klikk("SG1", 4, 2);
+  v.klikk(komp::hovedvindu::Tegnramme, 4, 2);
   EXPECT_EQ(sys().Tegn[4][2], 1);
-  EXPECT_EQ(v.tekst("SG1", 4, 2), "X");
+  EXPECT_EQ(v.tekst(komp::hovedvindu::Tegnramme, 4, 2), "X");
   somBeregnet(v);
-  v.klikk("SG1", 4, 2);
+  v.klikk(komp::hovedvindu::Tegnramme, 4, 2);
   EXPECT_EQ(sys().Tegn[4][2], 0);
-  EXPECT_EQ(v.tekst("SG1", 4, 2), "");
+  EXPECT_EQ(v.tekst(komp::hovedvindu::Tegnramme, 4, 2), "");
   EXPECT_EQ(sys().Systemrekker, 0);
   EXPECT_FALSE(v.form()->sidefelt()->medPris());
   EXPECT_FALSE(v.form()->sidefelt()->ValPris()->font().bold());
-  EXPECT_EQ(v.finn<QLabel>("Lbl_Infotekst")->text(),
+  EXPECT_EQ(v.finn<QLabel>(komp::hovedvindu::Infolinje)->text(),
             "Antal rader: 0  >  Systemrader: 0  >  Kuponger: 0  >  Reduktion: 0%  >>  Vinstgaranti: 0%");
 }
 
 TEST(Tegn, FulltRammeverkTellerRaderOgTegnslag) {
   Vert v;
   // Match 1: all three signs, match 2: two, the rest one.
-  for (int m = 0; m < 13; ++m) v.klikk("SG1", m, 0);
-  v.klikk("SG1", 0, 1);
-  v.klikk("SG1", 0, 2);
-  v.klikk("SG1", 1, 2);
+  for (int m = 0; m < 13; ++m) v.klikk(komp::hovedvindu::Tegnramme, m, 0);
+  v.klikk(komp::hovedvindu::Tegnramme, 0, 1);
+  v.klikk(komp::hovedvindu::Tegnramme, 0, 2);
+  v.klikk(komp::hovedvindu::Tegnramme, 1, 2);
   EXPECT_EQ(sys().AntallRekker, 6);
   EXPECT_EQ(sys().AntallSikre, 11);
   EXPECT_EQ(sys().AntallHalv, 1);
   EXPECT_EQ(sys().AntallHel, 1);
-  EXPECT_EQ(v.finn<QLabel>("Lbl_Infotekst")->text(),
+  EXPECT_EQ(v.finn<QLabel>(komp::hovedvindu::Infolinje)->text(),
             "Antal rader: 6  >  Systemrader: 0  >  Kuponger: 0  >  Reduktion: 0%  >>  Vinstgaranti: 0%");
   // The information window's figures follow the frame.
   const QTableWidget* info = v.form()->infoForm()->grid();
@@ -63,12 +66,12 @@ TEST(Tegn, FulltRammeverkTellerRaderOgTegnslag) {
 
 TEST(Tegn, MellomromVekslerDenAktiveCellen) {
   Vert v;
-  auto* sg1 = v.finn<QTableView>("SG1");
+  auto* sg1 = v.finn<QTableView>(komp::hovedvindu::Tegnramme);
   sg1->setFocus();
   sg1->setCurrentIndex(sg1->model()->index(7, 1));
   sys().Systemrekker = 9;
   QTest::keyClick(sg1, Qt::Key_Space);
-  EXPECT_EQ(v.tekst("SG1", 7, 1), "X");
+  EXPECT_EQ(v.tekst(komp::hovedvindu::Tegnramme, 7, 1), "X");
   EXPECT_EQ(sys().Tegn[7][1], 1);
   EXPECT_EQ(sys().Systemrekker, 0);
   QTest::keyClick(sg1, Qt::Key_Space);
@@ -77,10 +80,10 @@ TEST(Tegn, MellomromVekslerDenAktiveCellen) {
 
 TEST(Tegn, AaForlateRammenFlytterValgetTilRadenUtenHoyde) {
   Vert v;
-  auto* sg1 = v.finn<QTableView>("SG1");
+  auto* sg1 = v.finn<QTableView>(komp::hovedvindu::Tegnramme);
   sg1->setFocus();
   sg1->setCurrentIndex(sg1->model()->index(3, 1));
-  v.finn<QWidget>("TypeRed")->setFocus();
+  v.finn<QWidget>(komp::hovedvindu::Garantivalg)->setFocus();
   QApplication::processEvents();
   EXPECT_EQ(sg1->currentIndex().row(), 13);
   EXPECT_EQ(sg1->rowHeight(13), 0);
@@ -91,24 +94,24 @@ TEST(Tegn, PoengkolonnenGaarRundtTomEnToTreTom) {
   v.niva(3);
   const char* forventet[] = {"1", "2", "3", ""};
   for (int i = 0; i < 4; ++i) {
-    v.klikk("tsGrid11", 2, 1);
-    EXPECT_EQ(v.tekst("tsGrid11", 2, 1), forventet[i]);
+    v.klikk(komp::hovedvindu::Poengramme, 2, 1);
+    EXPECT_EQ(v.tekst(komp::hovedvindu::Poengramme, 2, 1), forventet[i]);
     EXPECT_EQ(sys().Poeng[2][1], i == 3 ? 0 : i + 1);
   }
 }
 
 TEST(Tegn, NullstillingAvTeckenramenSporForst) {
   Vert v;
-  v.klikk("SG1", 0, 0);
-  v.klikk("SG1", 1, 1);
+  v.klikk(komp::hovedvindu::Tegnramme, 0, 0);
+  v.klikk(komp::hovedvindu::Tegnramme, 1, 1);
   v.skript.svarNei();
-  v.meny("SG1", 0, 0, "Nollställ teckenramen");
+  v.meny(komp::hovedvindu::Tegnramme, 0, 0, "Nollställ teckenramen");
   EXPECT_EQ(sys().Tegn[0][0], 1);
   v.skript.svarJa();
-  v.meny("SG1", 0, 0, "Nollställ teckenramen");
+  v.meny(komp::hovedvindu::Tegnramme, 0, 0, "Nollställ teckenramen");
   EXPECT_EQ(sys().Tegn[0][0], 0);
   EXPECT_EQ(sys().Tegn[1][1], 0);
-  EXPECT_EQ(v.tekst("SG1", 1, 1), "");
+  EXPECT_EQ(v.tekst(komp::hovedvindu::Tegnramme, 1, 1), "");
   for (const auto& p : v.skript.dialoger()) {
     EXPECT_EQ(p.tittel, "Bekräfta");
     EXPECT_EQ(p.tekst, "Vill du nollställa teckenramen?");
@@ -119,14 +122,14 @@ TEST(Tegn, NullstillingAvTeckenramenSporForst) {
 TEST(Tegn, NullstillingAvHeleSystemetBeholderNivaaet) {
   Vert v;
   v.niva(3);
-  v.klikk("SG1", 0, 0);
+  v.klikk(komp::hovedvindu::Tegnramme, 0, 0);
   v.skript.svarJa();
   v.sidefelt(10);
   EXPECT_EQ(v.skript.poster.back().tekst, "Vill du nollställa systemet?");
   EXPECT_EQ(sys().Tegn[0][0], 0);
   EXPECT_EQ(sys().Nivaa, 3);
   EXPECT_EQ(v.form()->sidefelt()->ValPris()->text(), "0");
-  EXPECT_EQ(v.finn<QComboBox>("TypeRed")->currentIndex(), 0);
+  EXPECT_EQ(v.finn<QComboBox>(komp::hovedvindu::Garantivalg)->currentIndex(), 0);
 }
 
 }  // namespace

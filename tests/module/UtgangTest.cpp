@@ -11,8 +11,11 @@
 
 #include "Vert.h"
 #include "engine/Modell.h"
+#include "module/grensesnitt/Komponentnavn.h"
 #include "module/hovedvindu/Modul.h"
 #include "module/hovedvindu/Nummerknapp.h"
+
+namespace komp = kovanta::komponent;
 
 namespace kovanta::test {
 namespace {
@@ -32,51 +35,51 @@ bool tomUtgang(const engine::UtgangRec& u) {
 TEST(Utgang, SideneStopperVed1Og233) {
   Vert v;
   v.niva(3);
-  knapp(v, "SpeedButton19");
+  knapp(v, komp::hovedvindu::BladTilbake);
   EXPECT_EQ(v.form()->forsteUtgang(), 1);
   // A mark on page 2 lands in base row 9.
-  knapp(v, "SpeedButton13");
+  knapp(v, komp::hovedvindu::BladFram);
   EXPECT_EQ(v.form()->forsteUtgang(), 9);
-  v.klikk("sg3", 0, 2);
+  v.klikk(komp::hovedvindu::Utgangskolonner[0], 0, 2);
   EXPECT_EQ(sys().Utgang[8].Tegn[0][2], 1);
-  for (int i = 0; i < 40; ++i) knapp(v, "SpeedButton13");
+  for (int i = 0; i < 40; ++i) knapp(v, komp::hovedvindu::BladFram);
   EXPECT_EQ(v.form()->forsteUtgang(), 233);
-  EXPECT_EQ(v.finn<Nummerknapp>("SpeedButton12")->nummer(), 233);
-  EXPECT_EQ(v.finn<Nummerknapp>("SpeedButton25")->nummer(), 240);
-  v.skriv("tsGrid1", 0, 9, "4");
+  EXPECT_EQ(v.finn<Nummerknapp>(komp::hovedvindu::Nummerknapper[0])->nummer(), 233);
+  EXPECT_EQ(v.finn<Nummerknapp>(komp::hovedvindu::Nummerknapper[7])->nummer(), 240);
+  v.skriv(komp::hovedvindu::MinMaxRad, 0, 9, "4");
   EXPECT_EQ(sys().Utgang[239].MinRatt, 4);
-  for (int i = 0; i < 40; ++i) knapp(v, "SpeedButton19");
+  for (int i = 0; i < 40; ++i) knapp(v, komp::hovedvindu::BladTilbake);
   EXPECT_EQ(v.form()->forsteUtgang(), 1);
-  knapp(v, "SpeedButton13");
-  EXPECT_EQ(v.tekst("sg3", 0, 2), "X");
+  knapp(v, komp::hovedvindu::BladFram);
+  EXPECT_EQ(v.tekst(komp::hovedvindu::Utgangskolonner[0], 0, 2), "X");
 }
 
 TEST(Utgang, PanelenRedigererUtgangsradenDirekte) {
   Vert v;
   v.niva(3);
-  knapp(v, "SpeedButton14");  // base row 2
+  knapp(v, komp::hovedvindu::Nummerknapper[1]);  // base row 2
   EXPECT_EQ(v.form()->panelUtgang(), 2);
-  EXPECT_TRUE(v.finn<QWidget>("Panel2")->isVisible());
-  EXPECT_FALSE(v.finn<QWidget>("SpeedButton13")->isVisible());
-  EXPECT_EQ(v.finn<QLabel>("Panel2Tittel")->text(), "Reduktion utgångsrad 2");
+  EXPECT_TRUE(v.finn<QWidget>(komp::hovedvindu::Utgangspanel)->isVisible());
+  EXPECT_FALSE(v.finn<QWidget>(komp::hovedvindu::BladFram)->isVisible());
+  EXPECT_EQ(v.finn<QLabel>(komp::hovedvindu::Paneltittel)->text(), "Reduktion utgångsrad 2");
 
   sys().Systemrekker = 5;
-  v.skriv("tsGrid7", 0, 1, "9");
+  v.skriv(komp::hovedvindu::PanelMinMax, 0, 1, "9");
   EXPECT_EQ(sys().Utgang[1].MinRatt, 9);
   EXPECT_EQ(sys().Systemrekker, 0);
-  v.skriv("tsGrid7", 1, 1, "7");  // Max below Min lowers Min
+  v.skriv(komp::hovedvindu::PanelMinMax, 1, 1, "7");  // Max below Min lowers Min
   EXPECT_EQ(sys().Utgang[1].MinRatt, 7);
   EXPECT_EQ(sys().Utgang[1].MaxRatt, 7);
-  v.skriv("tsGrid8", 0, 1, "4");
+  v.skriv(komp::hovedvindu::Panelkategori, 0, 1, "4");
   EXPECT_EQ(sys().Utgang[1].Kat, 4);
   EXPECT_EQ(sys().Kategori[3].Antall, 1);
-  v.skriv("tsGrid9", 10, 1, "20");  // "S:a poäng"
+  v.skriv(komp::hovedvindu::Paneltillegg, 10, 1, "20");  // "S:a poäng"
   EXPECT_EQ(sys().Utgang[1].Tillegg[11].Min, 20);
   EXPECT_EQ(sys().Utgang[1].TilleggAktiv, 1);
-  v.skriv("tsGrid9", 3, 2, "5");  // "Antal 1 rad": addition 5
+  v.skriv(komp::hovedvindu::Paneltillegg, 3, 2, "5");  // "Antal 1 rad": addition 5
   EXPECT_EQ(sys().Utgang[1].Tillegg[4].Max, 5);
   // The Max column takes only entries of its list: its editor has no text field.
-  auto* t9 = v.finn<QTableView>("tsGrid9");
+  auto* t9 = v.finn<QTableView>(komp::hovedvindu::Paneltillegg);
   t9->setCurrentIndex(t9->model()->index(4, 2));
   QApplication::processEvents();
   auto* liste = qobject_cast<QComboBox*>(t9->indexWidget(t9->model()->index(4, 2)));
@@ -84,21 +87,21 @@ TEST(Utgang, PanelenRedigererUtgangsradenDirekte) {
   EXPECT_FALSE(liste->isEditable());
   EXPECT_EQ(liste->count(), 14);
   t9->setCurrentIndex(QModelIndex());
-  v.klikk("sg9", 6, 0);
+  v.klikk(komp::hovedvindu::Paneltegn, 6, 0);
   // An edit elsewhere writes the grids into the record; the panel's marks must survive it.
-  v.klikk("SG1", 0, 0);
+  v.klikk(komp::hovedvindu::Tegnramme, 0, 0);
   EXPECT_EQ(sys().Utgang[1].Tegn[6][0], 1);
   EXPECT_EQ(sys().Utgang[1].MinRatt, 7);
 
-  knapp(v, "Stang");
+  knapp(v, komp::hovedvindu::PanelStang);
   EXPECT_EQ(v.form()->panelUtgang(), 0);
-  EXPECT_FALSE(v.finn<QWidget>("Panel2")->isVisible());
-  EXPECT_TRUE(v.finn<QWidget>("SpeedButton13")->isVisible());
-  EXPECT_TRUE(v.finn<Nummerknapp>("SpeedButton14")->tillegg());
-  EXPECT_FALSE(v.finn<Nummerknapp>("SpeedButton12")->tillegg());
-  EXPECT_EQ(v.tekst("sg4", 6, 0), "X");
-  EXPECT_EQ(v.tekst("tsGrid1", 0, 3), "7");
-  EXPECT_EQ(v.tekst("tsGrid4", 0, 2), "4");
+  EXPECT_FALSE(v.finn<QWidget>(komp::hovedvindu::Utgangspanel)->isVisible());
+  EXPECT_TRUE(v.finn<QWidget>(komp::hovedvindu::BladFram)->isVisible());
+  EXPECT_TRUE(v.finn<Nummerknapp>(komp::hovedvindu::Nummerknapper[1])->tillegg());
+  EXPECT_FALSE(v.finn<Nummerknapp>(komp::hovedvindu::Nummerknapper[0])->tillegg());
+  EXPECT_EQ(v.tekst(komp::hovedvindu::Utgangskolonner[1], 6, 0), "X");
+  EXPECT_EQ(v.tekst(komp::hovedvindu::MinMaxRad, 0, 3), "7");
+  EXPECT_EQ(v.tekst(komp::hovedvindu::Kategorirad, 0, 2), "4");
 }
 
 // The visible context-menu items after a right click on a cell.
@@ -116,7 +119,7 @@ QStringList synligeValg(Vert& v, const char* grid, int rad, int kol) {
 TEST(Utgang, NullstillingsvalgetGjelderBareUtgangsradenUnderMusen) {
   Vert v;
   v.niva(3);
-  knapp(v, "SpeedButton13");  // base rows 9 to 16
+  knapp(v, komp::hovedvindu::BladFram);  // base rows 9 to 16
   struct Tilfelle {
     const char* grid;
     int rad, kol;
@@ -149,23 +152,23 @@ TEST(Utgang, NullstillingsvalgetGjelderBareUtgangsradenUnderMusen) {
     EXPECT_EQ(synlige.size() - nullstillUtgang.size(), 10) << t.grid;
   };
   for (const auto& t : sider) sjekk(t);
-  knapp(v, "SpeedButton16");  // the panel of base row 12
+  knapp(v, komp::hovedvindu::Nummerknapper[3]);  // the panel of base row 12
   for (const auto& t : panel) sjekk(t);
 }
 
 TEST(Utgang, NullstillEnUtgangsradIBeggeFormer) {
   Vert v;
   v.niva(3);
-  v.klikk("sg6", 2, 2);  // base row 4
-  v.skriv("tsGrid1", 1, 5, "10");
+  v.klikk(komp::hovedvindu::Utgangskolonner[3], 2, 2);  // base row 4
+  v.skriv(komp::hovedvindu::MinMaxRad, 1, 5, "10");
   sys().Utgang[3].Tillegg[1] = {3, 9, 0};
   sys().Utgang[3].Kat = 5;
   modul().modell.lastet();
 
   // From the panel's conditions grid only the additions and category go.
-  knapp(v, "SpeedButton16");
+  knapp(v, komp::hovedvindu::Nummerknapper[3]);
   v.skript.svarJa();
-  v.meny("tsGrid9", 1, 1, "Nollställ tillägg utgångsrad  4");
+  v.meny(komp::hovedvindu::Paneltillegg, 1, 1, "Nollställ tillägg utgångsrad  4");
   EXPECT_EQ(v.skript.dialoger().back().tekst, "Vill du nollställa tillägg utgångsrad 4?");
   EXPECT_EQ(v.form()->panelUtgang(), 0);
   EXPECT_EQ(sys().Utgang[3].Tegn[2][2], 1);
@@ -176,26 +179,26 @@ TEST(Utgang, NullstillEnUtgangsradIBeggeFormer) {
 
   // From its column the whole base row goes.
   v.skript.svarJa();
-  v.meny("sg6", 0, 0, "Nollställ utgångsrad 4");
+  v.meny(komp::hovedvindu::Utgangskolonner[3], 0, 0, "Nollställ utgångsrad 4");
   EXPECT_TRUE(tomUtgang(sys().Utgang[3]));
-  EXPECT_EQ(v.tekst("sg6", 2, 2), "");
-  EXPECT_EQ(v.tekst("tsGrid1", 1, 5), "13");
+  EXPECT_EQ(v.tekst(komp::hovedvindu::Utgangskolonner[3], 2, 2), "");
+  EXPECT_EQ(v.tekst(komp::hovedvindu::MinMaxRad, 1, 5), "13");
 }
 
 TEST(Utgang, KopierOgLimInn) {
   Vert v;
   v.niva(3);
-  v.klikk("sg5", 0, 0);  // base row 3
-  v.klikk("sg5", 1, 1);
-  v.skriv("tsGrid1", 0, 4, "6");
+  v.klikk(komp::hovedvindu::Utgangskolonner[2], 0, 0);  // base row 3
+  v.klikk(komp::hovedvindu::Utgangskolonner[2], 1, 1);
+  v.skriv(komp::hovedvindu::MinMaxRad, 0, 4, "6");
   sys().Utgang[2].Tillegg[11] = {5, 30, 0};
   sys().Utgang[2].TilleggAktiv = 1;
 
   // Copy base row 3, paste into base row 7.
   v.skript.svarValg(2);
-  v.meny("SG1", 0, 0, "Kopiera utgångsrad");
+  v.meny(komp::hovedvindu::Tegnramme, 0, 0, "Kopiera utgångsrad");
   v.skript.svarValg(6);
-  v.meny("SG1", 0, 0, "Klistra in utgångsrad");
+  v.meny(komp::hovedvindu::Tegnramme, 0, 0, "Klistra in utgångsrad");
   const auto d = v.skript.dialoger();
   ASSERT_EQ(d.size(), 2u);
   EXPECT_EQ(d[0].tittel, "Kopiera utgångsrad");
@@ -205,22 +208,22 @@ TEST(Utgang, KopierOgLimInn) {
   EXPECT_EQ(d[0].valg.front(), "1");
   EXPECT_EQ(std::memcmp(&sys().Utgang[6], &sys().Utgang[2], 42), 0);
   EXPECT_EQ(sys().Utgang[6].Tillegg[11].Max, 30);
-  EXPECT_EQ(v.tekst("sg10", 1, 1), "X");
-  EXPECT_EQ(v.tekst("tsGrid1", 0, 8), "6");
-  EXPECT_TRUE(v.finn<Nummerknapp>("SpeedButton26")->tillegg());
+  EXPECT_EQ(v.tekst(komp::hovedvindu::Utgangskolonner[6], 1, 1), "X");
+  EXPECT_EQ(v.tekst(komp::hovedvindu::MinMaxRad, 0, 8), "6");
+  EXPECT_TRUE(v.finn<Nummerknapp>(komp::hovedvindu::Nummerknapper[6])->tillegg());
 
   // "Avbryt" in the chooser does nothing.
   v.skript.svarValg(std::nullopt);
-  v.meny("SG1", 0, 0, "Klistra in utgångsrad");
+  v.meny(komp::hovedvindu::Tegnramme, 0, 0, "Klistra in utgångsrad");
   EXPECT_EQ(sys().Utgang[0].Tegn[0][0], 0);
 
   // Any reset empties the clipboard: pasting then writes an empty base row.
   v.skript.svarJa();
-  v.meny("SG1", 0, 0, "Nollställ alla reduktioner under kategorier");
+  v.meny(komp::hovedvindu::Tegnramme, 0, 0, "Nollställ alla reduktioner under kategorier");
   v.skript.svarValg(2);
-  v.meny("SG1", 0, 0, "Klistra in utgångsrad");
+  v.meny(komp::hovedvindu::Tegnramme, 0, 0, "Klistra in utgångsrad");
   EXPECT_TRUE(tomUtgang(sys().Utgang[2]));
-  EXPECT_EQ(v.tekst("sg5", 0, 0), "");
+  EXPECT_EQ(v.tekst(komp::hovedvindu::Utgangskolonner[2], 0, 0), "");
   EXPECT_EQ(v.skript.ubesvarte, 0);
 }
 

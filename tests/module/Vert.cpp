@@ -14,10 +14,13 @@
 
 #include "Filer.h"
 #include "module/Eksport.h"
+#include "module/grensesnitt/Komponentnavn.h"
 #include "module/hovedvindu/Modul.h"
 #include "module/hovedvindu/Nivaavelger.h"
 #include "module/hovedvindu/Sidefelt.h"
 #include "platform/qt/Venting.h"
+
+namespace komp = kovanta::komponent;
 
 namespace kovanta::test {
 
@@ -56,7 +59,7 @@ void Vert::last() {
 
 void Vert::lossFra() { UnLoadKovanti(); }
 
-TForm1* Vert::form() const { return kovanta::hovedvindu(); }
+Hovedvindu* Vert::form() const { return kovanta::hovedvindu(); }
 
 QPoint Vert::celle(QTableView* grid, int rad, int kol) {
   return grid->visualRect(grid->model()->index(rad, kol)).center();
@@ -76,7 +79,7 @@ void Vert::merk(const std::string& rammen) {
   std::istringstream grupper(rammen);
   std::string gruppe;
   for (int m = 0; m < 13 && grupper >> gruppe; ++m)
-    for (char c : gruppe) klikk("SG1", m, c == '1' ? 0 : c == 'X' ? 1 : 2);
+    for (char c : gruppe) klikk(komp::hovedvindu::Tegnramme, m, c == '1' ? 0 : c == 'X' ? 1 : 2);
 }
 
 void Vert::skriv(const QString& navn, int rad, int kol, const QString& tekst) {
@@ -108,7 +111,7 @@ void Vert::sidefelt(int omraade) {
 }
 
 void Vert::niva(int nivaa) {
-  auto* velger = finn<Nivaavelger>(QStringLiteral("Nivaavelger"));
+  auto* velger = finn<Nivaavelger>(komp::hovedvindu::Nivaavelger);
   QTest::mouseClick(velger, Qt::LeftButton, Qt::NoModifier, velger->omraade(static_cast<Nivaa>(nivaa)).center());
 }
 

@@ -25,7 +25,7 @@ class Vert {
   void last();
   void lossFra();
 
-  [[nodiscard]] TForm1* form() const;
+  [[nodiscard]] Hovedvindu* form() const;
   [[nodiscard]] QWidget* vindu() const { return vert_.get(); }
   [[nodiscard]] const std::filesystem::path& mappe() const { return mappe_; }
   platform::UiSkriptet skript;

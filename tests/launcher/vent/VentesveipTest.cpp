@@ -20,11 +20,14 @@
 #include "launcher/Klikkfelt.h"
 #include "launcher/TTandrel.h"
 #include "module/Eksport.h"
+#include "module/grensesnitt/Komponentnavn.h"
 #include "module/hovedvindu/Modul.h"
 #include "module/hovedvindu/Sidefelt.h"
 #include "platform/qt/UiSkriptet.h"
 #include "tests/module/Dialogskript.h"
 #include "tests/stotte/Dbf.h"
+
+namespace komp = kovanta::komponent;
 
 namespace {
 
@@ -105,7 +108,7 @@ class Ventesveip : public ::testing::Test {
     QTest::mouseClick(felt, Qt::LeftButton);
   }
   static void klikkTegn(int kamp, int tegn) {
-    auto* grid = kovanta::hovedvindu()->findChild<QTableView*>(QStringLiteral("SG1"));
+    auto* grid = kovanta::hovedvindu()->findChild<QTableView*>(komp::hovedvindu::Tegnramme);
     ASSERT_NE(grid, nullptr);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
                       grid->visualRect(grid->model()->index(kamp, tegn)).center());
@@ -117,7 +120,9 @@ class Ventesveip : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitFor([] { return !KovantiOpptatt(); }, 60000));
   }
   void beregnPris() {
-    dialoger_.neste("Automat", [](QDialog& a) { QTest::keyClick(barn<QLineEdit>(a, "SpillFor"), Qt::Key_Return); });
+    dialoger_.neste(komp::systemprisdialog::Vindu, [](QDialog& a) {
+      QTest::keyClick(barn<QLineEdit>(a, komp::systemprisdialog::SpillFor), Qt::Key_Return);
+    });
     sidefelt(Kommando::BeregnPris);
     ASSERT_TRUE(QTest::qWaitFor([] { return !KovantiOpptatt(); }, 60000));
     ASSERT_EQ(kovanta::modul().motor.sys.Systemrekker, 2);

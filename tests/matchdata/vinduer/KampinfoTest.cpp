@@ -9,7 +9,10 @@
 #include "Hjelp.h"
 #include "Runde.h"
 #include "matchdata/qt/Redak.h"
+#include "module/grensesnitt/Komponentnavn.h"
 #include "module/hovedvindu/Modul.h"
+
+namespace komp = kovanta::komponent;
 
 namespace matchtest {
 namespace {
@@ -159,7 +162,7 @@ TEST_F(Kampvindu, EmptyResultLinesLeaveTheirRowsEmpty) {
 
 TEST_F(Kampvindu, TheGameChoosesTheBlock) {
   r_->v.skript.svarNei();
-  auto* spel = r_->v.finn<QComboBox>("ComboBox1");
+  auto* spel = r_->v.finn<QComboBox>(komp::hovedvindu::Spelvalg);
   spel->setCurrentIndex(1);
   emit spel->activated(1);
   r_->dialoger.neste(QStringLiteral("Redak"), [](QDialog& d) {
@@ -190,10 +193,10 @@ TEST_F(Kampvindu, TheMatchUnderTheMouseIsMarkedWhileTheCacheIsTheCoupons) {
   EXPECT_TRUE(markert(5));
   EXPECT_FALSE(markert(2));
   // The sign frame and the info line return every row to normal.
-  flytt(r_->v.finn<QTableView>("SG1")->viewport());
+  flytt(r_->v.finn<QTableView>(komp::hovedvindu::Tegnramme)->viewport());
   EXPECT_FALSE(markert(5));
   flytt(r_->v.form()->kampetikett(7, 2));
-  flytt(r_->v.finn<QLabel>("Lbl_Infotekst"));
+  flytt(r_->v.finn<QLabel>(komp::hovedvindu::Infolinje));
   EXPECT_FALSE(markert(7));
 }
 

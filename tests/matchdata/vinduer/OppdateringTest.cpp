@@ -14,10 +14,13 @@
 #include "Hjelp.h"
 #include "Runde.h"
 #include "matchdata/qt/LastNEd.h"
+#include "module/grensesnitt/Komponentnavn.h"
 #include "module/hovedvindu/Aapne.h"
 #include "module/hovedvindu/Modul.h"
 #include "platform/qt/Venting.h"
 #include "storage/Systemfil.h"
+
+namespace komp = kovanta::komponent;
 
 namespace matchtest {
 namespace {
@@ -68,7 +71,7 @@ TEST(Oppdatering, UppdateraShowsTheStandinsRound) {
   EXPECT_EQ(r.lag(1, 2), "Sheffield U");
   EXPECT_EQ(r.lag(13, 1), "Sheffield W");
   EXPECT_EQ(r.lag(13, 2), "Blackburn");
-  EXPECT_EQ(r.v.finn<QLabel>("Label43")->text(), "Spelstopp: 2020-01-18 15:59:00");
+  EXPECT_EQ(r.v.finn<QLabel>(komp::hovedvindu::Spelstopp)->text(), "Spelstopp: 2020-01-18 15:59:00");
   EXPECT_NE(forUppdatering, 4633);
   EXPECT_EQ(sys().Omgang, 4633);
   const auto& k = kovanta::modul().kupong;
@@ -94,7 +97,7 @@ TEST(Oppdatering, UppdateraShowsTheStandinsRound) {
   // The other game's teams arrive in Windows-1252 and show as they were sent, a letter the page
   // lacks as its nearest letter.
   r.v.skript.svarNei();
-  auto* spel = r.v.finn<QComboBox>("ComboBox1");
+  auto* spel = r.v.finn<QComboBox>(komp::hovedvindu::Spelvalg);
   spel->setCurrentIndex(1);
   emit spel->activated(1);
   EXPECT_EQ(r.lag(1, 1), QString::fromUtf8("Bayern München"));
@@ -274,7 +277,7 @@ TEST(Oppdatering, AnOlderSystemShowsItsOwnDraw) {
   skrivKupong(r.kupongfil(), 4712, "Fil");
   r.svar("stryktipset_draws.json", runde("Aktuell", "4712"));
   r.svar("stryktipset_draws_4711_forecast.json", runde("Gammal", "4711"));
-  auto* spelstopp = r.v.finn<QLabel>("Label43");
+  auto* spelstopp = r.v.finn<QLabel>(komp::hovedvindu::Spelstopp);
 
   apneSystem(r, 4711);
   EXPECT_TRUE(meldinger(r).empty());
@@ -336,7 +339,7 @@ TEST(Oppdatering, SavingStampsTheCouponsDrawNumber) {
   Runde r;
   r.oppdater();
   sys().Omgang = 17;
-  r.dialoger.neste(QStringLiteral("Lagre"), [](QDialog& d) { trykk(d, QStringLiteral("Spara")); });
+  r.dialoger.neste(komp::lagredialog::Vindu, [](QDialog& d) { trykk(d, komp::lagredialog::Spara); });
   r.v.sidefelt(7);
   std::vector<fs::path> filer;
   for (const auto& f : fs::directory_iterator(r.v.mappe() / "Kovanta" / "System")) filer.push_back(f.path());

@@ -38,9 +38,10 @@ class FalskHoved : public Grensesnitt {
   [[nodiscard]] platform::IniFil oppsett() const override { return platform::IniFil(oppsettsfil()); }
   [[nodiscard]] bool opptatt() const override { return erOpptatt; }
   // The work runs at once, on the calling thread; its end follows before the call returns.
-  bool kjorMedFramdrift(const QString& tittel, Framdriftsvindu vindu, Langtarbeid arbeid, Arbeidsslutt slutt) override {
+  bool kjorMedFramdrift(const QString& tittel, Framdriftsvisning vindu, Langtarbeid arbeid,
+                        Arbeidsslutt slutt) override {
     if (erOpptatt) return false;
-    if (vindu != Framdriftsvindu::Inget) framdrift.push_back(tittel);
+    if (vindu != Framdriftsvisning::Inget) framdrift.push_back(tittel);
     std::exception_ptr feil;
     try {
       arbeid([](int) {});

@@ -14,10 +14,13 @@
 #include "Standin.h"
 #include "engine/Modell.h"
 #include "module/Eksport.h"
+#include "module/grensesnitt/Komponentnavn.h"
 #include "module/hovedvindu/Modul.h"
 #include "platform/qt/Venting.h"
 #include "tests/module/Dialogskript.h"
 #include "tests/module/Vert.h"
+
+namespace komp = kovanta::komponent;
 
 namespace {
 
@@ -33,9 +36,10 @@ class Innlevering : public ::testing::Test {
  protected:
   void SetUp() override {
     server.konfigurer(v.mappe());
-    for (int m = 0; m < 13; ++m) v.klikk("SG1", m, 0);
-    v.klikk("SG1", 12, 1);
-    d.neste("Automat", [](QDialog& a) { QTest::keyClick(barn<QLineEdit>(a, "SpillFor"), Qt::Key_Return); });
+    for (int m = 0; m < 13; ++m) v.klikk(komp::hovedvindu::Tegnramme, m, 0);
+    v.klikk(komp::hovedvindu::Tegnramme, 12, 1);
+    d.neste(komp::systemprisdialog::Vindu,
+            [](QDialog& a) { QTest::keyClick(barn<QLineEdit>(a, komp::systemprisdialog::SpillFor), Qt::Key_Return); });
     v.sidefelt(2);
     ASSERT_EQ(kovanta::modul().motor.sys.Systemrekker, 2);
     v.skript.tom();

@@ -14,11 +14,14 @@
 #include <sys/resource.h>
 
 #include "Filer.h"
+#include "module/grensesnitt/Komponentnavn.h"
 #include "module/hovedvindu/Modul.h"
 #include "output/qt/Kupongvindu.h"
 #include "output/qt/Utskrift.h"
 #include "tests/module/Dialogskript.h"
 #include "tests/module/Vert.h"
+
+namespace komp = kovanta::komponent;
 
 namespace {
 
@@ -34,14 +37,15 @@ class Utskrift : public ::testing::Test {
  protected:
   void SetUp() override {
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString((data / "").string()));
-    for (int m = 0; m < 13; ++m) v.klikk("SG1", m, 0);
-    v.klikk("SG1", 10, 1);
-    v.klikk("SG1", 11, 1);
-    v.klikk("SG1", 12, 1);
-    v.klikk("SG1", 12, 2);
+    for (int m = 0; m < 13; ++m) v.klikk(komp::hovedvindu::Tegnramme, m, 0);
+    v.klikk(komp::hovedvindu::Tegnramme, 10, 1);
+    v.klikk(komp::hovedvindu::Tegnramme, 11, 1);
+    v.klikk(komp::hovedvindu::Tegnramme, 12, 1);
+    v.klikk(komp::hovedvindu::Tegnramme, 12, 2);
   }
   void beregn() {
-    d.neste("Automat", [](QDialog& a) { QTest::keyClick(barn<QLineEdit>(a, "SpillFor"), Qt::Key_Return); });
+    d.neste(komp::systemprisdialog::Vindu,
+            [](QDialog& a) { QTest::keyClick(barn<QLineEdit>(a, komp::systemprisdialog::SpillFor), Qt::Key_Return); });
     v.sidefelt(2);
     ASSERT_EQ(kovanta::modul().motor.sys.Systemrekker, 12);
     d.viste.clear();
@@ -163,10 +167,11 @@ TEST_F(Utskrift, CouponOverviewListsSavesAndRemembersItsLayout) {
 
 // The columns and rows boxes lay out a listing longer than one column of 40 rows.
 TEST_F(Utskrift, CouponOverviewColumnsAndRowsBoxesLayOutTheListing) {
-  v.klikk("SG1", 10, 2);
-  v.klikk("SG1", 11, 2);
-  v.klikk("SG1", 9, 1);
-  d.neste("Automat", [](QDialog& a) { QTest::keyClick(barn<QLineEdit>(a, "SpillFor"), Qt::Key_Return); });
+  v.klikk(komp::hovedvindu::Tegnramme, 10, 2);
+  v.klikk(komp::hovedvindu::Tegnramme, 11, 2);
+  v.klikk(komp::hovedvindu::Tegnramme, 9, 1);
+  d.neste(komp::systemprisdialog::Vindu,
+          [](QDialog& a) { QTest::keyClick(barn<QLineEdit>(a, komp::systemprisdialog::SpillFor), Qt::Key_Return); });
   v.sidefelt(2);
   ASSERT_EQ(kovanta::modul().motor.sys.Systemrekker, 54);
   velg("Kuponger");

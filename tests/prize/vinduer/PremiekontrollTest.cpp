@@ -19,6 +19,7 @@
 #include "Runde.h"
 #include "diagram/Diagramrute.h"
 #include "engine/Modell.h"
+#include "module/grensesnitt/Komponentnavn.h"
 #include "module/hovedvindu/Modul.h"
 #include "platform/KovantaIni.h"
 #include "platform/qt/Venting.h"
@@ -27,6 +28,8 @@
 #include "prize/qt/Tpremiekontroll.h"
 #include "storage/Varsel.h"
 #include "tests/stotte/Stillevert.h"
+
+namespace komp = kovanta::komponent;
 
 namespace matchtest {
 namespace {
@@ -358,7 +361,7 @@ TEST_F(Premie, TheRoundAskedForIsTheGamesOwnCurrentRound) {
          kovanta::modul().kupong = {};  // what a new process starts with
          r.v.last();
          r.v.skript.svarNei();  // the game only, not its last system
-         auto* liste = r.v.finn<QComboBox>("ComboBox1");
+         auto* liste = r.v.finn<QComboBox>(komp::hovedvindu::Spelvalg);
          liste->setFocus();
          QTest::keyClick(liste, Qt::Key_Down);
        },
