@@ -4,7 +4,7 @@
 
 #include "platform/AtomiskFil.h"
 
-namespace kovanta {
+namespace tjeneste {
 
 std::filesystem::path arbeidskopi(const std::filesystem::path& modulmappe, platform::Dagtype dag) {
   switch (dag) {
@@ -43,4 +43,4 @@ std::int32_t Omtale::omgang(int spel) const {
   return static_cast<std::int32_t>(v);
 }
 
-}  // namespace kovanta
+}  // namespace tjeneste

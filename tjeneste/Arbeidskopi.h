@@ -7,7 +7,7 @@
 
 #include "platform/KovantaIni.h"
 
-namespace kovanta {
+namespace tjeneste {
 
 // LTippX.$$$ (Stryktipset, "Lørdag"), STippX.$$$ (Europatipset, "Søndag"), OTippX.$$$ ("Spesial").
 std::filesystem::path arbeidskopi(const std::filesystem::path& modulmappe, platform::Dagtype dag);
@@ -32,4 +32,4 @@ class Omtale {
   std::array<std::uint8_t, kStorrelse> data_{};
 };
 
-}  // namespace kovanta
+}  // namespace tjeneste

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace kovanta {
+namespace tjeneste {
 
 const char* const kIngenSystemrader = "Systemet kan inte beräkna antalet systemrader - kontrollera dina reduktioner!";
 
@@ -44,4 +44,4 @@ std::string vinstchans(const std::array<double, 4>& stat) {
 
 std::string undreGrensTekst(std::int64_t rader) { return "Undre gräns: " + std::to_string(rader) + " rader"; }
 
-}  // namespace kovanta
+}  // namespace tjeneste

@@ -7,7 +7,7 @@
 
 #include "engine/SystemRec.h"
 
-namespace kovanta {
+namespace tjeneste {
 
 // "Systemet kan inte beräkna antalet systemrader - kontrollera dina reduktioner!"
 extern const char* const kIngenSystemrader;
@@ -32,4 +32,4 @@ std::string vinstchans(const std::array<double, 4>& stat);
 // dialog show it: "Undre gräns: N rader".
 std::string undreGrensTekst(std::int64_t rader);
 
-}  // namespace kovanta
+}  // namespace tjeneste

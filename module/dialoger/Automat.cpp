@@ -81,7 +81,7 @@ Systemprisdialog::Systemprisdialog(QWidget* eier, std::int64_t systemrekker, std
   // The bound goes under the number of system rows it belongs to.
   const int rad = undreGrens ? 1 : 0;
   if (undreGrens) {
-    auto* grense = new QLabel(QString::fromStdString(undreGrensTekst(*undreGrens)), this);
+    auto* grense = new QLabel(QString::fromStdString(tjeneste::undreGrensTekst(*undreGrens)), this);
     grense->setObjectName(komp::Undregrans);
     felt->addWidget(grense, 1, 0, 1, 2);
   }

@@ -110,7 +110,7 @@ Garantivindu::Garantivindu(QWidget* eier, const QStringList& hjemmelag, const QS
 
   auto* grense = new QLabel(this);
   grense->setObjectName(komp::Undregrans);
-  if (undreGrens) grense->setText(QString::fromStdString(undreGrensTekst(*undreGrens)));
+  if (undreGrens) grense->setText(QString::fromStdString(tjeneste::undreGrensTekst(*undreGrens)));
   grense->setVisible(undreGrens.has_value());
 
   auto* merknad = new QLabel(QStringLiteral("Garantin gäller om alla förutsättningar i systemet är riktiga!"), this);
@@ -181,9 +181,9 @@ void visVinduet(Grensesnitt& hoved) {
       const engine::Motor& motor = hoved.motor();
       Garantivindu vindu(&hoved.vindu(), lagnavn(hoved, 1), lagnavn(hoved, 2), fordeling, motor.Undregrans);
       vindu.rattliste()->clear();
-      for (const std::string& linje : garantilinjer(motor.GarantiStat))
+      for (const std::string& linje : tjeneste::garantilinjer(motor.GarantiStat))
         vindu.rattliste()->addItem(QString::fromStdString(linje));
-      vindu.Premiesjanse()->setText(QString::fromStdString(vinstchans(motor.GarantiStat)));
+      vindu.Premiesjanse()->setText(QString::fromStdString(tjeneste::vinstchans(motor.GarantiStat)));
       platform::kjorDialog(vindu);
     } catch (const std::exception&) {
       // A window that cannot be prepared is simply not shown.

@@ -340,19 +340,19 @@ void Hovedvindu::lesOppsett() {
   if (omgang_ < 4000) spel = 1;
   spelValg_->setCurrentIndex(spel);
   spel_ = spel;
-  dag_ = dagtypeForSpel(spel);
+  dag_ = tjeneste::dagtypeForSpel(spel);
 }
 
 void Hovedvindu::lesArbeidskopiVedStart() {
   Modul& m = modul();
-  const auto fil = arbeidskopi(m.modulmappe, dag_);
+  const auto fil = tjeneste::arbeidskopi(m.modulmappe, dag_);
   std::error_code feil;
   if (std::filesystem::exists(fil, feil)) apneArbeidskopi(fil);
   // The game stored in the system decides the list and the day type.
   const int spel = sys().Spel == 1 ? 1 : 0;
   spelValg_->setCurrentIndex(spel);
   spel_ = spel;
-  dag_ = dagtypeForSpel(spel);
+  dag_ = tjeneste::dagtypeForSpel(spel);
 }
 
 void Hovedvindu::showEvent(QShowEvent* e) {
@@ -389,7 +389,7 @@ void Hovedvindu::apneArbeidskopi(const std::filesystem::path& fil) {
 
 void Hovedvindu::skrivArbeidskopi(platform::Dagtype dag) {
   Modul& m = modul();
-  if (platform::Status r = storage::SkrivSystemfil(arbeidskopi(m.modulmappe, dag), m.motor.sys, false); !r)
+  if (platform::Status r = storage::SkrivSystemfil(tjeneste::arbeidskopi(m.modulmappe, dag), m.motor.sys, false); !r)
     platform::ui().feil(std::move(r).iSammenheng("Arbetskopian kunde inte sparas").tekst());
 }
 
@@ -424,7 +424,7 @@ void Hovedvindu::avvikle() {
   const int spel = spelValg_->currentIndex();
   modell().settSpel(spel);
   modell().settOmgang(modul().kupong.info.Omgang[spel == 1 ? 1 : 0]);
-  skrivArbeidskopi(dagtypeForSpel(spel));
+  skrivArbeidskopi(tjeneste::dagtypeForSpel(spel));
   modul().motor.rekkeliste = engine::Rekkeliste();
   delete infoForm_;
   infoForm_ = nullptr;

@@ -228,7 +228,7 @@ class Hovedvindu : public QWidget {
   int spel_ = 0;          // the game noted when the list was entered
   platform::Dagtype dag_ = platform::Dagtype::Lordag;
   std::int32_t omgang_ = 99999;  // draw number remembered at the last close
-  Omtale omtale_;
+  tjeneste::Omtale omtale_;
   int lytter_ = 0;  // the window's listener on the system model
 };
 

@@ -78,7 +78,7 @@ void Hovedvindu::visPris(int vinstgaranti) {
   QFont f = pris->font();
   f.setBold(true);
   pris->setFont(f);
-  infolinje_->setText(QString::fromStdString(prisInfotekst(sys(), vinstgaranti)));
+  infolinje_->setText(QString::fromStdString(tjeneste::prisInfotekst(sys(), vinstgaranti)));
 }
 
 void Hovedvindu::nullstillHeleSystemet() {
@@ -149,11 +149,11 @@ void Hovedvindu::spelValgt(int nytt) {
     samle();
     modell().settSpel(forrige);
     skrivArbeidskopi(dag_);
-    dag_ = dagtypeForSpel(nytt);
+    dag_ = tjeneste::dagtypeForSpel(nytt);
     spel_ = nytt;
     modell().settSpel(nytt);
     oppdaterKamp(false);
-    const auto fil = arbeidskopi(m.modulmappe, dag_);
+    const auto fil = tjeneste::arbeidskopi(m.modulmappe, dag_);
     std::error_code feil;
     if (std::filesystem::exists(fil, feil)) {
       lukkPanel();

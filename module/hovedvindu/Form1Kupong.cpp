@@ -55,7 +55,7 @@ void Hovedvindu::oppdaterKamp(bool hent) {
   const int spill = spillFor(sys().Spel);
   spelValg_->setCurrentIndex(spill - 1);
   spel_ = spill - 1;
-  dag_ = dagtypeForSpel(spill - 1);
+  dag_ = tjeneste::dagtypeForSpel(spill - 1);
   k.GammalKupong = false;
   spelstoppEtikett_->setVisible(true);
 

@@ -62,7 +62,7 @@ class Prisflyt : public QObject, public tjeneste::Prisvert {
         break;
       case tjeneste::Prisutfall::IngenSystemrader:
         timeglass_.vis(false);
-        platform::ui().obs(kIngenSystemrader);
+        platform::ui().obs(tjeneste::kIngenSystemrader);
         form.buttons();
         break;
       case tjeneste::Prisutfall::Avbrutt:

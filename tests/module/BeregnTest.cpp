@@ -256,7 +256,7 @@ TEST(Prisberegning, IngenRaderGirMeldingenOgIngenPrisfit) {
     const auto meldinger = v.skript.dialoger();
     ASSERT_EQ(meldinger.size(), 1u);
     EXPECT_EQ(meldinger[0].tittel, "OBS");
-    EXPECT_EQ(meldinger[0].tekst, kIngenSystemrader);
+    EXPECT_EQ(meldinger[0].tekst, tjeneste::kIngenSystemrader);
     EXPECT_EQ(sys().Systemrekker, 0);
     EXPECT_FALSE(v.form()->sidefelt()->medPris());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);

@@ -18,7 +18,7 @@ QString infotekst(std::int32_t rader, std::int32_t systemrader, std::int32_t kup
   s.AntallRekker = rader;
   s.Systemrekker = systemrader;
   s.Kuponger = kuponger;
-  return QString::fromStdString(prisInfotekst(s, garanti));
+  return QString::fromStdString(tjeneste::prisInfotekst(s, garanti));
 }
 
 TEST(Infolinje, HeleTekstenFaarPlassForHverStorrelse) {

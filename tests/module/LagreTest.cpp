@@ -15,6 +15,7 @@
 #include "engine/Modell.h"
 #include "module/grensesnitt/Komponentnavn.h"
 #include "module/hovedvindu/Aapne.h"
+#include "module/hovedvindu/Lagre.h"
 #include "module/hovedvindu/Sidefelt.h"
 #include "module/hovedvindu/Systemtittel.h"
 #include "platform/Cp1252.h"
@@ -63,6 +64,11 @@ Dialogskript::Handling spara(std::optional<QString> beskrivelse = std::nullopt) 
 
 Dialogskript::Handling knapp(const QString& navn) {
   return [navn](QDialog& d) { trykk(d, navn); };
+}
+
+TEST(Lagre, BeskrivelsesforslagEtterSpelOgUke) {
+  EXPECT_EQ(beskrivelseForslag(0, 7), "Stryktipset vecka 7");
+  EXPECT_EQ(beskrivelseForslag(1, 52), "Europatipset vecka 52");
 }
 
 TEST(Lagre, SammeSystemSammeUkeSkriverOverAnnenBeskrivelseGirNesteNummer) {

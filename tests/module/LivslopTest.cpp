@@ -184,10 +184,10 @@ TEST(Livslop, StartenFjernerGamlaTemporaraFiler) {
 TEST(Livslop, OmtaleSomInteKanSkrivasBehallsHel) {
   const testhjelp::Mappe mappe("kovanta-omtale");
   const auto fil = mappe / "Omtale.$$$";
-  std::string innhold(Omtale::kStorrelse, '\0');
+  std::string innhold(tjeneste::Omtale::kStorrelse, '\0');
   for (std::size_t i = 0; i < innhold.size(); ++i) innhold[i] = static_cast<char>(i % 251);
   testhjelp::skrivFil(fil, innhold);
-  Omtale omtale;
+  tjeneste::Omtale omtale;
   omtale.les(fil);
 
   ::signal(SIGXFSZ, SIG_IGN);

@@ -1,10 +1,9 @@
 // The texts of the price computation and the guarantee window.
 #include <gtest/gtest.h>
 
-#include "module/hovedvindu/Lagre.h"
 #include "tjeneste/Prisfigurer.h"
 
-namespace kovanta {
+namespace tjeneste {
 namespace {
 
 TEST(Prisfigurer, InfolinjenMedDesimalkommaOgBredde) {
@@ -55,10 +54,5 @@ TEST(Prisfigurer, GarantilinjerOgVinstchans) {
   EXPECT_EQ(vinstchans({12.0, 30.0, 20.54, 0}), "62,5 % vinstchans");
 }
 
-TEST(Prisfigurer, BeskrivelsesforslagEtterSpelOgUke) {
-  EXPECT_EQ(beskrivelseForslag(0, 7), "Stryktipset vecka 7");
-  EXPECT_EQ(beskrivelseForslag(1, 52), "Europatipset vecka 52");
-}
-
 }  // namespace
-}  // namespace kovanta
+}  // namespace tjeneste
