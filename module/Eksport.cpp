@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "module/hovedvindu/Form1.h"
+#include "module/hovedvindu/Hovedvindu.h"
 #include "module/hovedvindu/Modul.h"
 #include "platform/qt/SvenskQt.h"
 #include "platform/qt/Venting.h"

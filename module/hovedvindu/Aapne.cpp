@@ -8,12 +8,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "Form1.h"
+#include "Hovedvindu.h"
 #include "Modul.h"
 #include "Sidefelt.h"
 #include "Systemtittel.h"
 #include "engine/Modell.h"
-#include "module/dialoger/OppdPremie.h"
+#include "module/dialoger/Vinstdialog.h"
 #include "module/grensesnitt/Komponentnavn.h"
 #include "module/grensesnitt/Stil.h"
 #include "platform/Cp1252.h"

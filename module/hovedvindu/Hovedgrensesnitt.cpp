@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <optional>
 
-#include "Form1.h"
+#include "Hovedvindu.h"
 #include "Modul.h"
 #include "module/dialoger/Bakgrunnspass.h"
-#include "module/dialoger/GarantiVindu.h"
+#include "module/dialoger/Garantivindu.h"
 #include "platform/KovantaIni.h"
 #include "platform/qt/Timeglass.h"
 #include "platform/qt/Venting.h"

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "Aapne.h"
-#include "Form1.h"
+#include "Hovedvindu.h"
 #include "Modul.h"
 #include "Systemtittel.h"
 #include "engine/Modell.h"

@@ -3,13 +3,13 @@
 #include <QPointer>
 #include <optional>
 
-#include "Form1.h"
+#include "Hovedvindu.h"
 #include "Modul.h"
 #include "Opptattvakt.h"
-#include "module/dialoger/Automat.h"
 #include "module/dialoger/Bakgrunnspass.h"
 #include "module/dialoger/Framdrift.h"
-#include "module/dialoger/GarantiVindu.h"
+#include "module/dialoger/Garantivindu.h"
+#include "module/dialoger/Systemprisdialog.h"
 #include "platform/KovantaIni.h"
 #include "platform/qt/Dialogkjoring.h"
 #include "platform/qt/Timeglass.h"
@@ -23,8 +23,8 @@ namespace {
 
 // One price computation of the main window, from the click to the figures: the hourglass and the
 // module's wait throughout, each pass on a worker under the progress window "Beräknar" with the
-// pass's mark for the launcher, the price fit as the dialog "Systempris", messages with the normal cursor. A child of the
-// window: a window that goes takes it along, and the computation ends there.
+// pass's mark for the launcher, the price fit as the dialog "Systempris", messages with the normal cursor. A child of
+// the window: a window that goes takes it along, and the computation ends there.
 class Prisflyt : public QObject, public tjeneste::Prisvert {
  public:
   Prisflyt(Hovedvindu& form, engine::Motor& motor)

@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "Vert.h"
-#include "module/dialoger/InfoForm.h"
+#include "module/dialoger/Infovindu.h"
 #include "module/grensesnitt/Komponentnavn.h"
 
 namespace komp = kovanta::komponent;

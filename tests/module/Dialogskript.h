@@ -21,7 +21,7 @@
 
 #include "module/dialoger/Framdrift.h"
 #include "module/grensesnitt/Komponentnavn.h"
-#include "module/hovedvindu/Form1.h"
+#include "module/hovedvindu/Hovedvindu.h"
 #include "module/hovedvindu/Modul.h"
 #include "platform/IniFil.h"
 #include "platform/qt/Dialogkjoring.h"

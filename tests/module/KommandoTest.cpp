@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Vert.h"
-#include "module/dialoger/InfoForm.h"
+#include "module/dialoger/Infovindu.h"
 #include "module/grensesnitt/Komponentnavn.h"
 #include "module/hovedvindu/Modul.h"
 #include "platform/IniFil.h"
@@ -127,7 +127,8 @@ TEST(Kommando, SpelinfoBildetAapnerSidenNaarVertenErSatt) {
   Vert v;
   v.sidefelt(13);
   EXPECT_TRUE(v.skript.poster.empty());
-  EXPECT_TRUE(platform::IniFil(v.mappe() / "Inifiler" / "WebIni.ini").skrivTekst("Server", "Web", "127.0.0.1:8099").ok());
+  EXPECT_TRUE(
+      platform::IniFil(v.mappe() / "Inifiler" / "WebIni.ini").skrivTekst("Server", "Web", "127.0.0.1:8099").ok());
   v.sidefelt(13);
   ASSERT_EQ(v.skript.poster.size(), 1u);
   EXPECT_EQ(v.skript.poster[0].art, platform::UiSkriptet::Art::Adresse);

@@ -16,7 +16,7 @@
 #include "Dialogskript.h"
 #include "Vert.h"
 #include "module/Eksport.h"
-#include "module/dialoger/GarantiVindu.h"
+#include "module/dialoger/Garantivindu.h"
 #include "module/grensesnitt/Grensesnitt.h"
 #include "module/grensesnitt/Komponentnavn.h"
 #include "module/hovedvindu/Aapne.h"

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Vert.h"
-#include "module/dialoger/InfoForm.h"
+#include "module/dialoger/Infovindu.h"
 #include "module/grensesnitt/Komponentnavn.h"
 #include "module/hovedvindu/Modul.h"
 

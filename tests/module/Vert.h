@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "module/hovedvindu/Form1.h"
+#include "module/hovedvindu/Hovedvindu.h"
 #include "platform/qt/UiSkriptet.h"
 
 class QTableView;

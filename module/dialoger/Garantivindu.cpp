@@ -1,4 +1,4 @@
-#include "GarantiVindu.h"
+#include "Garantivindu.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

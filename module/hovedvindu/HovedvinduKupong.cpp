@@ -12,7 +12,7 @@
 #include <optional>
 #include <utility>
 
-#include "Form1.h"
+#include "Hovedvindu.h"
 #include "Infolinje.h"
 #include "Modul.h"
 #include "Nummerknapp.h"
@@ -65,8 +65,9 @@ void Hovedvindu::oppdaterKamp(bool hent) {
 
 void Hovedvindu::hentTrekning(int spill) {
   if (trekning_) return;
-  trekning_ = new platform::Http(
-      matchdata::nettoppsett(matchdata::kTrekning, matchdata::proxy(grensesnitt().oppsett())), this);
+  trekning_ = new platform::Http(matchdata::nettoppsett(matchdata::kTrekning,
+                                                        matchdata::proxy(grensesnitt().oppsett())),
+                                 this);
   // What the two fetches share: the system's own draw, its address, and the draw number read.
   struct Henting {
     std::int32_t egen = 0;

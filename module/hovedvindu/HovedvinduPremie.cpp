@@ -2,7 +2,7 @@
 #include <QComboBox>
 #include <QLabel>
 
-#include "Form1.h"
+#include "Hovedvindu.h"
 #include "Modul.h"
 #include "matchdata/qt/Nett.h"
 #include "module/grensesnitt/Grensesnitt.h"

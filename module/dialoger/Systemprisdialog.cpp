@@ -1,4 +1,4 @@
-#include "Automat.h"
+#include "Systemprisdialog.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "InfoForm.h"
+#include "Infovindu.h"
 
 #include <QHeaderView>
 #include <QTableWidget>

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "Form1.h"
+#include "Hovedvindu.h"
 #include "Infolinje.h"
 #include "Modul.h"
 #include "Nivaavelger.h"
@@ -15,7 +15,7 @@
 #include "Tegngrid.h"
 #include "engine/Info.h"
 #include "engine/Modell.h"
-#include "module/dialoger/InfoForm.h"
+#include "module/dialoger/Infovindu.h"
 #include "module/grensesnitt/Stil.h"
 #include "module/modeller/Tabellmodell.h"
 #include "tjeneste/Systemmodell.h"

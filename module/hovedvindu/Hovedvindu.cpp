@@ -1,4 +1,4 @@
-#include "Form1.h"
+#include "Hovedvindu.h"
 #include "Hovedgrensesnitt.h"
 
 #include <QCheckBox>
@@ -23,7 +23,7 @@
 #include "Ventelaas.h"
 #include "engine/Betingelser.h"
 #include "engine/Modell.h"
-#include "module/dialoger/InfoForm.h"
+#include "module/dialoger/Infovindu.h"
 #include "module/grensesnitt/Komponentnavn.h"
 #include "module/grensesnitt/Stil.h"
 #include "module/modeller/Betingelsesmodell.h"

@@ -1,4 +1,4 @@
-#include "OppdPremie.h"
+#include "Vinstdialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -188,22 +188,22 @@ class Hovedvindu : public QWidget {
   std::array<Tegngrid*, 8> utgangskolonner_{};  // the page's base rows, sg3..sg8, sg10, sg11
   std::array<Nummerknapp*, 8> nummer_{};
   std::array<QLabel*, 5> utgOverskrift_{};
-  QToolButton* bladTilbakeKnapp_;  // SpeedButton19
-  QToolButton* bladFramKnapp_;     // SpeedButton13
-  Tabell* minMaxRad_;              // tsGrid1: points sum and hit limits under the sign columns
-  Tabell* kategoriRad_;            // tsGrid4: the shown base rows' categories
-  QComboBox* garantiliste_;        // TypeRed
-  QLabel* garantiEtikett_;         // the text beside the guarantee list
-  QCheckBox* optimerGaranti_;      // "Optimera garantin": the record's OptimerGaranti
-  QToolButton* infoKnapp_;         // SpeedButton5
-  QLabel* spelstoppEtikett_;       // Label43
+  QToolButton* bladTilbakeKnapp_;       // SpeedButton19
+  QToolButton* bladFramKnapp_;          // SpeedButton13
+  Tabell* minMaxRad_;                   // tsGrid1: points sum and hit limits under the sign columns
+  Tabell* kategoriRad_;                 // tsGrid4: the shown base rows' categories
+  QComboBox* garantiliste_;             // TypeRed
+  QLabel* garantiEtikett_;              // the text beside the guarantee list
+  QCheckBox* optimerGaranti_;           // "Optimera garantin": the record's OptimerGaranti
+  QToolButton* infoKnapp_;              // SpeedButton5
+  QLabel* spelstoppEtikett_;            // Label43
   platform::Http* trekning_ = nullptr;  // the draw fetch of an opened system, while it runs
-  Tabell* tegnbetingelser1_;       // tsGrid2
-  Tabell* poengbetingelser1_;      // tsGrid3
-  Tabell* tegnbetingelser2_;       // tsGrid5
-  Tabell* poengbetingelser2_;      // tsGrid6
-  Tabell* kategoritabell_;         // tsGrid10
-  Infolinje* infolinje_;           // Lbl_Infotekst
+  Tabell* tegnbetingelser1_;            // tsGrid2
+  Tabell* poengbetingelser1_;           // tsGrid3
+  Tabell* tegnbetingelser2_;            // tsGrid5
+  Tabell* poengbetingelser2_;           // tsGrid6
+  Tabell* kategoritabell_;              // tsGrid10
+  Infolinje* infolinje_;                // Lbl_Infotekst
   // The base-row panel (Panel2) and what it holds of its base row.
   QFrame* utgangspanel_;
   QLabel* panelTittel_;

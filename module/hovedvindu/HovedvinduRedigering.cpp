@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include "Form1.h"
+#include "Hovedvindu.h"
 #include "Modul.h"
 #include "Nummerknapp.h"
 #include "Tabell.h"
