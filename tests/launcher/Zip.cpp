@@ -7,6 +7,10 @@
 
 namespace testhjelp {
 
+namespace {
+constexpr time_t kFastTid = 1'600'000'000;
+}  // namespace
+
 void lagZip(const std::filesystem::path& fil, const std::vector<Zippost>& poster) {
   std::filesystem::create_directories(fil.parent_path());
   int feil = 0;
@@ -20,6 +24,9 @@ void lagZip(const std::filesystem::path& fil, const std::vector<Zippost>& poster
     if (p.lagret) {
       ASSERT_EQ(zip_set_file_compression(z, static_cast<zip_uint64_t>(indeks), ZIP_CM_STORE, 0), 0);
     }
+    // A fixed time, so the same entries give the same bytes: an archive made twice must be the one
+    // a release names even when the clock passes a two-second step in between.
+    ASSERT_EQ(zip_file_set_mtime(z, static_cast<zip_uint64_t>(indeks), kFastTid, 0), 0);
     ASSERT_EQ(zip_file_set_external_attributes(z, static_cast<zip_uint64_t>(indeks), 0, ZIP_OPSYS_UNIX,
                                                static_cast<zip_uint32_t>(p.modus) << 16),
               0);
