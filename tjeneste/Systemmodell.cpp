@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "storage/Distribusjonsfil.h"
-
 namespace tjeneste {
 namespace {
 
@@ -177,18 +175,13 @@ void Systemmodell::settInnsats(std::uint8_t antallUker, std::uint8_t radpris) {
   meld({Del::Opplysninger});
 }
 
-storage::Lagring Systemmodell::lagre(std::string_view beskrivelse, const std::filesystem::path& mappe,
-                                     platform::Dagtype dag) {
-  storage::Lagring l = storage::LagreSystem(rec(), beskrivelse, mappe, dag);
+void Systemmodell::lagret(const engine::SystemRec& skrevet) {
+  rec().Navn = skrevet.Navn;
+  rec().Filnavn = skrevet.Filnavn;
+  rec().Uke = skrevet.Uke;
+  rec().Omgang = skrevet.Omgang;
+  rec().Spel = skrevet.Spel;
   meld({Del::Opplysninger});
-  return l;
-}
-
-platform::Status Systemmodell::lagreDistribusjon(const std::filesystem::path& fil, std::int32_t omgang,
-                                                 std::uint8_t spel) {
-  platform::Status r = storage::SkrivDistribusjonsfil(rec(), fil, omgang, spel);
-  meld({Del::Opplysninger});
-  return r;
 }
 
 void Systemmodell::merkAktive() {

@@ -2,18 +2,16 @@
 // The system being edited: the one place where an edit changes the motor's record. It applies the
 // editing rules (a limit takes 0..255, Min and Max stay coupled, the sign counts, categories and
 // base-row figures follow, every edit makes the computed result stale) and tells its listeners
-// what changed. No Qt, so the window's item models and the command-line tool share the rules.
+// what changed. No Qt, so the window's item models and the command-line tool share the rules, and
+// no files: the saves are Systemlagring.h's.
 // Loads, computations and resets done on the motor by others are announced with `lastet`.
 #include <cstdint>
-#include <filesystem>
 #include <functional>
-#include <string_view>
 #include <vector>
 
 #include "engine/Betingelser.h"
 #include "engine/Modell.h"
 #include "engine/Motor.h"
-#include "storage/Lagring.h"
 
 namespace tjeneste {
 
@@ -91,9 +89,9 @@ class Systemmodell {
   // What a save records: whether the system was handed in, its weeks and row price.
   void settInnlevert(bool innlevert);
   void settInnsats(std::uint8_t antallUker, std::uint8_t radpris);
-  // The saves, which take the name, the file and the marker they write into the system as well.
-  storage::Lagring lagre(std::string_view beskrivelse, const std::filesystem::path& mappe, platform::Dagtype dag);
-  platform::Status lagreDistribusjon(const std::filesystem::path& fil, std::int32_t omgang, std::uint8_t spel);
+  // A save (Systemlagring.h) wrote the system as `skrevet`: the name, the file and the marker it
+  // wrote into it, and a distribution file's draw and game, become the system's.
+  void lagret(const engine::SystemRec& skrevet);
   // The conditions and base rows in use marked again (a base row's additions flag among them), as
   // when the base-row panel closes.
   void merkAktive();

@@ -22,6 +22,7 @@
 #include "platform/qt/Venting.h"
 #include "storage/Distribusjonsfil.h"
 #include "storage/Lagring.h"
+#include "tjeneste/Systemlagring.h"
 
 namespace kovanta {
 
@@ -55,7 +56,8 @@ void lagreDistribusjonsfil(int spel) {
   const std::filesystem::path fil = storage::MedDistribusjonsendelse(valgt->fil);
   if (!platform::ui().erstatte(fil)) return;
   m.modell.lastet();
-  platform::Status r = m.modell.lagreDistribusjon(fil, m.modell.sys().Omgang, static_cast<std::uint8_t>(spel));
+  platform::Status r = tjeneste::lagreDistribusjon(m.modell, fil, m.modell.sys().Omgang,
+                                                   static_cast<std::uint8_t>(spel));
   if (!r) {
     platform::ui().feil(std::move(r).iSammenheng("Systemet kunde inte sparas").tekst());
     return;
@@ -177,7 +179,7 @@ void lagreSystem(Hovedvindu& form) {
     // A stored path outside the system folder (a distribution file's, or one written on another
     // machine) is never overwritten: such a system goes under the next free name.
     if (!iMappe(storage::filnavnSti(sys), m.systemmappe)) modell.utenFil();
-    storage::Lagring l = modell.lagre(dialog.beskrivelse(), m.systemmappe, form.dagtype());
+    storage::Lagring l = tjeneste::lagreSystem(modell, dialog.beskrivelse(), m.systemmappe, form.dagtype());
     if (l.status)
       meldSparat();
     else

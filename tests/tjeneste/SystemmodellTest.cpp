@@ -12,6 +12,7 @@
 
 #include "storage/Systemfil.h"
 #include "tests/stotte/Filer.h"
+#include "tjeneste/Systemlagring.h"
 
 namespace tjeneste {
 namespace {
@@ -204,13 +205,14 @@ TEST_F(Systemmodelltest, LagringenGaarGjennomModellenOgMeldesSomOpplysninger) {
   modell.utenFil();
   EXPECT_EQ(motor.sys.Navn.bytes(), "Gammalt");
   EXPECT_EQ(motor.sys.Filnavn.lengde, 0);
-  const storage::Lagring l = modell.lagre("Lordag", mappe.sti(), platform::Dagtype::Lordag);
+  const storage::Lagring l = lagreSystem(modell, "Lordag", mappe.sti(), platform::Dagtype::Lordag);
   ASSERT_TRUE(l.status) << l.status.tekst();
   EXPECT_EQ(l.maal.parent_path(), mappe.sti());
   EXPECT_EQ(storage::filnavnSti(motor.sys), l.maal);
+  EXPECT_EQ(motor.sys.Uke, storage::kUkeMerke);
 
   const std::filesystem::path gj4 = mappe / "dela.GJ4";
-  ASSERT_TRUE(modell.lagreDistribusjon(gj4, 4711, 1));
+  ASSERT_TRUE(lagreDistribusjon(modell, gj4, 4711, 1));
   EXPECT_EQ(motor.sys.Omgang, 4711);
   EXPECT_EQ(motor.sys.Spel, 1);
   EXPECT_EQ(storage::filnavnSti(motor.sys), gj4);
@@ -231,6 +233,28 @@ TEST_F(Systemmodelltest, LagringenGaarGjennomModellenOgMeldesSomOpplysninger) {
   EXPECT_EQ(lest.AntallUker, 3);
   EXPECT_EQ(lest.Radpris, 2);
   EXPECT_EQ(lest.Systemrekker, 81);
+}
+
+// A failed save is announced too: one under a new name has given the system that name, while a
+// distribution file that was not written leaves the system as it was.
+TEST_F(Systemmodelltest, MisslyckadLagringMeldesMedDetSomSkrevsIn) {
+  const testhjelp::Mappe mappe("systemmodell");
+  const std::filesystem::path saknas = mappe / "saknas";
+  motor.sys.Omgang = 12;
+  motor.sys.Spel = 0;
+
+  const storage::Lagring l = lagreSystem(modell, "Lordag", saknas, platform::Dagtype::Lordag);
+  EXPECT_FALSE(l.status);
+  EXPECT_EQ(motor.sys.Navn.bytes(), "Lordag");
+  ASSERT_EQ(hort.size(), 1u);
+  EXPECT_EQ(hort[0].del, Del::Opplysninger);
+
+  const engine::SystemRec for_ = motor.sys;
+  EXPECT_FALSE(lagreDistribusjon(modell, saknas / "dela.GJ4", 4711, 1));
+  EXPECT_EQ(std::memcmp(&motor.sys, &for_, sizeof for_), 0);
+  ASSERT_EQ(hort.size(), 2u);
+  EXPECT_EQ(hort[1].del, Del::Opplysninger);
+  EXPECT_FALSE(std::filesystem::exists(saknas));
 }
 
 TEST_F(Systemmodelltest, MerkAktiveMerkerTilleggOgMeldesUtenAtResultatetBlirForeldet) {
