@@ -444,6 +444,15 @@ TEST(Prisberegning, OptimeraGarantinGerNioRaderOchVisarUndreGransen) {
   EXPECT_TRUE(ruta->isChecked());
 }
 
+// Three rows one difference apart under "Alltid 12 rätt", priced to the one row the guarantee
+// keeps: the system the guarantee window is opened over.
+void prisEnRadMedGaranti(Vert& v, Dialogskript& d) {
+  v.merk("1X2 X X X X X X X X X X X 2");
+  velgGaranti(v, 1);
+  d.neste(komp::systemprisdialog::Vindu, spillFor("1"));
+  v.sidefelt(2);
+}
+
 TEST(Garantivindu, ViserFordelingGarantiOgVinstchansOgGjenbrukerTallene) {
   Vert v;
   Dialogskript d;
@@ -504,10 +513,7 @@ TEST(Garantivindu, ViserFordelingGarantiOgVinstchansOgGjenbrukerTallene) {
 TEST(Garantivindu, TeckenfordelningenGarPaEnArbetareForeFonstret) {
   Vert v;
   Dialogskript d;
-  v.merk("1X2 X X X X X X X X X X X 2");
-  velgGaranti(v, 1);
-  d.neste(komp::systemprisdialog::Vindu, spillFor("1"));
-  v.sidefelt(2);
+  prisEnRadMedGaranti(v, d);
   d.neste(komp::garantivindu::Vindu, [](QDialog& g) { trykk(g, komp::garantivindu::Stang); });
   v.sidefelt(4);
   ASSERT_TRUE(GarantiBeregnet());
@@ -533,10 +539,7 @@ TEST(Garantivindu, TeckenfordelningenGarPaEnArbetareForeFonstret) {
 TEST(Garantivindu, AvbruttBeregningViserIkkeVinduetOgRegnesIgjenNesteGang) {
   Vert v;
   Dialogskript d;
-  v.merk("1X2 X X X X X X X X X X X 2");
-  velgGaranti(v, 1);
-  d.neste(komp::systemprisdialog::Vindu, spillFor("1"));
-  v.sidefelt(2);
+  prisEnRadMedGaranti(v, d);
   d.vedFramdrift = [](Framdriftsvindu& f) {
     if (f.windowTitle() == "Bygger garanti...") QTest::mouseClick(f.avbrytKnapp(), Qt::LeftButton);
   };
