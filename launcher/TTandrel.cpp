@@ -21,6 +21,7 @@
 #include "launcher/TfrmUpdate.h"
 #include "platform/Programmappe.h"
 #include "platform/Webstier.h"
+#include "platform/qt/Dialogkjoring.h"
 #include "platform/qt/Http.h"
 #include "platform/qt/UiTjenester.h"
 
@@ -252,57 +253,78 @@ void TTandrel::lastNyheter(std::function<void()> deretter) {
 }
 
 void TTandrel::versjonssjekk(bool visFeil) {
-  if (sjekk_ != nullptr) return;
+  if (sjekker()) return;
   const bool ventetFor = venter_;
   ventemarkor(true);
   sjekk_ = new Henter(programmappe_, this);
   sjekkVersjoner(*sjekk_, programmappe_, avh_.oppdateringsnokkel, [this, visFeil, ventetFor](const Sjekkresultat& r) {
-    // Told from the event loop, out of the answer's call: what follows may open a window.
+    // Told from the event loop, out of the answer's call: the Henter goes first.
     QTimer::singleShot(0, this, [this, r, visFeil, ventetFor] {
       delete std::exchange(sjekk_, nullptr);
       ventemarkor(ventetFor);
-      visSjekk(r, visFeil);
+      viserSjekk_ = true;
+      visSjekk(r, visFeil, [this] { viserSjekk_ = false; });
     });
   });
 }
 
-void TTandrel::visSjekk(const Sjekkresultat& r, bool visFeil) {
+void TTandrel::meld(std::vector<std::pair<std::string, std::string>> meldinger, std::function<void()> deretter) {
+  if (meldinger.empty()) return deretter();
+  auto [tittel, tekst] = std::move(meldinger.front());
+  meldinger.erase(meldinger.begin());
+  platform::ui().melding(tittel, tekst, this, [this, resten = std::move(meldinger), deretter = std::move(deretter)] {
+    meld(resten, deretter);
+  });
+}
+
+void TTandrel::visSjekk(const Sjekkresultat& r, bool visFeil, std::function<void()> ferdig) {
   // One failed request is one failure event: one message.
   const bool mislyktes = r.feil != platform::HttpFeil::Ingen && r.feil != platform::HttpFeil::Avbrutt;
-  if (mislyktes && visFeil) platform::ui().feil(tekster::kTilkoblingsfeil);
-  if (r.avvist == Listeavvisning::Uverifisert && visFeil) platform::ui().feil(tekster::kVersjonslisteUverifisert);
-  if (r.avvist == Listeavvisning::Eldre && visFeil) platform::ui().feil(tekster::kVersjonslisteEldre);
+  std::vector<std::pair<std::string, std::string>> feil;
+  if (mislyktes && visFeil) feil.emplace_back("Fel", tekster::kTilkoblingsfeil);
+  if (r.avvist == Listeavvisning::Uverifisert && visFeil) feil.emplace_back("Fel", tekster::kVersjonslisteUverifisert);
+  if (r.avvist == Listeavvisning::Eldre && visFeil) feil.emplace_back("Fel", tekster::kVersjonslisteEldre);
   const Oppdateringsflagg flagg = avh_.installert ? forInstallasjon(r.flagg) : r.flagg;
-  if (flagg.ingen()) {
-    // Only a list that was just fetched and verified can tell that everything is current.
-    const bool bekreftet = !mislyktes && r.avvist == Listeavvisning::Ingen;
-    if (visFeil && bekreftet) platform::ui().melding("Information", tekster::kSenasteVersjon);
-  } else if (visFeil || flagg != avvist_) {
-    if (avh_.installert)
-      visPakkeoppdatering(flagg);
-    else
-      visOppdatering(flagg);
-  }
+  meld(std::move(feil),
+       [this, flagg, visFeil, ferdig = std::move(ferdig), bekreftet = !mislyktes && r.avvist == Listeavvisning::Ingen] {
+         if (flagg.ingen()) {
+           // Only a list that was just fetched and verified can tell that everything is current.
+           if (visFeil && bekreftet) return meld({{"Information", std::string(tekster::kSenasteVersjon)}}, ferdig);
+           ferdig();
+         } else if (visFeil || flagg != avvist_) {
+           if (avh_.installert)
+             visPakkeoppdatering(flagg, ferdig);
+           else
+             visOppdatering(flagg, ferdig);
+         } else {
+           ferdig();
+         }
+       });
 }
 
 int TTandrel::visDialog(QDialog& dialog) { return avh_.visDialog ? avh_.visDialog(dialog) : dialog.exec(); }
 
-void TTandrel::visOppdatering(const Oppdateringsflagg& flagg) {
-  TfrmUpdate vindu(flagg, programmappe_, *avh_.starter, avh_.oppdateringsnokkel, this);
-  if (visDialog(vindu) == QDialog::Accepted && vindu.startet()) {
-    avsluttForOppdatering();
-    return;
-  }
-  avvist_ = flagg;
+void TTandrel::apneDialog(QDialog* dialog, std::function<void(int resultat)> deretter) {
+  platform::apneDialog(dialog, this, std::move(deretter), avh_.visDialog);
 }
 
-void TTandrel::visPakkeoppdatering(const Oppdateringsflagg& flagg) {
+void TTandrel::visOppdatering(const Oppdateringsflagg& flagg, std::function<void()> ferdig) {
+  auto* vindu = new TfrmUpdate(flagg, programmappe_, *avh_.starter, avh_.oppdateringsnokkel, this);
+  apneDialog(vindu, [this, vindu, flagg, ferdig = std::move(ferdig)](int resultat) {
+    const bool startet = resultat == QDialog::Accepted && vindu->startet();
+    if (!startet) avvist_ = flagg;
+    ferdig();
+    if (startet) avsluttForOppdatering();
+  });
+}
+
+void TTandrel::visPakkeoppdatering(const Oppdateringsflagg& flagg, std::function<void()> ferdig) {
   std::string tekst(tekster::kPakkeoppdateringInnledning);
   for (const auto& post : oppdateringsliste(flagg)) tekst += "\r\n" + post;
   tekst += "\r\n\r\n";
   tekst += tekster::kPakkeoppdateringAvslutning;
-  platform::ui().melding("Information", tekst);
   avvist_ = flagg;
+  meld({{"Information", tekst}}, std::move(ferdig));
 }
 
 void TTandrel::avsluttForOppdatering() {

@@ -51,9 +51,10 @@ class TTandrel : public QWidget, private Visning {
   [[nodiscard]] Vertskap& vertskap() { return *vertskap_; }
 
   // The update check; connection failures are shown only when visFeil is set (the link). The
-  // result is shown when the downloads are done; a check while one runs is refused.
+  // result is shown when the downloads are done, without waiting in the answer's call; a check
+  // while one runs, or while what it found is on the screen, is refused.
   void versjonssjekk(bool visFeil);
-  [[nodiscard]] bool sjekker() const { return sjekk_ != nullptr; }
+  [[nodiscard]] bool sjekker() const { return sjekk_ != nullptr || viserSjekk_; }
   // Loads the maker's news page into the start page; the page shows when the answer comes, and
   // `deretter` follows. A second request while one loads is ignored.
   void lastNyheter(std::function<void()> deretter = {});
@@ -73,13 +74,18 @@ class TTandrel : public QWidget, private Visning {
   void byggSidefelt();
   void byggStartside();
   int visDialog(QDialog& dialog);
+  // Opens a dialog without waiting (platform::apneDialog) through the tests' runner when there is one.
+  void apneDialog(QDialog* dialog, std::function<void(int resultat)> deretter);
   void visManualer();
   void visSupport();
   void visInnstillinger();
-  // What the update check found, told as the check was asked for.
-  void visSjekk(const Sjekkresultat& r, bool visFeil);
-  void visOppdatering(const Oppdateringsflagg& flagg);
-  void visPakkeoppdatering(const Oppdateringsflagg& flagg);
+  // What the update check found, told as the check was asked for, one box after another; then
+  // `ferdig`.
+  void visSjekk(const Sjekkresultat& r, bool visFeil, std::function<void()> ferdig);
+  void visOppdatering(const Oppdateringsflagg& flagg, std::function<void()> ferdig);
+  void visPakkeoppdatering(const Oppdateringsflagg& flagg, std::function<void()> ferdig);
+  // Notices (caption, text) shown one after another, then `deretter`.
+  void meld(std::vector<std::pair<std::string, std::string>> meldinger, std::function<void()> deretter);
   void avsluttForOppdatering();
 
   Avhengigheter avh_;
@@ -93,7 +99,8 @@ class TTandrel : public QWidget, private Visning {
   std::unique_ptr<Vertskap> vertskap_;
   bool vist_ = false;
   bool venter_ = false;
-  Henter* sjekk_ = nullptr;  // the update check under way, a child of the window
+  Henter* sjekk_ = nullptr;                 // the update check under way, a child of the window
+  bool viserSjekk_ = false;                 // what the check found is on the screen
   platform::Http* nyhetshenter_ = nullptr;  // while the news page loads
   bool avsluttUtenSporsmal_ = false;
   // The updates last offered and turned down: the silent check does not offer them again.

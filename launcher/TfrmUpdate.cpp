@@ -101,9 +101,9 @@ void TfrmUpdate::ferdig(const Oppdateringsresultat& resultat) {
     stang_->setEnabled(true);
     return;
   }
-  // Nothing was updated; the launcher stays open rather than vanish silently.
-  platform::ui().feil(melding(resultat));
-  QDialog::reject();
+  // Nothing was updated; the launcher stays open rather than vanish silently. The answer's call is
+  // not waited in: the window closes when the message does.
+  platform::ui().feil(melding(resultat), this, [this] { QDialog::reject(); });
 }
 
 void TfrmUpdate::reject() {

@@ -7,6 +7,7 @@
 
 #include "module/hovedvindu/Hovedvindu.h"
 #include "module/hovedvindu/Modul.h"
+#include "platform/qt/Dialogkjoring.h"
 #include "platform/qt/SvenskQt.h"
 #include "platform/qt/Venting.h"
 
@@ -65,4 +66,4 @@ extern "C" void UnLoadKovanti() {
   delete vindu;
 }
 
-extern "C" bool KovantiOpptatt() { return platform::ventetilstand().venter(); }
+extern "C" bool KovantiOpptatt() { return platform::ventetilstand().venter() || platform::ventendeDialoger() > 0; }

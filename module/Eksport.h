@@ -7,7 +7,8 @@ extern "C" {
 __attribute__((visibility("default"))) void LoadKovanti(std::uint32_t vindu);
 // Hides and frees the main window; does nothing when the module is not loaded.
 __attribute__((visibility("default"))) void UnLoadKovanti();
-// Whether the module waits for work it started (an engine pass, a network call, a table read);
-// the host must then neither unload it nor take its place.
+// Whether the module waits for work it started (an engine pass, a network call, a table read) or
+// for the answer to a dialog it opened without waiting; the host must then neither unload it nor
+// take its place.
 __attribute__((visibility("default"))) bool KovantiOpptatt();
 }

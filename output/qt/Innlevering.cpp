@@ -57,9 +57,6 @@ void slett(const fs::path& fil) {
 
 QString tilQ(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-// Each failed try of the relay submission is told with the failure's own message.
-void visFeil(const platform::HttpSvar& svar) { platform::ui().feil(platform::feilmelding(svar)); }
-
 // The flow of a submission: what it reads, the step under way, and the client of its calls. It
 // lives as a child of its dialog, which the main window owns, and holds the module busy from the
 // dialog until the answer has been shown.
@@ -128,8 +125,13 @@ class Innsending : public QObject {
     if (!steg(skrivDokument(ini))) return;
     adresse_ = tilQ(platform::adresse(ini, platform::webstier::kInnlevering));
     steg_ = QStringLiteral("Fel att sända xml fil till Svenska Spel");
-    postMedForsok(*http_, adresse_, QByteArray::fromStdString(dokument_), visFeil,
-                  [this](const platform::HttpSvar& svar) { taImot(svar); });
+    // Each failed try is told with the failure's own message; the next follows when it is closed.
+    postMedForsok(
+        *http_, adresse_, QByteArray::fromStdString(dokument_),
+        [this](const platform::HttpSvar& svar, std::function<void()> videre) {
+          platform::ui().feil(platform::feilmelding(svar), this, std::move(videre));
+        },
+        [this](const platform::HttpSvar& svar) { taImot(svar); });
   }
 
   // The relay's answer goes through a file beside the program, as it always has.
@@ -151,13 +153,12 @@ class Innsending : public QObject {
     slutt(visning);
   }
 
-  // The answer shown in the dialog; then the flow and its dialog go.
+  // The answer shown in the dialog, which opens again without waiting in the call that brought
+  // it; the module stays busy until it is closed, then the flow and its dialog go.
   void slutt(const Svarvisning& svar) {
     timeglass_.reset();
     dialog_.visSvar(svar);
-    platform::kjorDialog(dialog_);
-    venter_.reset();
-    dialog_.deleteLater();
+    platform::apneDialog(&dialog_, this, [this](int) { venter_.reset(); });
   }
 
   kovanta::Grensesnitt& hoved_;
@@ -192,7 +193,7 @@ struct Forsok {
   platform::Http& http;
   QString adresse;
   QByteArray kropp;
-  std::function<void(const platform::HttpSvar&)> vedFeil;
+  Forsoksfeil vedFeil;
   std::function<void(const platform::HttpSvar&)> ferdig;
   int gjort = 0;
 };
@@ -200,16 +201,18 @@ struct Forsok {
 void prov(const std::shared_ptr<Forsok>& f) {
   f->http.startPost(f->adresse, "application/x-www-form-urlencoded", f->kropp, [f](const platform::HttpSvar& svar) {
     ++f->gjort;
-    if (!svar.ok() && f->vedFeil) f->vedFeil(svar);
-    if (svar.ok() || !svar.ikkeFramme() || f->gjort >= kForsok) return f->ferdig(svar);
-    prov(f);
+    auto videre = [f, svar] {
+      if (svar.ok() || !svar.ikkeFramme() || f->gjort >= kForsok) return f->ferdig(svar);
+      prov(f);
+    };
+    if (!svar.ok() && f->vedFeil) return f->vedFeil(svar, std::move(videre));
+    videre();
   });
 }
 
 }  // namespace
 
-void postMedForsok(platform::Http& http, const QString& adresse, const QByteArray& kropp,
-                   std::function<void(const platform::HttpSvar&)> vedFeil,
+void postMedForsok(platform::Http& http, const QString& adresse, const QByteArray& kropp, Forsoksfeil vedFeil,
                    std::function<void(const platform::HttpSvar&)> ferdig) {
   prov(std::make_shared<Forsok>(Forsok{http, adresse, kropp, std::move(vedFeil), std::move(ferdig)}));
 }

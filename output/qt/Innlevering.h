@@ -31,10 +31,11 @@ platform::HttpOppsett webOppsett(const platform::IniFil& webIni);
 // Posts a form body that changes something at the server (hands rows in, publishes a system).
 // A try whose connection never got through is tried again, at most ten tries in all; one that
 // reached the server is never sent again, so an answer lost on the way cannot hand the rows in
-// twice. `vedFeil` hears each failed try, `ferdig` the answer of the last one. Neither is called
+// twice. `vedFeil` hears each failed try and calls `videre` when the post may go on (it may first
+// tell the player without waiting); `ferdig` hears the answer of the last one. Neither is called
 // once `http` is destroyed.
-void postMedForsok(platform::Http& http, const QString& adresse, const QByteArray& kropp,
-                   std::function<void(const platform::HttpSvar&)> vedFeil,
+using Forsoksfeil = std::function<void(const platform::HttpSvar& svar, std::function<void()> videre)>;
+void postMedForsok(platform::Http& http, const QString& adresse, const QByteArray& kropp, Forsoksfeil vedFeil,
                    std::function<void(const platform::HttpSvar&)> ferdig);
 
 }  // namespace output

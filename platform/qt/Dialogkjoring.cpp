@@ -1,6 +1,10 @@
 #include "Dialogkjoring.h"
 
 #include <QDialog>
+#include <QPointer>
+#include <QTimer>
+#include <memory>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -10,6 +14,28 @@ Dialogkjorer& kjorer() {
   return k;
 }
 
+int& apneDialoger() {
+  static int n = 0;
+  return n;
+}
+
+// One dialog opened without waiting: its continuation runs once, and the mark goes after it.
+struct Apning {
+  Apning(QDialog* d, QObject* k, Dialogsvar svar) : dialog(d), kontekst(k), deretter(std::move(svar)) {}
+
+  QPointer<QDialog> dialog;
+  QPointer<QObject> kontekst;
+  Dialogsvar deretter;
+  std::optional<Dialogmerke> merke{std::in_place};
+
+  void lukket(int resultat) {
+    if (!merke) return;
+    if (dialog) dialog->deleteLater();
+    if (kontekst && deretter) deretter(resultat);
+    merke.reset();
+  }
+};
+
 }  // namespace
 
 int kjorDialog(QDialog& dialog) {
@@ -18,5 +44,28 @@ int kjorDialog(QDialog& dialog) {
 }
 
 void settDialogkjorer(Dialogkjorer k) { kjorer() = std::move(k); }
+
+Dialogmerke::Dialogmerke() { ++apneDialoger(); }
+
+Dialogmerke::~Dialogmerke() { --apneDialoger(); }
+
+int ventendeDialoger() { return apneDialoger(); }
+
+void apneDialog(QDialog* dialog, QObject* kontekst, Dialogsvar deretter, Dialogkjorer egen) {
+  auto apning = std::make_shared<Apning>(dialog, kontekst, std::move(deretter));
+  // The dialog answers for what it was opened for: it goes with it.
+  QObject::connect(kontekst, &QObject::destroyed, dialog, &QObject::deleteLater);
+  dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+  if (egen || kjorer()) {
+    // The installed runner is looked up when it is its turn: the test that installed it may be over.
+    QTimer::singleShot(0, dialog, [dialog, apning, egen = std::move(egen)] {
+      const Dialogkjorer& skript = egen ? egen : kjorer();
+      apning->lukket(skript ? skript(*dialog) : static_cast<int>(QDialog::Rejected));
+    });
+    return;
+  }
+  QObject::connect(dialog, &QDialog::finished, dialog, [apning](int resultat) { apning->lukket(resultat); });
+  dialog->open();
+}
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <functional>
 
 class QDialog;
+class QObject;
 
 namespace platform {
 
@@ -12,5 +13,31 @@ using Dialogkjorer = std::function<int(QDialog&)>;
 int kjorDialog(QDialog& dialog);
 // Replaces the runner (a test's script); an empty runner returns to QDialog::exec.
 void settDialogkjorer(Dialogkjorer kjorer);
+
+// What follows a dialog opened with apneDialog, given its result.
+using Dialogsvar = std::function<void(int resultat)>;
+
+// Opens a dialog modal to the player without a loop of its own, for code that may not wait where
+// it stands: in a reply's callback, at the end of a worker's run, in a timer. The call returns at
+// once and takes the dialog; when the dialog closes, `deretter` (if any) gets its result from the
+// event loop, never inside this call, and the dialog is deleted afterwards. Once `kontekst` is gone
+// nothing more runs and the dialog goes too. A test's runner (settDialogkjorer, or `kjorer` when
+// the caller has one of its own) is handed the dialog from the event loop after the call, as the
+// player would answer it.
+void apneDialog(QDialog* dialog, QObject* kontekst, Dialogsvar deretter, Dialogkjorer kjorer = {});
+
+// How many dialogs and messages opened without waiting are still open or have their continuation
+// still to run: what continues may hold windows and data that must stay until then (a module's
+// host asks whether there are any).
+[[nodiscard]] int ventendeDialoger();
+
+// Marks such a dialog for the life of the object (ventendeDialoger); the UI services' boxes hold one.
+class Dialogmerke {
+ public:
+  Dialogmerke();
+  ~Dialogmerke();
+  Dialogmerke(const Dialogmerke&) = delete;
+  Dialogmerke& operator=(const Dialogmerke&) = delete;
+};
 
 }  // namespace platform

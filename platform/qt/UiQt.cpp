@@ -14,6 +14,10 @@
 #include <QSoundEffect>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <memory>
+#include <utility>
+
+#include "Dialogkjoring.h"
 
 namespace platform {
 namespace {
@@ -32,22 +36,51 @@ QMessageBox::Icon qIkon(Ikon ikon) {
   return QMessageBox::Information;
 }
 
+// The boxes, for waiting and for not.
+QMessageBox* meldingsboks(std::string_view tittel, std::string_view tekst, Ikon ikon) {
+  auto* boks = new QMessageBox(qIkon(ikon), q(tittel), q(tekst), QMessageBox::NoButton, QApplication::activeWindow());
+  boks->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  return boks;
+}
+
+// The question and its Yes button.
+std::pair<QMessageBox*, QPushButton*> sporsmalsboks(std::string_view tittel, std::string_view tekst) {
+  auto* boks = new QMessageBox(QMessageBox::Question, q(tittel), q(tekst), QMessageBox::NoButton,
+                               QApplication::activeWindow());
+  QPushButton* ja = boks->addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+  QPushButton* nei = boks->addButton(QStringLiteral("&Nej"), QMessageBox::NoRole);
+  boks->setDefaultButton(ja);
+  boks->setEscapeButton(nei);
+  return {boks, ja};
+}
+
 }  // namespace
 
 void UiQt::melding(std::string_view tittel, std::string_view tekst, Ikon ikon) {
-  QMessageBox boks(qIkon(ikon), q(tittel), q(tekst), QMessageBox::NoButton, QApplication::activeWindow());
-  boks.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-  boks.exec();
+  const std::unique_ptr<QMessageBox> boks(meldingsboks(tittel, tekst, ikon));
+  boks->exec();
 }
 
 bool UiQt::sporsmal(std::string_view tittel, std::string_view tekst) {
-  QMessageBox boks(QMessageBox::Question, q(tittel), q(tekst), QMessageBox::NoButton, QApplication::activeWindow());
-  QPushButton* ja = boks.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-  QPushButton* nei = boks.addButton(QStringLiteral("&Nej"), QMessageBox::NoRole);
-  boks.setDefaultButton(ja);
-  boks.setEscapeButton(nei);
-  boks.exec();
-  return boks.clickedButton() == ja;
+  const auto [boks, ja] = sporsmalsboks(tittel, tekst);
+  const std::unique_ptr<QMessageBox> eier(boks);
+  boks->exec();
+  return boks->clickedButton() == ja;
+}
+
+void UiQt::melding(std::string_view tittel, std::string_view tekst, Ikon ikon, QObject* kontekst,
+                   std::function<void()> deretter) {
+  apneDialog(meldingsboks(tittel, tekst, ikon), kontekst, [deretter = std::move(deretter)](int) {
+    if (deretter) deretter();
+  });
+}
+
+void UiQt::sporsmal(std::string_view tittel, std::string_view tekst, QObject* kontekst,
+                    std::function<void(bool ja)> deretter) {
+  const auto [boks, ja] = sporsmalsboks(tittel, tekst);
+  // The box is deleted only after its continuation.
+  apneDialog(boks, kontekst,
+             [boks = boks, ja = ja, deretter = std::move(deretter)](int) { deretter(boks->clickedButton() == ja); });
 }
 
 std::optional<int> UiQt::velg(std::string_view tittel, std::string_view ledetekst, const std::vector<std::string>& valg,

@@ -1,5 +1,6 @@
 #pragma once
-// The UI services on Qt: modal message boxes and dialogs with Swedish buttons.
+// The UI services on Qt: modal message boxes and dialogs with Swedish buttons; the boxes that do not
+// wait are opened through apneDialog (Dialogkjoring.h).
 #include "UiTjenester.h"
 
 namespace platform {
@@ -9,6 +10,10 @@ class UiQt : public UiTjenester {
   using UiTjenester::melding;
   void melding(std::string_view tittel, std::string_view tekst, Ikon ikon) override;
   bool sporsmal(std::string_view tittel, std::string_view tekst) override;
+  void melding(std::string_view tittel, std::string_view tekst, Ikon ikon, QObject* kontekst,
+               std::function<void()> deretter) override;
+  void sporsmal(std::string_view tittel, std::string_view tekst, QObject* kontekst,
+                std::function<void(bool ja)> deretter) override;
   std::optional<int> velg(std::string_view tittel, std::string_view ledetekst, const std::vector<std::string>& valg,
                           int forvalgt) override;
   std::optional<std::filesystem::path> apneFil(std::string_view tittel, const std::filesystem::path& mappe,

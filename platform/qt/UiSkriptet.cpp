@@ -1,5 +1,10 @@
 #include "UiSkriptet.h"
 
+#include <QTimer>
+#include <memory>
+
+#include "Dialogkjoring.h"
+
 namespace platform {
 
 template <class T>
@@ -27,6 +32,40 @@ void UiSkriptet::melding(std::string_view tittel, std::string_view tekst, Ikon i
 bool UiSkriptet::sporsmal(std::string_view tittel, std::string_view tekst) {
   poster.push_back({Art::Sporsmal, std::string(tittel), std::string(tekst), {}, "Ja/Nej", Ikon::Sporsmal});
   return ta<bool>(false);
+}
+
+void UiSkriptet::fortsett(QObject* kontekst, std::function<void()> videre) {
+  auto svar = [merke = std::make_shared<Dialogmerke>(), kontekst = QPointer<QObject>(kontekst),
+               videre = std::move(videre)] {
+    if (kontekst) videre();
+  };
+  if (holdSvar) {
+    holdt_.emplace_back(std::move(svar));
+    return;
+  }
+  QTimer::singleShot(0, kontekst, std::move(svar));
+}
+
+void UiSkriptet::slipp() {
+  if (holdt_.empty()) return;
+  QTimer::singleShot(0, [svar = std::move(holdt_.front())] { svar(); });
+  holdt_.pop_front();
+}
+
+void UiSkriptet::melding(std::string_view tittel, std::string_view tekst, Ikon ikon, QObject* kontekst,
+                         std::function<void()> deretter) {
+  melding(tittel, tekst, ikon);
+  fortsett(kontekst, [deretter = std::move(deretter)] {
+    if (deretter) deretter();
+  });
+}
+
+void UiSkriptet::sporsmal(std::string_view tittel, std::string_view tekst, QObject* kontekst,
+                          std::function<void(bool ja)> deretter) {
+  const bool ja = sporsmal(tittel, tekst);
+  fortsett(kontekst, [ja, deretter = std::move(deretter)] {
+    if (deretter) deretter(ja);
+  });
 }
 
 std::optional<int> UiSkriptet::velg(std::string_view tittel, std::string_view ledetekst,

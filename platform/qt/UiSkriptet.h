@@ -1,6 +1,9 @@
 #pragma once
 // UI services for tests: questions are answered from a queue, nothing is ever shown, and every
-// message, question and request is recorded with its caption and text.
+// message, question and request is recorded with its caption and text. A message or question that
+// does not wait is recorded and takes its answer when asked, as one that waits does; its
+// continuation runs from the event loop afterwards, as the player's answer would come.
+#include <QPointer>
 #include <deque>
 #include <variant>
 
@@ -33,6 +36,12 @@ class UiSkriptet : public UiTjenester {
   // Whether opening an address or a document succeeds.
   bool apningLykkes = true;
 
+  // While set, the answers to boxes that do not wait are held back, as by a player who has not
+  // answered yet; slipp() lets the oldest one held go on (from the event loop).
+  bool holdSvar = false;
+  [[nodiscard]] std::size_t holdte() const { return holdt_.size(); }
+  void slipp();
+
   std::vector<Post> poster;
   // Questions that met an empty queue or an answer of another kind; they got No or Cancel.
   int ubesvarte = 0;
@@ -49,6 +58,10 @@ class UiSkriptet : public UiTjenester {
   using UiTjenester::melding;
   void melding(std::string_view tittel, std::string_view tekst, Ikon ikon) override;
   bool sporsmal(std::string_view tittel, std::string_view tekst) override;
+  void melding(std::string_view tittel, std::string_view tekst, Ikon ikon, QObject* kontekst,
+               std::function<void()> deretter) override;
+  void sporsmal(std::string_view tittel, std::string_view tekst, QObject* kontekst,
+                std::function<void(bool ja)> deretter) override;
   std::optional<int> velg(std::string_view tittel, std::string_view ledetekst, const std::vector<std::string>& valg,
                           int forvalgt) override;
   std::optional<std::filesystem::path> apneFil(std::string_view tittel, const std::filesystem::path& mappe,
@@ -66,7 +79,11 @@ class UiSkriptet : public UiTjenester {
   template <class T>
   T ta(T standard);
 
+  // Answers a box that does not wait, now or when released.
+  void fortsett(QObject* kontekst, std::function<void()> videre);
+
   std::deque<Svar> svar_;
+  std::deque<std::function<void()>> holdt_;
 };
 
 // Installs a script for the life of the scope and puts the previous services back afterwards.

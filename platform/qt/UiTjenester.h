@@ -4,10 +4,13 @@
 // Windows call ui(); the Qt services answer unless another implementation (a test's script) is
 // installed with settUi.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class QObject;
 
 namespace platform {
 
@@ -35,6 +38,15 @@ class UiTjenester {
   virtual void melding(std::string_view tittel, std::string_view tekst, Ikon ikon) = 0;
   // A question with Yes and No; true only for Yes.
   virtual bool sporsmal(std::string_view tittel, std::string_view tekst) = 0;
+  // The two above without waiting, for code that may not wait where it stands (in a reply's
+  // callback, at the end of a worker's run, in a timer): the box opens modal to the player and the
+  // call returns at once; `deretter` (if any) runs from the event loop once the player has
+  // answered, never inside the call, and not at all once `kontekst` is gone. Until it has run, the
+  // box counts in ventendeDialoger() (Dialogkjoring.h).
+  virtual void melding(std::string_view tittel, std::string_view tekst, Ikon ikon, QObject* kontekst,
+                       std::function<void()> deretter) = 0;
+  virtual void sporsmal(std::string_view tittel, std::string_view tekst, QObject* kontekst,
+                        std::function<void(bool ja)> deretter) = 0;
   // A list of choices with OK and "Avbryt": the chosen index, nothing for "Avbryt".
   virtual std::optional<int> velg(std::string_view tittel, std::string_view ledetekst,
                                   const std::vector<std::string>& valg, int forvalgt) = 0;
@@ -56,6 +68,15 @@ class UiTjenester {
 
   // The system's own captions.
   void feil(std::string_view tekst) { melding("Fel", tekst, Ikon::Feil); }
+  void melding(std::string_view tittel, std::string_view tekst, QObject* kontekst, std::function<void()> deretter) {
+    melding(tittel, tekst, meldingsikon(tittel), kontekst, std::move(deretter));
+  }
+  void feil(std::string_view tekst, QObject* kontekst, std::function<void()> deretter) {
+    melding("Fel", tekst, Ikon::Feil, kontekst, std::move(deretter));
+  }
+  void obs(std::string_view tekst, QObject* kontekst, std::function<void()> deretter) {
+    melding("OBS", tekst, Ikon::Advarsel, kontekst, std::move(deretter));
+  }
   void obs(std::string_view tekst) { melding("OBS", tekst, Ikon::Advarsel); }
   bool bekreft(std::string_view tekst) { return sporsmal("Bekräfta", tekst); }
   // Whether the file may be written: it does not exist, or the player answers Yes to replacing it.

@@ -265,7 +265,8 @@ void Tpremiekontroll::lagreOppsett() {
   const platform::IniFil& fil = g_.oppsett;
   platform::loggFeil(ini::PremieTop(0).skriv(fil, y()));
   platform::loggFeil(ini::PremieLeft(0).skriv(fil, x()));
-  for (int i = 0; i < 4; ++i) platform::loggFeil(ini::Utbetaling(13 - i).skriv(fil, tabell_.utbetaling[static_cast<std::size_t>(i)]));
+  for (int i = 0; i < 4; ++i)
+    platform::loggFeil(ini::Utbetaling(13 - i).skriv(fil, tabell_.utbetaling[static_cast<std::size_t>(i)]));
   platform::loggFeil(ini::PremieAuto.skriv(fil, auto_->isChecked() ? "0" : "1"));
   for (int m = 1; m <= kKamper; ++m) {
     platform::loggFeil(ini::Hjemmemal(m).skriv(fil, tabell_.kamp(m).hjemmemal));
@@ -309,40 +310,47 @@ void Tpremiekontroll::hent(std::function<void()> deretter) {
                      [this, deretter = std::move(deretter)](const platform::HttpSvar& svar) {
                        // Ended for a fetch of another round: that one's answer counts.
                        if (svar.feil == platform::HttpFeil::Avbrutt) return;
-                       taImot(svar);
-                       if (deretter) deretter();
+                       taImot(svar, deretter);
                      });
 }
 
-void Tpremiekontroll::taImot(const platform::HttpSvar& svar) {
+void Tpremiekontroll::taImot(const platform::HttpSvar& svar, std::function<void()> deretter) {
   Resultatsvar r;
   if (svar.ok()) r = skannResultat(platform::tilCp1252(svar.data.toStdString()));
   if (r.feilmarkor) {
-    if (!autoHenting_->isChecked() && viser_ != gjeldende_) {
-      platform::ui().obs("Resultat inte tillgängliga");
-      viser_ = gjeldende_;
-      omgang_->setText(QStringLiteral("Omgång: %1").arg(viser_));
-      tilRunde(viser_);
+    const bool annenRunde = !autoHenting_->isChecked() && viser_ != gjeldende_;
+    auto resten = [this, annenRunde, deretter = std::move(deretter)] {
+      if (annenRunde) {
+        viser_ = gjeldende_;
+        omgang_->setText(QStringLiteral("Omgång: %1").arg(viser_));
+        tilRunde(viser_);
+      }
+      // The coupon's start times are the current round's matches'.
+      utenResultat(tabell_, viser_ == gjeldende_ ? g_.kupong.Matchstart[static_cast<std::size_t>(spill_ - 1)]
+                                                 : matchdata::Kamptekster{});
+      spelstopp_->setText(viser_ == gjeldende_ ? QStringLiteral("Spelstopp ") + g_.spelstopp.mid(11, 10) : QString());
+      vis();
+      if (deretter) deretter();
+    };
+    if (annenRunde) return platform::ui().obs("Resultat inte tillgängliga", this, std::move(resten));
+    return resten();
+  }
+  auto resten = [this, r, deretter = std::move(deretter)] {
+    const auto endret = taInnResultat(tabell_, r);
+    bool noen = false;
+    for (std::size_t i = 0; i < endret.size(); ++i) {
+      if (!endret[i]) continue;
+      if (!noen) rod_ = {};
+      noen = true;
+      rod_[i] = true;
     }
-    // The coupon's start times are the current round's matches'.
-    utenResultat(tabell_, viser_ == gjeldende_ ? g_.kupong.Matchstart[static_cast<std::size_t>(spill_ - 1)]
-                                               : matchdata::Kamptekster{});
-    spelstopp_->setText(viser_ == gjeldende_ ? QStringLiteral("Spelstopp ") + g_.spelstopp.mid(11, 10) : QString());
+    if (noen) platform::ui().spillLyd(g_.programmappe / "div" / "notify2.wav");
+    if (!r.stengetid.empty()) spelstopp_->setText(QStringLiteral("Spelstop: ") + q(r.stengetid.substr(0, 11)));
     vis();
-    return;
-  }
-  if (!svar.ok() || !r.status.ok()) platform::ui().feil(hentefeil(svar));
-  const auto endret = taInnResultat(tabell_, r);
-  bool noen = false;
-  for (std::size_t i = 0; i < endret.size(); ++i) {
-    if (!endret[i]) continue;
-    if (!noen) rod_ = {};
-    noen = true;
-    rod_[i] = true;
-  }
-  if (noen) platform::ui().spillLyd(g_.programmappe / "div" / "notify2.wav");
-  if (!r.stengetid.empty()) spelstopp_->setText(QStringLiteral("Spelstop: ") + q(r.stengetid.substr(0, 11)));
-  vis();
+    if (deretter) deretter();
+  };
+  if (!svar.ok() || !r.status.ok()) return platform::ui().feil(hentefeil(svar), this, std::move(resten));
+  resten();
 }
 
 void Tpremiekontroll::hentOgTell() {

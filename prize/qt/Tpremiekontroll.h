@@ -87,7 +87,9 @@ class Tpremiekontroll : public QDialog {
   // Fetch of the viewed round; `deretter` follows the answer. A fetch of the round on its way
   // already is refused.
   void hent(std::function<void()> deretter = {});
-  void taImot(const platform::HttpSvar& svar);
+  // The answer taken in; a message it gives opens without waiting in the answer's call, and what
+  // follows it, `deretter` last, goes on once the player has answered.
+  void taImot(const platform::HttpSvar& svar, std::function<void()> deretter);
   // The fetch, then the count when "Automatisk beräkning" is ticked.
   void hentOgTell();
   void byttRunde(std::int32_t ny);
@@ -120,8 +122,8 @@ class Tpremiekontroll : public QDialog {
   QListWidget* oversikt_;
   QListWidget* miss_;
   diagram::Diagramrute* rattdiagram_;  // the count's rows per number of rights
-  QCheckBox* auto_;         // "Automatisk beräkning"
-  QCheckBox* autoHenting_;  // "Hämta ner resultat automatisk varje minut"
+  QCheckBox* auto_;                    // "Automatisk beräkning"
+  QCheckBox* autoHenting_;             // "Hämta ner resultat automatisk varje minut"
   QPushButton* berakna_;
   QPushButton* vinstkup_;
   QTimer* timer_;

@@ -217,7 +217,8 @@ bool Statistikkvindu::klarte(const std::exception_ptr& feil) {
     hva = e.what();
   } catch (...) {
   }
-  platform::ui().feil(std::string(tjeneste::kIkkeFullfortTekst) + hva);
+  // Told at the end of the work, without waiting there.
+  platform::ui().feil(std::string(tjeneste::kIkkeFullfortTekst) + hva, this, {});
   return false;
 }
 
@@ -244,15 +245,18 @@ void aapneStatistikkvindu(Statistikkvindu* vindu, std::string_view feiltekst) {
   auto lesning = std::make_shared<Lesning>();
   QPointer<Statistikkvindu> apent(vindu);
   auto slutt = [apent, lesning, feiltekst = std::string(feiltekst)](const std::exception_ptr& feil) {
-    const std::unique_ptr<Statistikkvindu> vinduet(apent.data());
+    std::unique_ptr<Statistikkvindu> vinduet(apent.data());
     if (!vinduet) return;
-    if (!feil) vinduet->hoved_.statistikk() = std::move(lesning->liste);
+    Grensesnitt& grensesnitt = vinduet->hoved_;
+    if (!feil) grensesnitt.statistikk() = std::move(lesning->liste);
+    // The read's end does not wait for the player: the window or the message opens and the call
+    // returns; the window goes when it is closed, or with the main window.
     if (feil || !lesning->utfall) {
-      platform::ui().melding("Fel", feiltekst);
+      platform::ui().melding("Fel", feiltekst, &grensesnitt.vindu(), {});
       return;
     }
     vinduet->aktivert();
-    platform::kjorDialog(*vinduet);
+    platform::apneDialog(vinduet.release(), &grensesnitt.vindu(), {});
   };
   const bool startet = hoved.kjorMedFramdrift(
       QStringLiteral("Hämtar analysdata..."), Framdriftsvisning::UtenAvbryt,

@@ -56,6 +56,7 @@ class Launcher : public ::testing::Test {
       EXPECT_TRUE(QTest::qWaitFor([oppdatering] { return !oppdatering->uppdaterer(); }, 60000));
       return d.result();
     };
+    if (utenSkript_) avh.visDialog = {};
     vindu_ = std::make_unique<launcher::TTandrel>(std::move(avh));
     vindu_->show();
     // Let the first activation and its work pass before the test sets its stage.
@@ -109,6 +110,7 @@ class Launcher : public ::testing::Test {
   testhjelp::Nokkelpar nokkel_ = testhjelp::lagNokkelpar();
   std::vector<std::string> dialoger_;
   std::function<int(QDialog&)> dialogsvar_;
+  bool utenSkript_ = false;  // the dialogs open as for the player, answered by the test's hand
   bool installert_ = false;
   std::unique_ptr<launcher::TTandrel> vindu_;
   QList<QWidget*> startside_;
@@ -540,6 +542,49 @@ TEST_F(Oppdatering, TheSilentCheckOffersTheSameUpdatesOnlyOnce) {
   publiser({{"Lumetra", "0009000000000000"}, {"Sarvinel", "0009000000000000"}});
   sjekk(v);
   EXPECT_EQ(dialoger_.size(), 3u);
+  EXPECT_TRUE(starter_.starter.empty());
+}
+
+// The offer opens from the check's end without waiting there: it is up, modal, while the test's
+// own loop runs, and the check counts as running until it is answered; its answer then holds as
+// the player's (the silent check does not offer the same again). Closing the launcher with the
+// offer open takes it along.
+TEST_F(Oppdatering, TheOfferOpensWithoutWaitingAndTheCheckLastsUntilItIsAnswered) {
+  utenSkript_ = true;
+  auto& v = lag();
+  startServer();
+  publiser({{"Lumetra", "0009000000000000"}});
+  const auto erbjudande = [&v] {
+    QPointer<launcher::TfrmUpdate> vindu;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          vindu = v.findChild<launcher::TfrmUpdate*>();
+          return vindu && vindu->isVisible();
+        },
+        60000));
+    return vindu;
+  };
+  v.versjonssjekk(false);
+  QPointer<launcher::TfrmUpdate> vindu = erbjudande();
+  ASSERT_TRUE(vindu);
+  EXPECT_NE(vindu->windowModality(), Qt::NonModal);
+  EXPECT_TRUE(v.sjekker());
+  QTest::qWait(100);
+  EXPECT_TRUE(v.sjekker());
+  vindu->findChild<QPushButton*>(QStringLiteral("Stang"))->click();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return vindu.isNull() && !v.sjekker(); }, 5000));
+
+  sjekk(v);
+  EXPECT_EQ(v.findChild<launcher::TfrmUpdate*>(), nullptr);
+  EXPECT_TRUE(ui_.poster.empty());
+
+  // The link offers it again; the launcher goes with the offer open.
+  v.versjonssjekk(true);
+  vindu = erbjudande();
+  ASSERT_TRUE(vindu);
+  vindu_.reset();
+  EXPECT_TRUE(vindu.isNull());
+  QTest::qWait(50);
   EXPECT_TRUE(starter_.starter.empty());
 }
 

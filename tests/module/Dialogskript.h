@@ -94,10 +94,13 @@ class Dialogskript : public QObject {
     d.setResult(QDialog::Rejected);
     // A dialog that starts work of its own (a fetch as it shows, a download its script starts) is
     // driven, and left to close itself, once that work is done.
+    // So are the messages that work opened without waiting, once they are answered.
     const bool ventetFor = platform::ventetilstand().venter();
-    const auto egetArbeid = [&d, ventetFor] {
+    const int dialogerFor = platform::ventendeDialoger();
+    const auto egetArbeid = [&d, ventetFor, dialogerFor] {
       if (!ventetFor && platform::ventetilstand().venter())
         (void)QTest::qWaitFor([&d] { return !d.isVisible() || !platform::ventetilstand().venter(); }, 120000);
+      (void)QTest::qWaitFor([dialogerFor] { return platform::ventendeDialoger() <= dialogerFor; }, 120000);
     };
     d.show();
     QApplication::processEvents();

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,9 +18,12 @@
 #include "Dialogskript.h"
 #include "Vert.h"
 #include "diagram/Diagramrute.h"
+#include "module/Eksport.h"
 #include "module/grensesnitt/Komponentnavn.h"
 #include "module/hovedvindu/Modul.h"
 #include "platform/IniFil.h"
+#include "platform/qt/Dialogkjoring.h"
+#include "platform/qt/Venting.h"
 #include "tests/stotte/Dbf.h"
 #include "tests/stotte/Filer.h"
 
@@ -553,6 +557,37 @@ TEST_F(Statistikkvinduer, TegntestensDiagramFoljerValen) {
   });
   v.sidefelt(5);
   EXPECT_EQ(d.viste, std::vector<QString>{"AnalyseTegn"});
+}
+
+// The window opens at the end of the table's read without waiting there: it is up, modal to the
+// player, while the test's own loop runs, the module's work is over and the module still counts as
+// busy for its host until the window closes. Unloading the module with the window open takes the
+// window with it and leaves nothing pending.
+TEST_F(Statistikkvinduer, TheWindowOpensAfterTheReadWithoutWaitingInIt) {
+  skrivTabell();
+  for (const bool lossFra : {false, true}) {
+    SCOPED_TRACE(lossFra);
+    // Answered by hand below, not by a script.
+    platform::settDialogkjorer({});
+    v.klikkSidefelt(5);
+    QPointer<QWidget> vindu;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "AnalyseTegn" && w->isVisible()) vindu = w;
+          return !vindu.isNull();
+        },
+        20000));
+    EXPECT_NE(vindu->windowModality(), Qt::NonModal);
+    EXPECT_FALSE(platform::ventetilstand().venter());
+    EXPECT_TRUE(KovantiOpptatt());
+    if (lossFra)
+      v.lossFra();
+    else
+      static_cast<QDialog*>(vindu.data())->reject();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return vindu.isNull(); }, 5000));
+    EXPECT_FALSE(KovantiOpptatt());
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "module/hovedvindu/Modul.h"
 #include "module/hovedvindu/Nivaavelger.h"
 #include "module/hovedvindu/Sidefelt.h"
+#include "platform/qt/Dialogkjoring.h"
 #include "platform/qt/Venting.h"
 
 namespace komp = kovanta::komponent;
@@ -105,8 +106,9 @@ void Vert::klikkSidefelt(int omraade) {
 
 void Vert::sidefelt(int omraade) {
   klikkSidefelt(omraade);
-  // Long work goes on after the click returns; the command is done when the module stops waiting.
-  if (!QTest::qWaitFor([] { return !platform::ventetilstand().venter(); }, 120000))
+  // Long work goes on after the click returns; the command is done when the module stops waiting
+  // and what it opened at the end without waiting has been answered.
+  if (!QTest::qWaitFor([] { return !platform::ventetilstand().venter() && platform::ventendeDialoger() == 0; }, 120000))
     throw std::runtime_error("the module still waits two minutes after a side bar command");
 }
 

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -23,7 +24,9 @@
 #include "module/grensesnitt/Komponentnavn.h"
 #include "module/hovedvindu/Modul.h"
 #include "module/hovedvindu/Sidefelt.h"
+#include "platform/qt/Dialogkjoring.h"
 #include "platform/qt/UiSkriptet.h"
+#include "platform/qt/Venting.h"
 #include "tests/module/Dialogskript.h"
 #include "tests/stotte/Dbf.h"
 
@@ -230,6 +233,40 @@ TEST_F(Ventesveip, DuringTheReadOfTheStatisticsTable) {
   ASSERT_TRUE(QTest::qWaitFor([&vist] { return vist; }, 60000));
   forventSveip(*u);
   EXPECT_TRUE(vist);
+}
+
+// The statistics window opens at the end of the read without waiting there. While it is open the
+// module keeps its tab and stays loaded, as during the read: the window continues with the module's
+// data. Once it is closed the module is free again. (The sign frame is left to the window's
+// modality, as it was before, which the test's clicks, sent straight to the widget, pass by.)
+TEST_F(Ventesveip, WhileTheWindowOpenedAtTheReadsEndIsOpen) {
+  testhjelp::skrivFil(mappe_ / "Stat" / "stpfull.dbf", dbftest::haandregnetTabell());
+  // Opened as for the player, not handed to a script.
+  platform::settDialogkjorer({});
+  QWidget* flate = kovanta::hovedvindu()->sidefelt()->omraade(Kommando::Statistikk);
+  QTest::mouseClick(flate, Qt::LeftButton, Qt::NoModifier, flate->rect().center());
+  QPointer<QDialog> vindu;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&vindu] {
+        vindu = kovanta::hovedvindu()->findChild<QDialog*>(QStringLiteral("AnalyseTegn"));
+        return vindu && vindu->isVisible() && !platform::ventetilstand().venter();
+      },
+      60000));
+  auto u = sveip();
+  ASSERT_TRUE(QTest::qWaitFor([&u] { return u->sett; }, 5000));
+  EXPECT_TRUE(vindu);
+  vindu->reject();
+  ASSERT_TRUE(QTest::qWaitFor([&vindu] { return vindu.isNull(); }, 5000));
+  EXPECT_TRUE(sett_.fane);
+  EXPECT_TRUE(sett_.modul);
+  EXPECT_TRUE(sett_.aapen);
+  EXPECT_EQ(sett_.meldinger, std::vector<std::string>(5, kVenter));
+  EXPECT_FALSE(KovantiOpptatt());
+  // Free again: the start page's tab leaves the module.
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !vindu_->vertskap().sperret(); }, 3000));
+  klikk("Label7");
+  EXPECT_EQ(vindu_->vertskap().fane(), Fane::Startside);
+  EXPECT_EQ(kovanta::hovedvindu(), nullptr);
 }
 
 }  // namespace

@@ -420,3 +420,53 @@ TEST_F(Innlevering, AnAnswerAfterTheModuleWentDoesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The failed tries' messages and the answer display open without waiting in the reply's call:
+// while a message is unanswered no further try goes out and no answer display opens, and the
+// module stays busy; each answer lets the flow take its next step.
+TEST_F(Innlevering, EachStepWaitsForTheAnswerToTheMessageBeforeIt) {
+  platform::IniFil(v.mappe() / "Inifiler" / "WebIni.ini")
+      .skrivTekst("Server", "Relay", "127.0.0.1:" + std::to_string(testhjelp::ledigPort()));
+  v.skript.holdSvar = true;
+  fyll("Kalle", "kalle@example.se");
+  Visning vis;
+  svar(vis);
+  v.klikkSidefelt(3);
+  for (std::size_t forsok = 1; forsok <= 10; ++forsok) {
+    SCOPED_TRACE(forsok);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v.skript.holdte() == 1; }, 20000));
+    // Held: the next try waits, and so does the answer display.
+    QTest::qWait(200);
+    EXPECT_EQ(meldinger().size(), forsok);
+    EXPECT_EQ(d.viste, std::vector<QString>{"Online"});
+    EXPECT_TRUE(platform::ventetilstand().venter());
+    EXPECT_TRUE(KovantiOpptatt());
+    v.skript.slipp();
+  }
+  ASSERT_TRUE(QTest::qWaitFor([] { return !KovantiOpptatt(); }, 20000));
+  EXPECT_EQ(d.viste, (std::vector<QString>{"Online", "Online"}));
+  EXPECT_EQ(vis.status, " Du är offline!");
+  EXPECT_EQ(meldinger().size(), 10u);
+}
+
+// The module unloaded while a failed try's message is unanswered: the answer then does nothing,
+// and nothing is left pending.
+TEST_F(Innlevering, AMessageAnsweredAfterTheModuleWentDoesNothing) {
+  testhjelp::skrivFil(rot / "svar" / "relay" / "svar.xml.status", "500");
+  v.skript.holdSvar = true;
+  fyll("Kalle", "kalle@example.se");
+  v.klikkSidefelt(3);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return v.skript.holdte() == 1; }, 20000));
+  v.lossFra();
+  EXPECT_EQ(kovanta::hovedvindu(), nullptr);
+  v.skript.slipp();
+  QTest::qWait(100);
+  EXPECT_EQ(d.viste, std::vector<QString>{"Online"});
+  EXPECT_EQ(meldinger().size(), 1u);
+  EXPECT_FALSE(platform::ventetilstand().venter());
+  EXPECT_FALSE(KovantiOpptatt());
+}
+
+}  // namespace

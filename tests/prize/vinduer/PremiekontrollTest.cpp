@@ -6,12 +6,12 @@
 #include <QBarSet>
 #include <QChart>
 #include <QCheckBox>
-#include <QStackedBarSeries>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStackedBarSeries>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +22,7 @@
 #include "module/grensesnitt/Komponentnavn.h"
 #include "module/hovedvindu/Modul.h"
 #include "platform/KovantaIni.h"
+#include "platform/qt/Dialogkjoring.h"
 #include "platform/qt/Venting.h"
 #include "prize/Vinsttelling.h"
 #include "prize/qt/TForm2.h"
@@ -83,10 +84,12 @@ class Premie : public ::testing::Test {
       r_.dialoger.neste(QStringLiteral("premiekontroll"), [h](QDialog& d) { h(static_cast<Tpremiekontroll&>(d)); });
     r_.v.sidefelt(9);
   }
-  // A click on a button, and the wait until the fetch it started has been answered.
+  // A click on a button, and the wait until the fetch it started has been answered and what the
+  // answer told has been answered too.
   static void klikk(Tpremiekontroll& d, const char* knapp) {
     trykk(d, QString::fromLatin1(knapp));
-    ASSERT_TRUE(QTest::qWaitFor([] { return !platform::ventetilstand().venter(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !platform::ventetilstand().venter() && platform::ventendeDialoger() == 0; },
+                                30000));
   }
   static QString tekst(Tpremiekontroll& d, const char* etikett) { return barn<QLabel>(d, etikett)->text(); }
 
@@ -406,7 +409,8 @@ TEST_F(Premie, TheChartShowsTheCountsRowsPerRights) {
   // Bars of 1..13 right: the winning classes' set, the others' set.
   const auto staver = [](Tpremiekontroll& d) {
     std::vector<std::vector<double>> ut;
-    auto* serie = qobject_cast<QStackedBarSeries*>(barn<diagram::Diagramrute>(d, "Rattdiagram")->diagram()->series().value(0));
+    auto* serie = qobject_cast<QStackedBarSeries*>(
+        barn<diagram::Diagramrute>(d, "Rattdiagram")->diagram()->series().value(0));
     if (!serie) return ut;
     for (const QBarSet* sett : serie->barSets()) {
       std::vector<double> v;
