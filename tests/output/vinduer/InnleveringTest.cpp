@@ -427,8 +427,9 @@ namespace {
 // while a message is unanswered no further try goes out and no answer display opens, and the
 // module stays busy; each answer lets the flow take its next step.
 TEST_F(Innlevering, EachStepWaitsForTheAnswerToTheMessageBeforeIt) {
-  platform::IniFil(v.mappe() / "Inifiler" / "WebIni.ini")
-      .skrivTekst("Server", "Relay", "127.0.0.1:" + std::to_string(testhjelp::ledigPort()));
+  ASSERT_TRUE(platform::IniFil(v.mappe() / "Inifiler" / "WebIni.ini")
+                  .skrivTekst("Server", "Relay", "127.0.0.1:" + std::to_string(testhjelp::ledigPort()))
+                  .ok());
   v.skript.holdSvar = true;
   fyll("Kalle", "kalle@example.se");
   Visning vis;
