@@ -7,8 +7,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "Hovedvindu.h"
+#include "Meldingsflyt.h"
 #include "Modul.h"
 #include "Sidefelt.h"
 #include "Systemtittel.h"
@@ -17,14 +19,12 @@
 #include "module/grensesnitt/Komponentnavn.h"
 #include "module/grensesnitt/Stil.h"
 #include "platform/Cp1252.h"
-#include "platform/KovantaIni.h"
 #include "platform/qt/Dialogkjoring.h"
 #include "platform/qt/UiTjenester.h"
 #include "platform/qt/Venting.h"
 #include "storage/Distribusjonsfil.h"
 #include "storage/Systemfil.h"
 #include "storage/Systemliste.h"
-#include "storage/Varsel.h"
 
 namespace kovanta {
 
@@ -183,12 +183,9 @@ void Apnedialog::apneSystem() {
 
 void Apnedialog::taBortSystem() {
   if (!taBort_->isEnabled() || !platform::ui().bekreft("Vill du verkligen ta bort systemet?")) return;
-  if (const auto fil = valgtFil()) {
-    std::error_code feil;
-    std::filesystem::remove(*fil, feil);
-    if (feil) platform::ui().feil("Systemet kunde inte tas bort: " + feil.message());
-  }
-  fyll({});
+  std::error_code feil;
+  if (const auto fil = valgtFil()) std::filesystem::remove(*fil, feil);
+  etterFeil(platform::Status::fraSystem(feil).iSammenheng("Systemet kunde inte tas bort"), this, [this] { fyll({}); });
 }
 
 void Apnedialog::oppdaterVinst() {
@@ -196,29 +193,44 @@ void Apnedialog::oppdaterVinst() {
   if (!vinst_->isEnabled() || !fil) return;
   engine::SystemRec skann{};
   if (!storage::LesSystemfil(*fil, skann)) return;
-  Vinstdialog dialog(this, skann.Vinst);
-  if (platform::kjorDialog(dialog) != QDialog::Accepted) return;
-  const auto vinst = storage::TolkVinst(dialog.verdi().toStdString());
-  if (!vinst) return;
-  if (platform::Status r = storage::OppdaterVinst(*fil, *vinst); !r)
-    platform::ui().feil(std::move(r).iSammenheng("Vinsten kunde inte sparas").tekst());
-  fyll(*fil);
+  auto* dialog = new Vinstdialog(this, skann.Vinst);
+  platform::apneDialog(dialog, this, [this, dialog, fil = *fil](int resultat) {
+    if (resultat != QDialog::Accepted) return;
+    const auto vinst = storage::TolkVinst(dialog->verdi().toStdString());
+    if (!vinst) return;
+    etterFeil(storage::OppdaterVinst(fil, *vinst).iSammenheng("Vinsten kunde inte sparas"), this,
+              [this, fil] { fyll(fil); });
+  });
 }
 
-void apneSparetSystem(Hovedvindu& form, const std::filesystem::path& fil) {
-  Modul& m = modul();
+namespace {
+
+// A file that cannot be taken in at all leaves the empty system, once the player has read why.
+void iFilformat(Hovedvindu& form, const std::function<void()>& steg) {
   try {
+    steg();
+  } catch (const std::exception&) {
+    platform::ui().feil(kFeilFilformat, &form, [] {
+      engine::NullstillSystem(modul().motor, engine::Nullstilling::Alt);
+      modul().modell.lastet();
+    });
+  }
+}
+
+}  // namespace
+
+void apneSparetSystem(Hovedvindu& form, const std::filesystem::path& fil) {
+  iFilformat(form, [&form, &fil] {
     form.tilForsteSide();
     // A file that cannot be read leaves the empty system.
-    if (platform::Status r = storage::AapneSparetSystem(m.motor, fil); !r)
-      platform::ui().feil(std::move(r).iSammenheng("Systemet kunde inte öppnas").tekst());
-    form.oppdaterKamp(true);
-    visApnetSystem(form, q(platform::fraCp1252(m.motor.sys.Navn.bytes())));
-  } catch (const std::exception&) {
-    platform::ui().feil(kFeilFilformat);
-    engine::NullstillSystem(m.motor, engine::Nullstilling::Alt);
-    modul().modell.lastet();
-  }
+    etterFeil(storage::AapneSparetSystem(modul().motor, fil).iSammenheng("Systemet kunde inte öppnas"), &form,
+              [&form] {
+                iFilformat(form, [&form] {
+                  form.oppdaterKamp(true);
+                  visApnetSystem(form, q(platform::fraCp1252(modul().motor.sys.Navn.bytes())));
+                });
+              });
+  });
 }
 
 void apneDistribusjonsfil(Hovedvindu& form) {
@@ -231,23 +243,25 @@ void apneDistribusjonsfil(Hovedvindu& form) {
     visApnetSystem(form, q(fil.filename().string()));
     return;
   }
-  platform::ui().feil(kFeilFilformat);
-  modul().modell.lastet();
-  form.VisNivaa();
-  modul().modell.glemResultat();
+  platform::ui().feil(kFeilFilformat, &form, [&form] {
+    modul().modell.lastet();
+    form.VisNivaa();
+    modul().modell.glemResultat();
+  });
 }
 
 void apneSystemliste(Hovedvindu& form) {
-  Modul& m = modul();
   if (platform::ventetilstand().venter()) return;
-  if (storage::TaVarsel(platform::kovantaIni())) platform::ui().obs(storage::kVarselOmgang);
-  Apnedialog liste(&form, m.systemmappe);
-  const int resultat = platform::kjorDialog(liste);
-  if (resultat == Apnedialog::kApneSystem) {
-    if (const auto fil = liste.valgtFil()) apneSparetSystem(form, *fil);
-  } else if (resultat == Apnedialog::kApneDistribusjon) {
-    apneDistribusjonsfil(form);
-  }
+  etterVarselOmgang(&form, [&form] {
+    auto* liste = new Apnedialog(&form, modul().systemmappe);
+    platform::apneDialog(liste, &form, [&form, liste](int resultat) {
+      if (resultat == Apnedialog::kApneSystem) {
+        if (const auto fil = liste->valgtFil()) apneSparetSystem(form, *fil);
+      } else if (resultat == Apnedialog::kApneDistribusjon) {
+        apneDistribusjonsfil(form);
+      }
+    });
+  });
 }
 
 }  // namespace kovanta

@@ -58,11 +58,13 @@ class Apnedialog : public QDialog {
 };
 
 // The side bar's command "Redigera system": the notice about draw numbers the first times, the
-// list, and then the open the player chose.
+// list, and then the open the player chose. None of them waits: each step follows the player's
+// answer from the event loop, and nothing follows once the main window is gone.
 void apneSystemliste(Hovedvindu& form);
 
 // Opens a saved system of the list, or a distribution file chosen in a file dialog, as the
-// system being edited, and shows it at its level.
+// system being edited, and shows it at its level; a failure is told first, and what it leaves is
+// shown once the player has read it.
 void apneSparetSystem(Hovedvindu& form, const std::filesystem::path& fil);
 void apneDistribusjonsfil(Hovedvindu& form);
 

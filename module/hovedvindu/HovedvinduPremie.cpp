@@ -4,15 +4,13 @@
 #include <utility>
 
 #include "Hovedvindu.h"
+#include "Meldingsflyt.h"
 #include "Modul.h"
 #include "matchdata/qt/Nett.h"
 #include "module/grensesnitt/Grensesnitt.h"
-#include "platform/KovantaIni.h"
 #include "platform/qt/Dialogkjoring.h"
-#include "platform/qt/UiTjenester.h"
 #include "platform/qt/Venting.h"
 #include "prize/qt/Tpremiekontroll.h"
-#include "storage/Varsel.h"
 
 namespace kovanta {
 
@@ -21,8 +19,7 @@ void Hovedvindu::apnePremiekontroll() {
     if (platform::ventetilstand().venter() || modul().motor.sys.Systemrekker <= 0) return;
     visPremiekontroll();
   };
-  if (!storage::TaVarsel(platform::kovantaIni())) return videre();
-  platform::ui().obs(storage::kVarselOmgang, this, std::move(videre));
+  etterVarselOmgang(this, std::move(videre));
 }
 
 void Hovedvindu::visPremiekontroll() {

@@ -8,12 +8,14 @@
 #include <QTableWidget>
 #include <QTest>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "Dialogskript.h"
 #include "Vert.h"
 #include "engine/Modell.h"
 #include "module/grensesnitt/Komponentnavn.h"
+#include "module/Eksport.h"
 #include "module/hovedvindu/Aapne.h"
 #include "module/hovedvindu/Lagre.h"
 #include "module/hovedvindu/Sidefelt.h"
@@ -541,6 +543,93 @@ TEST(Lagre, KommandoeneVirkerPaaRadensEgenFil) {
   v.sidefelt(6);
   EXPECT_EQ(filer(systemmappe(v)), std::vector<std::string>{"p0000001.ST2"});
   EXPECT_EQ(navn(les(systemmappe(v) / "p0000001.ST2")), "Original");
+}
+
+// Each step of opening follows the player's answer to the box before it, from the event
+// loop: the click returns with the box open and nothing after it done; once the box is answered the
+// flow ends as before. Unloading the module with the box open ends the flow there, safely.
+TEST(Lagre, StegetEtterEnBoksVenterPaaSvaretUtenAaVenteDer) {
+  const fs::path lagret = fs::path("Kovanta") / "System" / "p0000001.ST2";
+  struct Tilfelle {
+    const char* hva;
+    int omraade;
+    std::function<void(Vert&, Dialogskript&)> forbered;  // scripts and files; the boxes to be held
+    int slippFor;                                       // held boxes answered before the one tried
+    std::function<bool(Vert&, Dialogskript&)> fulgt;    // what follows the box tried has happened
+  };
+  const Tilfelle tilfeller[] = {
+      {"the notice about draw numbers, then the list", 6,
+       [](Vert&, Dialogskript& d) { d.neste(komp::apnedialog::Vindu, knapp(komp::apnedialog::Stang)); }, 0,
+       [](Vert&, Dialogskript& d) { return d.viste == std::vector<QString>{komp::apnedialog::Vindu}; }},
+      {"a saved system that cannot be read, then the empty system", 6,
+       [lagret](Vert& v, Dialogskript& d) {
+         engine::SystemRec s{};
+         s.Uke = 60;
+         s.Navn.sett("Kort");
+         ASSERT_TRUE(storage::SkrivSystemfil(v.mappe() / lagret, s, true).ok());
+         d.neste(komp::apnedialog::Vindu, [&v, lagret](QDialog& o) {
+           std::ofstream(v.mappe() / lagret, std::ios::trunc) << "kort";
+           trykk(o, komp::apnedialog::OppnaSystem);
+         });
+       },
+       1, [](Vert& v, Dialogskript&) { return v.form()->windowTitle() == tittel(""); }},
+  };
+  for (const auto& t : tilfeller) {
+    for (const bool lossFra : {false, true}) {
+      SCOPED_TRACE(std::string(t.hva) + (lossFra ? ", unloaded" : ""));
+      Vert v;
+      Dialogskript d;
+      v.merk("1 X 2 1 1 1 1 1 1 1 1 1 1");
+      t.forbered(v, d);
+      v.skript.holdSvar = true;
+      v.klikkSidefelt(t.omraade);
+      for (int i = 0; i <= t.slippFor; ++i) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return v.skript.holdte() == 1; }, 20000));
+        if (i < t.slippFor) v.skript.slipp();
+      }
+      EXPECT_FALSE(t.fulgt(v, d));
+      EXPECT_TRUE(KovantiOpptatt());
+      const auto meldinger = v.skript.dialoger().size();
+      if (lossFra) v.lossFra();
+      v.skript.slipp();
+      ASSERT_TRUE(QTest::qWaitFor([] { return platform::ventendeDialoger() == 0; }, 20000));
+      EXPECT_FALSE(KovantiOpptatt());
+      EXPECT_EQ(v.skript.dialoger().size(), meldinger);
+      if (lossFra) {
+        EXPECT_EQ(v.form(), nullptr);
+      } else {
+        EXPECT_TRUE(t.fulgt(v, d));
+      }
+    }
+  }
+}
+
+// The list and the win dialog over it are open, modal to the player, when the module is unloaded:
+// both go with the main window, nothing they would have done follows, and nothing stays pending.
+TEST(Lagre, ListenOgVinstdialogenGaarMedHovedvinduet) {
+  Vert v;
+  Dialogskript d;
+  v.merk("1 X 2 1 1 1 1 1 1 1 1 1 1");
+  d.neste(komp::lagredialog::Vindu, spara());
+  v.sidefelt(7);
+  // Answered by hand below, not by a script.
+  platform::settDialogkjorer({});
+  v.klikkSidefelt(6);
+  const QPointer<QWidget> liste = vistVindu(komp::apnedialog::Vindu);
+  ASSERT_FALSE(liste.isNull());
+  EXPECT_NE(liste->windowModality(), Qt::NonModal);
+  QTest::mouseClick(liste->findChild<QPushButton*>(komp::apnedialog::UppdateraVinst), Qt::LeftButton);
+  const QPointer<QWidget> vinst = vistVindu(komp::vinstdialog::Vindu);
+  ASSERT_FALSE(vinst.isNull());
+  EXPECT_TRUE(KovantiOpptatt());
+  auto* felt = vinst->findChild<QLineEdit*>(komp::vinstdialog::Vinst);
+  ASSERT_NE(felt, nullptr);
+  felt->setText(QStringLiteral("900"));
+  v.lossFra();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return liste.isNull() && vinst.isNull(); }, 5000));
+  EXPECT_EQ(platform::ventendeDialoger(), 0);
+  EXPECT_FALSE(KovantiOpptatt());
+  EXPECT_EQ(les(systemmappe(v) / "p0000001.ST2").Vinst, 0);
 }
 
 }  // namespace
