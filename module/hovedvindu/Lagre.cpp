@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <functional>
+#include <utility>
 
 #include "Aapne.h"
 #include "Hovedvindu.h"
@@ -34,7 +36,17 @@ constexpr const char* kSparat = "Systemet är sparat - välj \"Inlämning av spe
 
 // The saved system's notice asks nothing: a note, under the caption of notes, with the icon of
 // information rather than of a warning.
-void meldSparat() { platform::ui().melding("OBS", kSparat, platform::Ikon::Informasjon); }
+void meldSparat(QObject* kontekst, std::function<void()> videre) {
+  platform::ui().melding("OBS", kSparat, platform::Ikon::Informasjon, kontekst, std::move(videre));
+}
+
+// What the write left: the saved notice or the failure, then `videre`.
+void meldLagring(platform::Status r, QObject* kontekst, std::function<void()> videre) {
+  if (r)
+    meldSparat(kontekst, std::move(videre));
+  else
+    platform::ui().feil(std::move(r).iSammenheng("Systemet kunde inte sparas").tekst(), kontekst, std::move(videre));
+}
 
 int spelIHovedvindu(const Hovedvindu& form) { return form.spelvalg() == 1 ? 1 : 0; }
 
@@ -48,21 +60,17 @@ bool iMappe(const std::filesystem::path& fil, const std::filesystem::path& mappe
   return !feil && a == b && fil.has_filename();
 }
 
-// The system as a distribution file under a name and in a folder of the player's choice.
-void lagreDistribusjonsfil(int spel) {
+// The system as a distribution file under a name and in a folder of the player's choice; `videre`
+// follows whatever the player chose.
+void lagreDistribusjonsfil(QObject* kontekst, int spel, const std::function<void()>& videre) {
   Modul& m = modul();
   const auto valgt = platform::ui().lagreFil("Spara som distributionsfil", m.modulmappe, kDistribusjonsfilter);
-  if (!valgt) return;
+  if (!valgt) return videre();
   const std::filesystem::path fil = storage::MedDistribusjonsendelse(valgt->fil);
-  if (!platform::ui().erstatte(fil)) return;
+  if (!platform::ui().erstatte(fil)) return videre();
   m.modell.lastet();
-  platform::Status r = tjeneste::lagreDistribusjon(m.modell, fil, m.modell.sys().Omgang,
-                                                   static_cast<std::uint8_t>(spel));
-  if (!r) {
-    platform::ui().feil(std::move(r).iSammenheng("Systemet kunde inte sparas").tekst());
-    return;
-  }
-  meldSparat();
+  meldLagring(tjeneste::lagreDistribusjon(m.modell, fil, m.modell.sys().Omgang, static_cast<std::uint8_t>(spel)),
+              kontekst, videre);
 }
 
 }  // namespace
@@ -155,39 +163,44 @@ void Lagredialog::taInn(tjeneste::Systemmodell& modell) const {
 void Lagredialog::sparaClick() {
   if (beskrivning_->text().isEmpty()) {
     beskrivning_->setFocus();
-    platform::ui().feil("Du måste spara systemet med ett namn!");
+    platform::ui().feil("Du måste spara systemet med ett namn!", this, {});
     return;
   }
   done(kLagre);
 }
 
 void lagreSystem(Hovedvindu& form) {
-  Modul& m = modul();
   if (platform::ventetilstand().venter()) return;
-  tjeneste::Systemmodell& modell = m.modell;
-  const engine::SystemRec& sys = modell.sys();
-  modell.lastet();
-  modell.settInnlevert(false);
+  tjeneste::Systemmodell& foer = modul().modell;
+  foer.lastet();
+  foer.settInnlevert(false);
   const int spel = spelIHovedvindu(form);
-  Lagredialog dialog(&form, sys, spel);
-  const int resultat = platform::kjorDialog(dialog);
-  if (resultat == Lagredialog::kLagre) dialog.taInn(modell);
-  // The system belongs to the coupon's draw of its game.
-  modell.settOmgang(m.kupong.info.Omgang[sys.Spel == 1 ? 1 : 0]);
-  modell.settSpel(spel);
-  if (resultat == Lagredialog::kLagre) {
-    // A stored path outside the system folder (a distribution file's, or one written on another
-    // machine) is never overwritten: such a system goes under the next free name.
-    if (!iMappe(storage::filnavnSti(sys), m.systemmappe)) modell.utenFil();
-    storage::Lagring l = tjeneste::lagreSystem(modell, dialog.beskrivelse(), m.systemmappe, form.dagtype());
-    if (l.status)
-      meldSparat();
-    else
-      platform::ui().feil(std::move(l.status).iSammenheng("Systemet kunde inte sparas").tekst());
-  } else if (resultat == Lagredialog::kDistribusjon) {
-    lagreDistribusjonsfil(spel);
-  }
-  if (sys.Navn.lengde != 0) settSystemtittel(form, navn(sys));
+  auto* dialog = new Lagredialog(&form, foer.sys(), spel);
+  platform::apneDialog(dialog, &form, [&form, dialog, spel](int resultat) {
+    Modul& m = modul();
+    tjeneste::Systemmodell& modell = m.modell;
+    const engine::SystemRec& sys = modell.sys();
+    if (resultat == Lagredialog::kLagre) dialog->taInn(modell);
+    // The system belongs to the coupon's draw of its game.
+    modell.settOmgang(m.kupong.info.Omgang[sys.Spel == 1 ? 1 : 0]);
+    modell.settSpel(spel);
+    // The name saved under shows once the player has read how the save went.
+    auto tittel = [&form] {
+      if (const engine::SystemRec& lagret = modul().modell.sys(); lagret.Navn.lengde != 0)
+        settSystemtittel(form, navn(lagret));
+    };
+    if (resultat == Lagredialog::kLagre) {
+      // A stored path outside the system folder (a distribution file's, or one written on another
+      // machine) is never overwritten: such a system goes under the next free name.
+      if (!iMappe(storage::filnavnSti(sys), m.systemmappe)) modell.utenFil();
+      storage::Lagring l = tjeneste::lagreSystem(modell, dialog->beskrivelse(), m.systemmappe, form.dagtype());
+      meldLagring(std::move(l.status), &form, std::move(tittel));
+    } else if (resultat == Lagredialog::kDistribusjon) {
+      lagreDistribusjonsfil(&form, spel, tittel);
+    } else {
+      tittel();
+    }
+  });
 }
 
 }  // namespace kovanta

@@ -58,7 +58,9 @@ class Lagredialog : public QDialog {
 // The preset description: the game and the ISO week of today.
 std::string beskrivelseForslag(int spel, int uke);
 
-// The side bar's save command; nothing while a computation runs.
+// The side bar's save command; nothing while a computation runs. The dialog and the notices after
+// it wait for nothing: each step follows the player's answer from the event loop, and nothing
+// follows once the main window is gone.
 void lagreSystem(Hovedvindu& form);
 
 }  // namespace kovanta

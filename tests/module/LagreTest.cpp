@@ -545,7 +545,7 @@ TEST(Lagre, KommandoeneVirkerPaaRadensEgenFil) {
   EXPECT_EQ(navn(les(systemmappe(v) / "p0000001.ST2")), "Original");
 }
 
-// Each step of opening follows the player's answer to the box before it, from the event
+// Each step of opening and saving follows the player's answer to the box before it, from the event
 // loop: the click returns with the box open and nothing after it done; once the box is answered the
 // flow ends as before. Unloading the module with the box open ends the flow there, safely.
 TEST(Lagre, StegetEtterEnBoksVenterPaaSvaretUtenAaVenteDer) {
@@ -561,6 +561,9 @@ TEST(Lagre, StegetEtterEnBoksVenterPaaSvaretUtenAaVenteDer) {
       {"the notice about draw numbers, then the list", 6,
        [](Vert&, Dialogskript& d) { d.neste(komp::apnedialog::Vindu, knapp(komp::apnedialog::Stang)); }, 0,
        [](Vert&, Dialogskript& d) { return d.viste == std::vector<QString>{komp::apnedialog::Vindu}; }},
+      {"the saved notice, then the caption", 7,
+       [](Vert&, Dialogskript& d) { d.neste(komp::lagredialog::Vindu, spara(QStringLiteral("Hållet"))); }, 0,
+       [](Vert& v, Dialogskript&) { return v.form()->windowTitle() == tittel("Hållet"); }},
       {"a saved system that cannot be read, then the empty system", 6,
        [lagret](Vert& v, Dialogskript& d) {
          engine::SystemRec s{};
