@@ -11,16 +11,20 @@
 //   build/bin/matrisekoder --lineaer engine/garanti/Matrisekodetabell.cpp q n R
 // and the ternary code of length 13 at radius 3: 8 syndromes at k = 8 first (on the H a walk from
 // random columns reached two syndromes short of a cover), in minutes, with
-//   build/bin/matrisekoder --vandre engine/garanti/Matrisekodetabell.cpp 13 3 8 8 0 6424 4594 1907 4418 6412 4174 887 5830 1254 5760 3858 4670 4181
+//   build/bin/matrisekoder --vandre engine/garanti/Matrisekodetabell.cpp 3 13 3 8 8 0 6424 4594 1907 4418 6412 4174 887 5830 1254 5760 3858 4670 4181
 // then 7 by a walk from that H (two columns changed, 1.5 minutes), with
-//   build/bin/matrisekoder --vandre engine/garanti/Matrisekodetabell.cpp 13 3 8 7 400 6424 4594 1907 4418 6412 4174 887 5830 1254 5760 3858 4670 4181
+//   build/bin/matrisekoder --vandre engine/garanti/Matrisekodetabell.cpp 3 13 3 8 7 400 6424 4594 1907 4418 6412 4174 887 5830 1254 5760 3858 4670 4181
 // and 6 by walks from the H of 7 (the first came within 36 syndromes; from the H it reached, in a
 // minute):
-//   build/bin/matrisekoder --vandre engine/garanti/Matrisekodetabell.cpp 13 3 8 6 400 6424 758 1907 4418 6412 3668 3948 5830 1254 5760 3858 4670 4181
+//   build/bin/matrisekoder --vandre engine/garanti/Matrisekodetabell.cpp 3 13 3 8 6 400 6424 758 1907 4418 6412 3668 3948 5830 1254 5760 3858 4670 4181
 // The ternary code of length 10 at radius 3 (12 syndromes at k = 8): walks from the H of the
 // generated 16-syndrome code at 15, then 13 syndromes each changed a column (126 and 117 words, in
 // seconds), and that H covers with 12:
-//   build/bin/matrisekoder --vandre engine/garanti/Matrisekodetabell.cpp 10 3 8 12 400 54 51 4877 15 62 68 3969 4050 680 2835
+//   build/bin/matrisekoder --vandre engine/garanti/Matrisekodetabell.cpp 3 10 3 8 12 400 54 51 4877 15 62 68 3969 4050 680 2835
+// The binary codes of length 12 and 13 at radius 3 (14 syndromes at k = 11, 21 at k = 12, the
+// best known sizes): walks from random columns, in seconds each, with
+//   build/bin/matrisekoder --vandre engine/garanti/Matrisekodetabell.cpp 2 12 3 11 14 400
+//   build/bin/matrisekoder --vandre engine/garanti/Matrisekodetabell.cpp 2 13 3 12 21 400
 // Per code: length n, radius, rows k of H, H's n columns and the syndromes T, each a number whose
 // base-q digits are its entries (row 0 the lowest), and q when it is 2 (binary: half guards);
 // |T| * q^(n-k) words.
@@ -92,10 +96,10 @@ const std::vector<Matrisekode>& matrisekoder() {
       {10, 3, 10, {149, 200, 239, 436, 217, 353, 841, 220, 734, 880}, {10, 72, 115, 282, 356, 379, 392, 396, 643, 820, 877, 1002}, 2},  // 12 words
       {10, 2, 10, {613, 480, 657, 637, 432, 590, 627, 233, 141, 926}, {20, 22, 87, 97, 108, 135, 143, 151, 177, 179, 198, 204, 206, 234, 247, 784, 804, 828, 830, 877, 885, 893, 923, 933, 935, 949, 960, 962, 1004, 1006}, 2},  // 30 words
       {13, 1, 7, {95, 120, 108, 30, 33, 102, 21, 10, 66, 9, 109, 113, 62}, {16, 17, 18, 20, 21, 23, 74, 79, 81, 84, 89, 92}, 2},  // 768 words
-      {12, 3, 11, {1862, 1641, 680, 1649, 1787, 795, 60, 1801, 145, 1751, 1475, 1575}, {347, 358, 366, 657, 779, 843, 979, 987, 1081, 1249, 1641, 1668, 1777, 1785, 2045}, 2},  // 30 words
+      {12, 3, 11, {1923, 1486, 810, 1168, 1198, 2024, 1919, 1616, 727, 881, 1869, 1782}, {126, 282, 304, 436, 664, 704, 767, 794, 850, 1021, 1382, 1601, 1751, 1916}, 2},  // 28 words
       {11, 2, 10, {381, 817, 847, 271, 355, 973, 438, 515, 700, 907, 373}, {74, 153, 169, 192, 293, 326, 380, 421, 431, 502, 531, 547, 576, 704, 714, 752, 805, 815, 844, 943, 966, 1020}, 2},  // 44 words
       {12, 2, 11, {2, 3, 229, 1384, 738, 536, 2040, 40, 948, 1824, 912, 440}, {83, 94, 148, 153, 248, 313, 365, 514, 533, 598, 817, 828, 848, 869, 919, 922, 943, 1014, 1019, 1150, 1324, 1344, 1357, 1365, 1368, 1400, 1415, 1418, 1456, 1458, 1510, 1515, 1583, 1603, 1668, 1673, 1765, 1809, 1861}, 2},  // 78 words
-      {13, 3, 11, {229, 1869, 1881, 955, 1739, 1726, 1035, 1189, 134, 268, 785, 639, 1198}, {0, 102, 111, 486, 591, 966, 1053, 1127, 1583, 1723, 1972, 2011}, 2},  // 48 words
+      {13, 3, 12, {1432, 1655, 3091, 3674, 382, 3318, 2245, 3052, 1149, 1066, 3707, 977, 2646}, {30, 576, 657, 763, 1181, 1472, 1580, 1582, 1731, 2304, 2621, 2647, 2744, 2796, 3121, 3210, 3294, 3695, 3714, 3890, 3942}, 2},  // 42 words
       {12, 1, 11, {1787, 68, 1666, 567, 1042, 917, 1966, 1232, 1529, 1026, 892, 778}, {3, 6, 9, 20, 29, 30, 99, 101, 102, 125, 131, 135, 146, 170, 189, 200, 205, 216, 218, 225, 231, 236, 242, 245, 246, 251, 271, 280, 290, 304, 330, 335, 338, 369, 371, 379, 382, 385, 386, 388, 393, 395, 405, 420, 424, 455, 472, 475, 515, 528, 541, 545, 550, 571, 572, 577, 608, 621, 652, 658, 664, 679, 683, 707, 708, 713, 715, 718, 721, 728, 737, 738, 744, 782, 792, 797, 814, 823, 829, 835, 850, 852, 863, 890, 894, 905, 910, 915, 916, 935, 941, 942, 953, 965, 968, 996, 1016, 1028, 1031, 1037, 1044, 1058, 1076, 1092, 1118, 1125, 1128, 1134, 1145, 1155, 1172, 1175, 1181, 1193, 1198, 1218, 1226, 1246, 1264, 1266, 1279, 1281, 1286, 1308, 1319, 1322, 1367, 1370, 1375, 1403, 1405, 1425, 1442, 1446, 1448, 1462, 1490, 1496, 1497, 1499, 1515, 1521, 1523, 1524, 1529, 1534, 1537, 1560, 1570, 1571, 1589, 1601, 1604, 1609, 1611, 1640, 1648, 1682, 1685, 1711, 1713, 1715, 1719, 1720, 1723, 1726, 1762, 1789, 1828, 1831, 1838, 1843, 1849, 1863, 1881, 1887, 1927, 1931, 1936, 1974, 1977, 1981, 1985, 1996, 2006, 2011, 2013, 2016, 2018, 2039}, 2},  // 380 words
   };
   return koder;

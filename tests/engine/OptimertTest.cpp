@@ -102,6 +102,7 @@ TEST(Dekkekoder, WholeFramesReachTheBestKnownCodes) {
       {7, 0, 3, 12},   {8, 0, 3, 27},   {9, 0, 3, 54},   {11, 0, 3, 243}, {0, 5, 1, 7},    {0, 6, 1, 12},
       {0, 9, 1, 62},   {0, 10, 1, 120}, {0, 11, 1, 192}, {0, 9, 2, 16},   {0, 13, 2, 128}, {0, 9, 3, 7},
       {0, 12, 1, 380}, {0, 10, 2, 30},  {0, 11, 2, 44},  {0, 12, 2, 78},  {0, 10, 3, 12},  {0, 11, 3, 16},
+      {0, 12, 3, 28},  {0, 13, 3, 42},
   };
   for (const Tilfelle& t : tilfeller)
     EXPECT_LE(dekkekodeStorrelse(t.hele, t.halve, t.radius), t.rekord)

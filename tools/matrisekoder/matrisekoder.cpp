@@ -15,15 +15,15 @@
 // same table; the engine only reads its result. With --sok, a table, q, a length and a radius it
 // runs that search for one code alone (only at k rows of H when k follows); with --flett, a table,
 // a length, a radius and k (n - 2 when left out) a systematic search for one ternary code; with
-// --lineaer a walk over H for a linear code; with --vandre a walk over H for a ternary code of a
-// given number of syndromes at k rows (from given columns of H, or random ones), each H tried by a
+// --lineaer a walk over H for a linear code; with --vandre a walk over H for a code of a given
+// number of syndromes at k rows (from given columns of H, or random ones), each H tried by a
 // search that keeps the size of T fixed. Each puts the result into the table when it has fewer
 // words (or the table has no such code):
 //
 //   build/bin/matrisekoder --sok engine/garanti/Matrisekodetabell.cpp 2 13 1 7
 //   build/bin/matrisekoder --flett engine/garanti/Matrisekodetabell.cpp 9 3
 //   build/bin/matrisekoder --lineaer engine/garanti/Matrisekodetabell.cpp 3 11 3
-//   build/bin/matrisekoder --vandre engine/garanti/Matrisekodetabell.cpp 13 3 8 8 300
+//   build/bin/matrisekoder --vandre engine/garanti/Matrisekodetabell.cpp 3 13 3 8 8 300
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -592,14 +592,17 @@ Kode lineaer(int q, int n, int radius) {
   return Kode{q, n, radius, 0, {}, {}};
 }
 
-// F3^k (k up to 10) with its addition in two table look-ups, the low five digits and the rest: a
-// translate of a large ball costs no more than reading it.
+// Fq^k (k up to 10 over F3) with its addition: over F3 in two table look-ups, the low five digits
+// and the rest, so a translate of a large ball costs no more than reading it; over F2 the bits'
+// exclusive or.
 class Tillegg {
  public:
-  explicit Tillegg(int k)
-      : lav_(potens(3, std::min(k, 5))), hoy_(potens(3, k - std::min(k, 5))), lavSum_(tabell(std::min(k, 5))),
-        hoySum_(tabell(k - std::min(k, 5))) {}
+  Tillegg(int q, int k)
+      : binar_(q == 2), lav_(potens(3, std::min(k, 5))), hoy_(potens(3, k - std::min(k, 5))),
+        lavSum_(binar_ ? std::vector<int>{} : tabell(std::min(k, 5))),
+        hoySum_(binar_ ? std::vector<int>{} : tabell(k - std::min(k, 5))) {}
   [[nodiscard]] int operator()(int a, int b) const {
+    if (binar_) return a ^ b;
     return lavSum_[static_cast<std::size_t>(a % lav_ * lav_ + b % lav_)] +
            lav_ * hoySum_[static_cast<std::size_t>(a / lav_ * hoy_ + b / lav_)];
   }
@@ -612,13 +615,14 @@ class Tillegg {
       for (int b = 0; b < n; ++b) t.push_back(pluss(3, a, b, siffer));
     return t;
   }
+  bool binar_;
   int lav_;
   int hoy_;
   std::vector<int> lavSum_;
   std::vector<int> hoySum_;
 };
 
-// A search for a cover of F3^k by m translates of the ball, the size held fixed: each move adds the
+// A search for a cover of Fq^k by m translates of the ball, the size held fixed: each move adds the
 // translate of most gain among those covering a random uncovered syndrome (not one dropped in the
 // last kTabu moves) and drops the one of least loss, then the uncovered syndromes weigh one more.
 // Gains of every syndrome and losses of the set are kept up to date point by point, so a move
@@ -760,25 +764,25 @@ class FastSok {
   std::vector<std::int64_t> tabu_;
 };
 
-// A ternary code of m syndromes at k rows of H: a walk over H from the given columns (random ones,
+// A code over Fq of m syndromes at k rows of H: a walk over H from the given columns (random ones,
 // pairwise independent, when none are given), one column changed at a time and kept when the
 // fixed-size search of two short tries leaves no more syndromes uncovered, until one covers or
 // after `steg` changes; then, on the H reached, up to kLange tries twenty times as long (no code
 // when none covers). A walk that comes within a syndrome or two often ends in the long tries.
-Kode vandre(int n, int radius, int k, std::size_t m, std::vector<int> h, std::int64_t steg) {
+Kode vandre(int q, int n, int radius, int k, std::size_t m, std::vector<int> h, std::int64_t steg) {
   Trekk trekk(static_cast<std::uint64_t>(n * 1000003 + radius * 10007 + k * 101) + m);
-  if (h.empty()) h = tilfeldigH(3, n, k, trekk);
-  const Tillegg tillegg(k);
-  const int rom = potens(3, k);
+  if (h.empty()) h = tilfeldigH(q, n, k, trekk);
+  const Tillegg tillegg(q, k);
+  const int rom = potens(q, k);
   auto uavhengige = [&](const std::vector<int>& kolonner) {
     for (std::size_t i = 0; i < kolonner.size(); ++i)
       for (std::size_t j = 0; j < i; ++j)
-        if (kolonner[i] == kolonner[j] || kolonner[i] == pluss(3, 0, kolonner[j], k, 2)) return false;
+        if (kolonner[i] == kolonner[j] || kolonner[i] == pluss(q, 0, kolonner[j], k, q - 1)) return false;
     return true;
   };
   // The fewest syndromes uncovered, 0 with the cover in t.
   auto mal = [&](const std::vector<int>& kolonner, std::vector<int>& t, int forsokene, std::int64_t lengde) {
-    const std::vector<int> ball = kule(3, kolonner, k, radius);
+    const std::vector<int> ball = kule(q, kolonner, k, radius);
     // About the same work per try whatever the ball: a move reads it for each syndrome it changes.
     const std::int64_t trekkPerForsok =
         lengde * std::max<std::int64_t>(100, 600'000 / static_cast<std::int64_t>(ball.size()));
@@ -801,7 +805,7 @@ Kode vandre(int n, int radius, int k, std::size_t m, std::vector<int> h, std::in
     do {
       ny = h;
       ny[static_cast<std::size_t>(trekk.under(n))] = 1 + trekk.under(rom - 1);
-    } while (rang(3, ny, k) != k || !uavhengige(ny));
+    } while (rang(q, ny, k) != k || !uavhengige(ny));
     std::vector<int> nyT;
     const std::size_t v = mal(ny, nyT, 2, 1);
     if (v <= gjeldende) {
@@ -816,9 +820,9 @@ Kode vandre(int n, int radius, int k, std::size_t m, std::vector<int> h, std::in
     }
   }
   if (gjeldende > 0) gjeldende = mal(h, t, kLange, 20);
-  if (gjeldende > 0) return Kode{3, n, radius, k, {}, {}};
-  const Kode kode{3, n, radius, k, h, t};
-  if (!dekker(3, t, kule(3, h, k, radius), k)) {
+  if (gjeldende > 0) return Kode{q, n, radius, k, {}, {}};
+  const Kode kode{q, n, radius, k, h, t};
+  if (!dekker(q, t, kule(q, h, k, radius), k)) {
     std::cerr << "feil: ikke dekket\n";
     std::exit(1);
   }
@@ -874,11 +878,11 @@ int main(int argc, char** argv) {
   if ((argc == 6 || argc == 7) && std::string(argv[1]) == "--sok")
     return flett(argv[2],
                  finn(std::stoi(argv[3]), std::stoi(argv[4]), std::stoi(argv[5]), argc == 7 ? std::stoi(argv[6]) : 0));
-  if (argc >= 8 && std::string(argv[1]) == "--vandre") {
+  if (argc >= 9 && std::string(argv[1]) == "--vandre") {
     std::vector<int> h;
-    for (int i = 8; i < argc; ++i) h.push_back(std::stoi(argv[i]));
-    return flett(argv[2], vandre(std::stoi(argv[3]), std::stoi(argv[4]), std::stoi(argv[5]),
-                                 static_cast<std::size_t>(std::stoi(argv[6])), h, std::stoll(argv[7])));
+    for (int i = 9; i < argc; ++i) h.push_back(std::stoi(argv[i]));
+    return flett(argv[2], vandre(std::stoi(argv[3]), std::stoi(argv[4]), std::stoi(argv[5]), std::stoi(argv[6]),
+                                 static_cast<std::size_t>(std::stoi(argv[7])), h, std::stoll(argv[8])));
   }
   if (argc == 6 && std::string(argv[1]) == "--lineaer")
     return flett(argv[2], lineaer(std::stoi(argv[3]), std::stoi(argv[4]), std::stoi(argv[5])));
@@ -886,7 +890,7 @@ int main(int argc, char** argv) {
     std::cerr << "bruk: matrisekoder UTFIL | matrisekoder --flett TABELL LENGDE RADIUS [RADER]\n"
                  "       matrisekoder --sok TABELL GRUNNTALL LENGDE RADIUS [RADER]\n"
                  "       matrisekoder --lineaer TABELL GRUNNTALL LENGDE RADIUS\n"
-                 "       matrisekoder --vandre TABELL LENGDE RADIUS RADER SYNDROMER STEG [KOLONNER]\n";
+                 "       matrisekoder --vandre TABELL GRUNNTALL LENGDE RADIUS RADER SYNDROMER STEG [KOLONNER]\n";
     return 2;
   }
   std::ofstream ut(argv[1]);
