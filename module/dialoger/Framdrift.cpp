@@ -74,18 +74,12 @@ Meldingskroker::Meldingskroker(engine::Motor& motor, platform::Timeglass& timegl
 
 Meldingskroker::~Meldingskroker() { motor_.kroker = forrige_; }
 
-void Meldingskroker::melding(std::string_view tittel, std::string_view tekst) {
-  timeglass_.vis(false);
-  platform::ui().melding(tittel, tekst);
-  timeglass_.vis(true);
-}
-
 void Meldingskroker::melding(std::string_view tittel, std::string_view tekst, QObject* kontekst,
                              std::function<void()> deretter) {
   timeglass_.vis(false);
   platform::ui().melding(tittel, tekst, kontekst, [this, deretter = std::move(deretter)] {
     timeglass_.vis(true);
-    deretter();
+    if (deretter) deretter();
   });
 }
 
@@ -130,7 +124,7 @@ void Framdrift::gauge(int prosent) {
 
 void Framdrift::melding(std::string_view tittel, std::string_view tekst) {
   if (paaVindustraaden()) {
-    Meldingskroker::melding(tittel, tekst);
+    Meldingskroker::melding(tittel, tekst, &boksene_, {});
     return;
   }
   // A message box belongs to the window's thread: it shows when the work is done.

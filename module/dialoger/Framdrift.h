@@ -58,10 +58,8 @@ class Meldingskroker : public tjeneste::Kroker {
   Meldingskroker(const Meldingskroker&) = delete;
   Meldingskroker& operator=(const Meldingskroker&) = delete;
 
-  void melding(std::string_view tittel, std::string_view tekst) override;
-
  protected:
-  // The same without waiting, in a box that goes with `kontekst`; `deretter` once it is read.
+  // A message without waiting, in a box that goes with `kontekst`; `deretter` (if any) once it is read.
   void melding(std::string_view tittel, std::string_view tekst, QObject* kontekst, std::function<void()> deretter);
 
  private:
@@ -80,6 +78,8 @@ class Framdrift : public Meldingskroker {
   ~Framdrift() override;
 
   void gauge(int prosent) override;
+  // A message from the worker is held until the work is done (visHoldteMeldinger); one from the
+  // window's own thread shows at once, without waiting for its answer.
   void melding(std::string_view tittel, std::string_view tekst) override;
   // Shows the messages the work sent from another thread, each once the one before is read, and then
   // runs `deretter` (at once when there are none). The boxes go with the frame, and with them what

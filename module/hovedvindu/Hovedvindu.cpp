@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "Infolinje.h"
+#include "Meldingsflyt.h"
 #include "Modul.h"
 #include "Nivaavelger.h"
 #include "Nummerknapp.h"
@@ -348,7 +349,8 @@ void Hovedvindu::lesArbeidskopiVedStart() {
   Modul& m = modul();
   const auto fil = tjeneste::arbeidskopi(m.modulmappe, dag_);
   std::error_code feil;
-  if (std::filesystem::exists(fil, feil)) apneArbeidskopi(fil);
+  // The window is being built: what the read left is taken in now, under its failure's box if any.
+  if (std::filesystem::exists(fil, feil)) apneArbeidskopi(fil, {});
   // The game stored in the system decides the list and the day type.
   const int spel = sys().Spel == 1 ? 1 : 0;
   spelValg_->setCurrentIndex(spel);
@@ -383,9 +385,9 @@ void Hovedvindu::skrivPosisjoner() {
   platform::loggFeil(ini::Dag.skriv(oppsett, spelValg_->currentIndex()));
 }
 
-void Hovedvindu::apneArbeidskopi(const std::filesystem::path& fil) {
-  if (platform::Status r = storage::AapneSystemfil(modul().motor, fil); !r)
-    platform::ui().feil(std::move(r).iSammenheng("Arbetskopian kunde inte läsas").tekst());
+void Hovedvindu::apneArbeidskopi(const std::filesystem::path& fil, std::function<void()> videre) {
+  etterFeil(storage::AapneSystemfil(modul().motor, fil).iSammenheng("Arbetskopian kunde inte läsas"), this,
+            std::move(videre));
 }
 
 platform::Status Hovedvindu::skrivArbeidskopi(platform::Dagtype dag) {

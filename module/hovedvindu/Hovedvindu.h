@@ -168,12 +168,17 @@ class Hovedvindu : public QWidget {
   void apneSpelinfo();
   void nivaaValgt(Nivaa mal);
   void spelValgt(int nytt);
+  // The game switch once the player has answered whether to open the other game's copy, and what
+  // ends it either way.
+  void byttSpel(int forrige, int nytt, bool apne);
+  void etterSpelbytte(int nytt);
   void TypeRedChange();
   void OptimerGarantiClick();
   void visInfo();
-  // The working copies: a copy that cannot be read is told to the player and leaves the empty
-  // system; a failed write gives what to tell, its caller knowing whether it may wait for that.
-  void apneArbeidskopi(const std::filesystem::path& fil);
+  // The working copies: a copy that cannot be read is told to the player without waiting and
+  // leaves the empty system, and `videre` follows once the player has read it (at once when the
+  // read went well); a failed write gives what to tell, its caller knowing how to tell it.
+  void apneArbeidskopi(const std::filesystem::path& fil, std::function<void()> videre);
   [[nodiscard]] platform::Status skrivArbeidskopi(platform::Dagtype dag);
   void settTittelVecka();
 

@@ -12,6 +12,7 @@
 #include "Hovedvindu.h"
 #include "Infolinje.h"
 #include "Lagre.h"
+#include "Meldingsflyt.h"
 #include "Modul.h"
 #include "Prisberegning.h"
 #include "Tegngrid.h"
@@ -105,7 +106,8 @@ void Hovedvindu::apneManual() {
   if (!platform::ui().apneDokument(fil))
     platform::ui().obs(
         "Manualen kan inte öppnas, kontrollera att du har Acrobat Reader på din PC. Om inte, så kan du hämta "
-        "programmet gratis på www.adobe.se");
+        "programmet gratis på www.adobe.se",
+        this, {});
 }
 
 void Hovedvindu::avslutt() {
@@ -140,35 +142,48 @@ void Hovedvindu::settTittelVecka() { setWindowTitle(QStringLiteral("Kovanta   - 
 void Hovedvindu::spelValgt(int nytt) {
   if (nytt == spel_) return;
   const int forrige = spel_;
-  const bool apne = platform::ui().sporsmal("Bekräfta ", nytt == 0
-                                                             ? "Vill du öppna senast sparade system för Stryktipset?"
-                                                             : "Vill du öppna senast sparade system för Europatipset?");
-  Modul& m = modul();
-  if (apne) {
-    settTittelVecka();
-    samle();
-    modell().settSpel(forrige);
-    if (const platform::Status r = skrivArbeidskopi(dag_); !r) platform::ui().feil(r.tekst());
+  byttSpel(forrige, nytt,
+           platform::ui().sporsmal("Bekräfta ", nytt == 0 ? "Vill du öppna senast sparade system för Stryktipset?"
+                                                          : "Vill du öppna senast sparade system för Europatipset?"));
+}
+
+void Hovedvindu::byttSpel(int forrige, int nytt, bool apne) {
+  if (!apne) {
+    modell().settSpel(nytt);
+    spel_ = nytt;
+    oppdaterKamp(false);
+    etterSpelbytte(nytt);
+    return;
+  }
+  settTittelVecka();
+  samle();
+  modell().settSpel(forrige);
+  etterFeil(skrivArbeidskopi(dag_), this, [this, nytt] {
+    Modul& m = modul();
     dag_ = tjeneste::dagtypeForSpel(nytt);
     spel_ = nytt;
     modell().settSpel(nytt);
     oppdaterKamp(false);
+    auto vist = [this, nytt] {
+      spelstoppEtikett_->setText(QStringLiteral("Spelstopp: ") +
+                                 QString::fromStdString(platform::fraCp1252(modul().kupong.info.Spelstopp[nytt].bytes())));
+      etterSpelbytte(nytt);
+    };
     const auto fil = tjeneste::arbeidskopi(m.modulmappe, dag_);
     std::error_code feil;
-    if (std::filesystem::exists(fil, feil)) {
-      lukkPanel();
-      apneArbeidskopi(fil);
+    if (!std::filesystem::exists(fil, feil)) return vist();
+    lukkPanel();
+    apneArbeidskopi(fil, [this, vist = std::move(vist)] {
       forsteUtgang_ = 1;
-      m.modell.lastet();
+      modul().modell.lastet();
       VisNivaa();
-    }
-    spelstoppEtikett_->setText(QStringLiteral("Spelstopp: ") +
-                               QString::fromStdString(platform::fraCp1252(m.kupong.info.Spelstopp[nytt].bytes())));
-  } else {
-    modell().settSpel(nytt);
-    spel_ = nytt;
-    oppdaterKamp(false);
-  }
+      vist();
+    });
+  });
+}
+
+void Hovedvindu::etterSpelbytte(int nytt) {
+  Modul& m = modul();
   poengramme_->viewport()->update();
   modell().glemResultat();
   sidefelt_->ValPris()->setText(QStringLiteral("0"));

@@ -2,6 +2,7 @@
 // with the reason, and the window goes on with what it has.
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "engine/SystemRec.h"
 #include "module/Eksport.h"
 #include "module/grensesnitt/Komponentnavn.h"
+#include "module/hovedvindu/Sidefelt.h"
 #include "storage/Systemfil.h"
 
 namespace komp = kovanta::komponent;
@@ -106,6 +108,58 @@ TEST(Filfeil, ArbeidskopiSomIkkeKanLesesVedSpelbytteGirMelding) {
   engine::SystemRec stryk{};
   ASSERT_TRUE(storage::LesSystemfil(v.mappe() / "Kovanta" / "LTippX.$$$", stryk).ok());
   EXPECT_EQ(stryk.Tegn[0][0], 1);
+}
+
+// The switch of game goes on once the player has read what failed on its way: until then the
+// window shows what it showed, and unloading the module with the box open ends the switch there.
+TEST(Filfeil, SpelbyttetFortsetterNaarFeilenErLest) {
+  struct Tilfelle {
+    const char* hva;
+    void (*forbered)(Vert&);
+    std::string melding;
+  };
+  const Tilfelle tilfeller[] = {
+      {"the copy left cannot be written", [](Vert& v) { fs::remove_all(v.mappe() / "Kovanta"); },
+       "Fel: Arbetskopian kunde inte sparas: " + kMangler},
+      {"the copy opened cannot be read", [](Vert& v) { kortFil(v.mappe() / "Kovanta" / "STippX.$$$"); },
+       "Fel: Arbetskopian kunde inte läsas: " + kForKort},
+  };
+  for (const auto& t : tilfeller) {
+    for (const bool lossFra : {false, true}) {
+      SCOPED_TRACE(std::string(t.hva) + (lossFra ? ", unloaded" : ""));
+      Vert v;
+      v.klikk(komp::hovedvindu::Tegnramme, 0, 0);
+      t.forbered(v);
+      QLineEdit* pris = v.form()->sidefelt()->ValPris();
+      pris->setText(QStringLiteral("81"));
+      v.skript.svarJa();
+      v.skript.holdSvar = true;
+      auto* liste = v.finn<QComboBox>(komp::hovedvindu::Spelvalg);
+      liste->setFocus();
+      QTest::keyClick(liste, Qt::Key_Down);
+      // The boxes before the failure are answered as they come.
+      ASSERT_TRUE(QTest::qWaitFor(
+          [&] {
+            if (v.skript.holdte() == 0) return false;
+            if (v.skript.poster.back().tittel == "Fel") return true;
+            v.skript.slipp();
+            return false;
+          },
+          20000));
+      EXPECT_EQ(feil(v), std::vector<std::string>{t.melding});
+      EXPECT_EQ(pris->text(), "81");
+      EXPECT_TRUE(KovantiOpptatt());
+      if (lossFra) v.lossFra();
+      // Unloading without the module folder tells its own failed write too.
+      while (v.skript.holdte() > 0) v.skript.slipp();
+      ASSERT_TRUE(QTest::qWaitFor([] { return platform::ventendeDialoger() == 0; }, 20000));
+      EXPECT_FALSE(KovantiOpptatt());
+      if (lossFra) continue;
+      EXPECT_EQ(feil(v), std::vector<std::string>{t.melding});
+      EXPECT_EQ(pris->text(), "0");
+      EXPECT_EQ(v.form()->dagtype(), platform::Dagtype::Sondag);
+    }
+  }
 }
 
 // The list shows the file as it was read; by the time it is opened it may no longer be whole.

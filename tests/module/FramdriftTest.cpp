@@ -63,10 +63,14 @@ TEST(Framdrift, VinduTimerOgKrokerGjelderBareMensArbeidetPagaar) {
     QMetaObject::invokeMethod(timer, "timeout");
     EXPECT_EQ(vindu->maaler()->value(), 100);
 
-    // A message shows with the normal cursor, and the hourglass comes back.
+    // A message shows with the normal cursor, and the hourglass comes back once it is read.
+    skript.holdSvar = true;
     f.melding("OBS", "Garanti");
     ASSERT_EQ(skript.poster.size(), 1u);
     EXPECT_EQ(skript.poster[0].tittel, "OBS");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    skript.slipp();
+    ASSERT_TRUE(QTest::qWaitFor([] { return platform::ventendeDialoger() == 0; }, 5000));
     EXPECT_NE(QApplication::overrideCursor(), nullptr);
 
     // Closing the window cancels like the button; the window stays until the work is done.
