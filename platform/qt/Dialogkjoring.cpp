@@ -51,6 +51,10 @@ Dialogmerke::~Dialogmerke() { --apneDialoger(); }
 
 int ventendeDialoger() { return apneDialoger(); }
 
+void senere(QObject* kontekst, std::function<void()> videre) {
+  QTimer::singleShot(0, kontekst, [merke = std::make_shared<Dialogmerke>(), videre = std::move(videre)] { videre(); });
+}
+
 void apneDialog(QDialog* dialog, QObject* kontekst, Dialogsvar deretter, Dialogkjorer egen) {
   auto apning = std::make_shared<Apning>(dialog, kontekst, std::move(deretter));
   // The dialog answers for what it was opened for: it goes with it.

@@ -26,6 +26,11 @@ using Dialogsvar = std::function<void(int resultat)>;
 // player would answer it.
 void apneDialog(QDialog* dialog, QObject* kontekst, Dialogsvar deretter, Dialogkjorer kjorer = {});
 
+// Runs `videre` from the event loop, as the continuation of a box that needed no answer would run:
+// never inside the call, not at all once `kontekst` is gone, and counted in ventendeDialoger until
+// it has run.
+void senere(QObject* kontekst, std::function<void()> videre);
+
 // How many dialogs and messages opened without waiting are still open or have their continuation
 // still to run: what continues may hold windows and data that must stay until then (a module's
 // host asks whether there are any).

@@ -54,6 +54,56 @@ std::pair<QMessageBox*, QPushButton*> sporsmalsboks(std::string_view tittel, std
   return {boks, ja};
 }
 
+// The list of choices with OK and "Avbryt", and its list.
+std::pair<QDialog*, QListWidget*> velgdialog(std::string_view tittel, std::string_view ledetekst,
+                                             const std::vector<std::string>& valg, int forvalgt) {
+  auto* dialog = new QDialog(QApplication::activeWindow());
+  dialog->setWindowTitle(q(tittel));
+  auto* oppsett = new QVBoxLayout(dialog);
+  if (!ledetekst.empty()) oppsett->addWidget(new QLabel(q(ledetekst), dialog));
+  auto* liste = new QListWidget(dialog);
+  for (const auto& v : valg) liste->addItem(q(v));
+  if (forvalgt >= 0 && forvalgt < liste->count()) liste->setCurrentRow(forvalgt);
+  oppsett->addWidget(liste);
+  auto* knapper = new QDialogButtonBox(dialog);
+  knapper->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+  knapper->addButton(QStringLiteral("Avbryt"), QDialogButtonBox::RejectRole);
+  oppsett->addWidget(knapper);
+  QObject::connect(knapper, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+  QObject::connect(knapper, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+  QObject::connect(liste, &QListWidget::itemDoubleClicked, dialog, &QDialog::accept);
+  return {dialog, liste};
+}
+
+std::optional<int> valgtRad(int resultat, const QListWidget& liste) {
+  if (resultat != QDialog::Accepted || liste.currentRow() < 0) return std::nullopt;
+  return liste.currentRow();
+}
+
+// The file dialogs. The save dialog asks nothing about an existing file: its caller asks once the
+// name is settled, in its own words.
+QFileDialog* fildialog(std::string_view tittel, const std::filesystem::path& sti, std::string_view filter,
+                       QFileDialog::AcceptMode modus) {
+  auto* dialog = new QFileDialog(QApplication::activeWindow(), q(tittel), qsti(sti), q(filter));
+  dialog->setAcceptMode(modus);
+  dialog->setFileMode(modus == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog->setOption(QFileDialog::DontConfirmOverwrite);
+  return dialog;
+}
+
+std::optional<std::filesystem::path> valgtFil(int resultat, const QFileDialog& dialog) {
+  if (resultat != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const QString fil = dialog.selectedFiles().constFirst();
+  if (fil.isEmpty()) return std::nullopt;
+  return std::filesystem::path(fil.toStdString());
+}
+
+std::optional<Lagringsvalg> lagringsvalg(int resultat, const QFileDialog& dialog) {
+  const auto fil = valgtFil(resultat, dialog);
+  if (!fil) return std::nullopt;
+  return Lagringsvalg{*fil, std::max(0, static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())))};
+}
+
 }  // namespace
 
 void UiQt::melding(std::string_view tittel, std::string_view tekst, Ikon ikon) {
@@ -68,6 +118,15 @@ bool UiQt::sporsmal(std::string_view tittel, std::string_view tekst) {
   return boks->clickedButton() == ja;
 }
 
+void UiQt::sporsmal(std::string_view tittel, std::string_view tekst, QObject* kontekst,
+                    std::function<void(bool)> deretter) {
+  const auto boksOgJa = sporsmalsboks(tittel, tekst);
+  apneDialog(boksOgJa.first, kontekst,
+             [boks = boksOgJa.first, ja = boksOgJa.second, deretter = std::move(deretter)](int) {
+               deretter(boks->clickedButton() == ja);
+             });
+}
+
 void UiQt::melding(std::string_view tittel, std::string_view tekst, Ikon ikon, QObject* kontekst,
                    std::function<void()> deretter) {
   apneDialog(meldingsboks(tittel, tekst, ikon), kontekst, [deretter = std::move(deretter)](int) {
@@ -77,42 +136,43 @@ void UiQt::melding(std::string_view tittel, std::string_view tekst, Ikon ikon, Q
 
 std::optional<int> UiQt::velg(std::string_view tittel, std::string_view ledetekst, const std::vector<std::string>& valg,
                               int forvalgt) {
-  QDialog dialog(QApplication::activeWindow());
-  dialog.setWindowTitle(q(tittel));
-  auto* oppsett = new QVBoxLayout(&dialog);
-  if (!ledetekst.empty()) oppsett->addWidget(new QLabel(q(ledetekst), &dialog));
-  auto* liste = new QListWidget(&dialog);
-  for (const auto& v : valg) liste->addItem(q(v));
-  if (forvalgt >= 0 && forvalgt < liste->count()) liste->setCurrentRow(forvalgt);
-  oppsett->addWidget(liste);
-  auto* knapper = new QDialogButtonBox(&dialog);
-  knapper->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-  knapper->addButton(QStringLiteral("Avbryt"), QDialogButtonBox::RejectRole);
-  oppsett->addWidget(knapper);
-  QObject::connect(knapper, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(knapper, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  QObject::connect(liste, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
-  if (dialog.exec() != QDialog::Accepted || liste->currentRow() < 0) return std::nullopt;
-  return liste->currentRow();
+  const auto [dialog, liste] = velgdialog(tittel, ledetekst, valg, forvalgt);
+  const std::unique_ptr<QDialog> eier(dialog);
+  return valgtRad(dialog->exec(), *liste);
+}
+
+void UiQt::velg(std::string_view tittel, std::string_view ledetekst, const std::vector<std::string>& valg, int forvalgt,
+                QObject* kontekst, std::function<void(std::optional<int>)> deretter) {
+  const auto dialogOgListe = velgdialog(tittel, ledetekst, valg, forvalgt);
+  QListWidget* liste = dialogOgListe.second;
+  apneDialog(dialogOgListe.first, kontekst,
+             [liste, deretter = std::move(deretter)](int resultat) { deretter(valgtRad(resultat, *liste)); });
 }
 
 std::optional<std::filesystem::path> UiQt::apneFil(std::string_view tittel, const std::filesystem::path& mappe,
                                                    std::string_view filter) {
-  const QString fil = QFileDialog::getOpenFileName(QApplication::activeWindow(), q(tittel), qsti(mappe), q(filter));
-  if (fil.isEmpty()) return std::nullopt;
-  return std::filesystem::path(fil.toStdString());
+  const std::unique_ptr<QFileDialog> dialog(fildialog(tittel, mappe, filter, QFileDialog::AcceptOpen));
+  return valgtFil(dialog->exec(), *dialog);
 }
 
 std::optional<Lagringsvalg> UiQt::lagreFil(std::string_view tittel, const std::filesystem::path& forslag,
                                            std::string_view filter) {
-  const QString typer = q(filter);
-  QString valgtType;
-  // The caller asks about an existing file once the name is settled, in its own words.
-  const QString fil = QFileDialog::getSaveFileName(QApplication::activeWindow(), q(tittel), qsti(forslag), typer,
-                                                   &valgtType, QFileDialog::DontConfirmOverwrite);
-  if (fil.isEmpty()) return std::nullopt;
-  return Lagringsvalg{fil.toStdString(),
-                      std::max(0, static_cast<int>(typer.split(QStringLiteral(";;")).indexOf(valgtType)))};
+  const std::unique_ptr<QFileDialog> dialog(fildialog(tittel, forslag, filter, QFileDialog::AcceptSave));
+  return lagringsvalg(dialog->exec(), *dialog);
+}
+
+void UiQt::apneFil(std::string_view tittel, const std::filesystem::path& mappe, std::string_view filter,
+                   QObject* kontekst, std::function<void(std::optional<std::filesystem::path>)> deretter) {
+  QFileDialog* dialog = fildialog(tittel, mappe, filter, QFileDialog::AcceptOpen);
+  apneDialog(dialog, kontekst,
+             [dialog, deretter = std::move(deretter)](int resultat) { deretter(valgtFil(resultat, *dialog)); });
+}
+
+void UiQt::lagreFil(std::string_view tittel, const std::filesystem::path& forslag, std::string_view filter,
+                    QObject* kontekst, std::function<void(std::optional<Lagringsvalg>)> deretter) {
+  QFileDialog* dialog = fildialog(tittel, forslag, filter, QFileDialog::AcceptSave);
+  apneDialog(dialog, kontekst,
+             [dialog, deretter = std::move(deretter)](int resultat) { deretter(lagringsvalg(resultat, *dialog)); });
 }
 
 bool UiQt::apneAdresse(std::string_view adresse) {

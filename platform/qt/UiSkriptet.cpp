@@ -35,15 +35,41 @@ bool UiSkriptet::sporsmal(std::string_view tittel, std::string_view tekst) {
 }
 
 void UiSkriptet::fortsett(QObject* kontekst, std::function<void()> videre) {
-  auto svar = [merke = std::make_shared<Dialogmerke>(), kontekst = QPointer<QObject>(kontekst),
-               videre = std::move(videre)] {
-    if (kontekst) videre();
-  };
-  if (holdSvar) {
-    holdt_.emplace_back(std::move(svar));
+  if (!holdSvar) {
+    senere(kontekst, std::move(videre));
     return;
   }
-  QTimer::singleShot(0, kontekst, std::move(svar));
+  holdt_.emplace_back([merke = std::make_shared<Dialogmerke>(), kontekst = QPointer<QObject>(kontekst),
+                       videre = std::move(videre)] {
+    if (kontekst) videre();
+  });
+}
+
+template <class T>
+void UiSkriptet::svarSenere(QObject* kontekst, T svar, std::function<void(T)> deretter) {
+  fortsett(kontekst, [svar = std::move(svar), deretter = std::move(deretter)] {
+    if (deretter) deretter(svar);
+  });
+}
+
+void UiSkriptet::sporsmal(std::string_view tittel, std::string_view tekst, QObject* kontekst,
+                          std::function<void(bool)> deretter) {
+  svarSenere(kontekst, sporsmal(tittel, tekst), std::move(deretter));
+}
+
+void UiSkriptet::velg(std::string_view tittel, std::string_view ledetekst, const std::vector<std::string>& valg,
+                      int forvalgt, QObject* kontekst, std::function<void(std::optional<int>)> deretter) {
+  svarSenere(kontekst, velg(tittel, ledetekst, valg, forvalgt), std::move(deretter));
+}
+
+void UiSkriptet::apneFil(std::string_view tittel, const std::filesystem::path& mappe, std::string_view filter,
+                         QObject* kontekst, std::function<void(std::optional<std::filesystem::path>)> deretter) {
+  svarSenere(kontekst, apneFil(tittel, mappe, filter), std::move(deretter));
+}
+
+void UiSkriptet::lagreFil(std::string_view tittel, const std::filesystem::path& forslag, std::string_view filter,
+                          QObject* kontekst, std::function<void(std::optional<Lagringsvalg>)> deretter) {
+  svarSenere(kontekst, lagreFil(tittel, forslag, filter), std::move(deretter));
 }
 
 void UiSkriptet::slipp() {

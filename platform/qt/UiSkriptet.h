@@ -60,12 +60,20 @@ class UiSkriptet : public UiTjenester {
   bool sporsmal(std::string_view tittel, std::string_view tekst) override;
   void melding(std::string_view tittel, std::string_view tekst, Ikon ikon, QObject* kontekst,
                std::function<void()> deretter) override;
+  void sporsmal(std::string_view tittel, std::string_view tekst, QObject* kontekst,
+                std::function<void(bool ja)> deretter) override;
   std::optional<int> velg(std::string_view tittel, std::string_view ledetekst, const std::vector<std::string>& valg,
                           int forvalgt) override;
+  void velg(std::string_view tittel, std::string_view ledetekst, const std::vector<std::string>& valg, int forvalgt,
+            QObject* kontekst, std::function<void(std::optional<int>)> deretter) override;
   std::optional<std::filesystem::path> apneFil(std::string_view tittel, const std::filesystem::path& mappe,
                                                std::string_view filter) override;
   std::optional<Lagringsvalg> lagreFil(std::string_view tittel, const std::filesystem::path& forslag,
                                        std::string_view filter) override;
+  void apneFil(std::string_view tittel, const std::filesystem::path& mappe, std::string_view filter, QObject* kontekst,
+               std::function<void(std::optional<std::filesystem::path>)> deretter) override;
+  void lagreFil(std::string_view tittel, const std::filesystem::path& forslag, std::string_view filter,
+                QObject* kontekst, std::function<void(std::optional<Lagringsvalg>)> deretter) override;
   bool apneAdresse(std::string_view adresse) override;
   bool apneDokument(const std::filesystem::path& fil) override;
   void tilUtklippstavle(std::string_view tekst) override;
@@ -79,6 +87,9 @@ class UiSkriptet : public UiTjenester {
 
   // Answers a box that does not wait, now or when released.
   void fortsett(QObject* kontekst, std::function<void()> videre);
+  // Hands the answer taken at the call to the continuation, as fortsett does.
+  template <class T>
+  void svarSenere(QObject* kontekst, T svar, std::function<void(T)> deretter);
 
   std::deque<Svar> svar_;
   std::deque<std::function<void()>> holdt_;

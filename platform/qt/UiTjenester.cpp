@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "Dialogkjoring.h"
 #include "UiQt.h"
 
 namespace platform {
@@ -39,6 +40,15 @@ bool UiTjenester::erstatte(const std::filesystem::path& fil) {
   std::error_code feil;
   if (!std::filesystem::exists(fil, feil)) return true;
   return bekreft(fil.filename().string() + " finns redan.\nVill du ersätta den?");
+}
+
+void UiTjenester::erstatte(const std::filesystem::path& fil, QObject* kontekst, std::function<void(bool)> deretter) {
+  std::error_code feil;
+  if (!std::filesystem::exists(fil, feil)) {
+    senere(kontekst, [deretter = std::move(deretter)] { deretter(true); });
+    return;
+  }
+  bekreft(fil.filename().string() + " finns redan.\nVill du ersätta den?", kontekst, std::move(deretter));
 }
 
 UiTjenester& ui() {

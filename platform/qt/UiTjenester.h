@@ -48,6 +48,12 @@ class UiTjenester {
   // A list of choices with OK and "Avbryt": the chosen index, nothing for "Avbryt".
   virtual std::optional<int> velg(std::string_view tittel, std::string_view ledetekst,
                                   const std::vector<std::string>& valg, int forvalgt) = 0;
+  // The question, the list of choices and the file dialogs without waiting, with the contract of
+  // the message above: the answer goes to `deretter` from the event loop.
+  virtual void sporsmal(std::string_view tittel, std::string_view tekst, QObject* kontekst,
+                        std::function<void(bool ja)> deretter) = 0;
+  virtual void velg(std::string_view tittel, std::string_view ledetekst, const std::vector<std::string>& valg,
+                    int forvalgt, QObject* kontekst, std::function<void(std::optional<int>)> deretter) = 0;
   // File dialogs; filter as "Beskrivelse (*.ext)", types separated by ";;". Nothing when the
   // player cancels. The save dialog asks nothing about an existing file: its caller does
   // (erstatte), after it has settled the name.
@@ -55,6 +61,10 @@ class UiTjenester {
                                                        std::string_view filter) = 0;
   virtual std::optional<Lagringsvalg> lagreFil(std::string_view tittel, const std::filesystem::path& forslag,
                                                std::string_view filter) = 0;
+  virtual void apneFil(std::string_view tittel, const std::filesystem::path& mappe, std::string_view filter,
+                       QObject* kontekst, std::function<void(std::optional<std::filesystem::path>)> deretter) = 0;
+  virtual void lagreFil(std::string_view tittel, const std::filesystem::path& forslag, std::string_view filter,
+                        QObject* kontekst, std::function<void(std::optional<Lagringsvalg>)> deretter) = 0;
   // Hands a web or mail address, or a document, to the system's default program; false on failure.
   virtual bool apneAdresse(std::string_view adresse) = 0;
   virtual bool apneDokument(const std::filesystem::path& fil) = 0;
@@ -77,8 +87,12 @@ class UiTjenester {
   }
   void obs(std::string_view tekst) { melding("OBS", tekst, Ikon::Advarsel); }
   bool bekreft(std::string_view tekst) { return sporsmal("Bekräfta", tekst); }
+  void bekreft(std::string_view tekst, QObject* kontekst, std::function<void(bool ja)> deretter) {
+    sporsmal("Bekräfta", tekst, kontekst, std::move(deretter));
+  }
   // Whether the file may be written: it does not exist, or the player answers Yes to replacing it.
   bool erstatte(const std::filesystem::path& fil);
+  void erstatte(const std::filesystem::path& fil, QObject* kontekst, std::function<void(bool ja)> deretter);
 };
 
 // The installed services (the Qt ones by default).

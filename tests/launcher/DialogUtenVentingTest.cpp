@@ -7,10 +7,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 
+#include "Filer.h"
 #include "platform/qt/Dialogkjoring.h"
 #include "platform/qt/UiQt.h"
 #include "platform/qt/UiSkriptet.h"
@@ -81,29 +85,135 @@ TEST(DialogUtenVenting, ATestsRunnerAnswersFromTheEventLoopAfterTheCall) {
   EXPECT_EQ(platform::ventendeDialoger(), 0);
 }
 
+// The open window of the kind, if any.
+template <class T>
+T* synlig() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* v = qobject_cast<T*>(w); v && v->isVisible()) return v;
+  return nullptr;
+}
+
+QAbstractButton* knapp(const QMessageBox& boks, const QString& tekst) {
+  for (QAbstractButton* b : boks.buttons())
+    if (b->text() == tekst) return b;
+  return nullptr;
+}
+
+// Waits until the window is answered and gone, and the module's host sees nothing pending.
+template <class T>
+bool besvart(const QPointer<T>& vindu) {
+  return QTest::qWaitFor([&] { return vindu.isNull() && platform::ventendeDialoger() == 0; }, 5000);
+}
+
 // The Qt box: open when the call returns; what follows runs once its button is clicked afterwards.
 TEST(DialogUtenVenting, TheQtBoxContinuesOnceItsButtonIsClickedAfterTheCall) {
   platform::UiQt ui;
   QObject kontekst;
   int svar = 0;
   ui.feil("Något gick fel.", &kontekst, [&svar] { ++svar; });
-  QMessageBox* boks = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) boks = b;
+  QMessageBox* boks = synlig<QMessageBox>();
   ASSERT_NE(boks, nullptr);
   EXPECT_EQ(boks->text(), QStringLiteral("Något gick fel."));
   EXPECT_EQ(boks->icon(), QMessageBox::Critical);
   EXPECT_EQ(svar, 0);
   EXPECT_EQ(platform::ventendeDialoger(), 1);
   const QPointer<QMessageBox> vakt(boks);
-  QAbstractButton* ok = nullptr;
-  for (QAbstractButton* b : boks->buttons())
-    if (b->text() == QStringLiteral("OK")) ok = b;
+  QAbstractButton* ok = knapp(*boks, QStringLiteral("OK"));
   ASSERT_NE(ok, nullptr);
   ok->click();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return vakt.isNull(); }, 5000));
+  ASSERT_TRUE(besvart(vakt));
   EXPECT_EQ(svar, 1);
-  EXPECT_EQ(platform::ventendeDialoger(), 0);
+}
+
+// The Qt question, open when the call returns, answers with the button clicked afterwards.
+TEST(DialogUtenVenting, TheQtQuestionAnswersWithTheButtonClicked) {
+  for (const bool ja : {true, false}) {
+    SCOPED_TRACE(ja);
+    platform::UiQt ui;
+    QObject kontekst;
+    std::vector<bool> svar;
+    ui.bekreft("Vill du verkligen ta bort systemet?", &kontekst, [&svar](bool s) { svar.push_back(s); });
+    QMessageBox* boks = synlig<QMessageBox>();
+    ASSERT_NE(boks, nullptr);
+    EXPECT_EQ(boks->windowTitle(), QStringLiteral("Bekräfta"));
+    EXPECT_EQ(boks->icon(), QMessageBox::Question);
+    EXPECT_TRUE(svar.empty());
+    const QPointer<QMessageBox> vakt(boks);
+    QAbstractButton* b = knapp(*boks, ja ? QStringLiteral("&Ja") : QStringLiteral("&Nej"));
+    ASSERT_NE(b, nullptr);
+    b->click();
+    ASSERT_TRUE(besvart(vakt));
+    EXPECT_EQ(svar, std::vector<bool>{ja});
+  }
+}
+
+// The Qt list of choices: the row chosen with OK, nothing with "Avbryt".
+TEST(DialogUtenVenting, TheQtChooserAnswersWithTheRowChosen) {
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok);
+    platform::UiQt ui;
+    QObject kontekst;
+    std::vector<std::optional<int>> svar;
+    ui.velg("Välj", "Vilken omgång?", {"Första", "Andra", "Tredje"}, 0, &kontekst,
+            [&svar](std::optional<int> s) { svar.push_back(s); });
+    auto* liste = synlig<QDialog>() ? synlig<QDialog>()->findChild<QListWidget*>() : nullptr;
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->currentRow(), 0);
+    EXPECT_TRUE(svar.empty());
+    liste->setCurrentRow(2);
+    const QPointer<QDialog> vakt(synlig<QDialog>());
+    auto* knapper = vakt->findChild<QDialogButtonBox*>();
+    ASSERT_NE(knapper, nullptr);
+    for (QAbstractButton* b : knapper->buttons())
+      if (b->text() == (ok ? QStringLiteral("OK") : QStringLiteral("Avbryt"))) b->click();
+    ASSERT_TRUE(besvart(vakt));
+    EXPECT_EQ(svar, std::vector<std::optional<int>>{ok ? std::optional<int>(2) : std::nullopt});
+  }
+}
+
+// The Qt file dialogs: open when the call returns; the file chosen, with the save dialog's file type,
+// or nothing when cancelled. The save dialog asks nothing about an existing file.
+TEST(DialogUtenVenting, TheQtFileDialogsAnswerWithTheFileChosen) {
+  const testhjelp::Mappe mappe("utenventing");
+  testhjelp::skrivFil(mappe / "finns.txt", "x");
+  platform::UiQt ui;
+  QObject kontekst;
+  std::vector<std::optional<std::filesystem::path>> apnet;
+  std::vector<std::optional<platform::Lagringsvalg>> lagret;
+  const auto svar = [](QFileDialog* dialog, const char* fil, const char* filter) {
+    if (filter) dialog->selectNameFilter(QString::fromUtf8(filter));
+    if (fil) {
+      dialog->selectFile(QString::fromUtf8(fil));
+      static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
+    } else {
+      dialog->reject();
+    }
+  };
+  constexpr const char* kFilter = "RTF-filer (*.rtf);;Textfiler (*.txt *.text);;Alla filer (*)";
+  for (const char* fil : {"finns.txt", static_cast<const char*>(nullptr)}) {
+    ui.apneFil("Öppna", mappe.sti(), "Alla filer (*)", &kontekst,
+               [&apnet](std::optional<std::filesystem::path> f) { apnet.push_back(std::move(f)); });
+    const QPointer<QFileDialog> dialog(synlig<QFileDialog>());
+    ASSERT_FALSE(dialog.isNull());
+    svar(dialog, fil, nullptr);
+    ASSERT_TRUE(besvart(dialog));
+    ui.lagreFil("Spara som", mappe / "forslag", kFilter, &kontekst,
+                [&lagret](std::optional<platform::Lagringsvalg> v) { lagret.push_back(std::move(v)); });
+    const QPointer<QFileDialog> spara(synlig<QFileDialog>());
+    ASSERT_FALSE(spara.isNull());
+    svar(spara, fil, "Textfiler (*.txt *.text)");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spara.isNull() || synlig<QMessageBox>(); }, 5000));
+    ASSERT_EQ(synlig<QMessageBox>(), nullptr) << "the save dialog asked about the existing file";
+    ASSERT_TRUE(besvart(spara));
+  }
+  ASSERT_EQ(apnet.size(), 2u);
+  EXPECT_EQ(apnet[0], mappe / "finns.txt");
+  EXPECT_EQ(apnet[1], std::nullopt);
+  ASSERT_EQ(lagret.size(), 2u);
+  ASSERT_TRUE(lagret[0]);
+  EXPECT_EQ(lagret[0]->fil, mappe / "finns.txt");
+  EXPECT_EQ(lagret[0]->filtertype, 1);
+  EXPECT_EQ(lagret[1], std::nullopt);
 }
 
 // The script records the boxes in the order of the calls; the continuations follow from the event
@@ -126,6 +236,42 @@ TEST(DialogUtenVenting, TheScriptRecordsInOrderAndContinuesFromTheEventLoop) {
   borte.reset();
   EXPECT_TRUE(QTest::qWaitFor([] { return platform::ventendeDialoger() == 0; }, 5000));
   EXPECT_EQ(hendelser, (std::vector<std::string>{"returned", "första", "andra", "ok"}));
+}
+
+// The script's questions, choices and file dialogs take the queued answers at the call and hand them
+// on from the event loop in the order of the calls; none for a context that is gone. Replacing asks
+// only about a file that exists, and answers Yes for a new one, also from the event loop.
+TEST(DialogUtenVenting, TheScriptsQuestionsAnswerFromTheEventLoopInOrder) {
+  const testhjelp::Mappe mappe("utenventing");
+  testhjelp::skrivFil(mappe / "finns.txt", "x");
+  platform::UiSkriptet ui;
+  ui.svarJa();
+  ui.svarValg(1);
+  ui.svarFil(mappe / "finns.txt");
+  ui.svarLagring(mappe / "ny", 2);
+  ui.svarNei();
+  ui.svarJa();
+  QObject kontekst;
+  auto borte = std::make_unique<QObject>();
+  std::vector<std::string> hendelser;
+  const auto logg = [&hendelser](std::string h) { hendelser.push_back(std::move(h)); };
+  ui.bekreft("Fortsätta?", &kontekst, [&](bool ja) { logg(ja ? "ja" : "nej"); });
+  ui.velg("Välj", "", {"a", "b"}, 0, &kontekst, [&](std::optional<int> v) { logg("valg " + std::to_string(*v)); });
+  ui.apneFil("Öppna", mappe.sti(), "", &kontekst, [&](auto f) { logg("öppna " + f->filename().string()); });
+  ui.lagreFil("Spara", "x", "", borte.get(), [&](auto) { logg("never"); });
+  ui.erstatte(mappe / "finns.txt", &kontekst, [&](bool ja) { logg(ja ? "ersätt" : "behåll"); });
+  ui.erstatte(mappe / "ny.txt", &kontekst, [&](bool ja) { logg(ja ? "ny" : "never"); });
+  logg("returned");
+  EXPECT_EQ(platform::ventendeDialoger(), 6);
+  borte.reset();
+  EXPECT_TRUE(QTest::qWaitFor([] { return platform::ventendeDialoger() == 0; }, 5000));
+  EXPECT_EQ(hendelser,
+            (std::vector<std::string>{"returned", "ja", "valg 1", "öppna finns.txt", "behåll", "ny"}));
+  // Every answer went to its own kind of question; the replacement asked about the existing file only.
+  EXPECT_EQ(ui.ubesvarte, 0);
+  EXPECT_EQ(ui.ubrukteSvar(), 1u);
+  ASSERT_EQ(ui.dialoger().size(), 3u);
+  EXPECT_EQ(ui.dialoger()[2].tekst, "finns.txt finns redan.\nVill du ersätta den?");
 }
 
 }  // namespace
