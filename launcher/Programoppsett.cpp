@@ -15,11 +15,13 @@ void stillInnProgram(QApplication& app) {
   platform::lastSvenskQt(app);
 }
 
-void forberedProgrammappe(const std::optional<std::filesystem::path>& data, const std::filesystem::path& programmappe) {
+void forberedProgrammappe(const std::optional<std::filesystem::path>& data, const std::filesystem::path& programmappe,
+                          QObject* kontekst) {
   if (!data) return;
   if (const platform::Status utlagt = platform::leggUtProgrammappe(*data, programmappe); !utlagt.ok())
     platform::ui().feil(std::string(tekster::kProgrammappeIkkeUtlagt) + utlagt.tekst() +
-                        std::string(tekster::kProgrammappeIkkeUtlagtSlutt));
+                        std::string(tekster::kProgrammappeIkkeUtlagtSlutt),
+                        kontekst, {});
 }
 
 }  // namespace launcher

@@ -6,6 +6,7 @@
 #include <optional>
 
 class QApplication;
+class QObject;
 
 namespace launcher {
 
@@ -15,7 +16,9 @@ void stillInnProgram(QApplication& app);
 
 // Lays out the player's program folder from an installed program's read-only data `data`
 // (platform/Programmappemal.h); nothing to do without it (a build). A failure reaches the player
-// as a message, and the launcher starts all the same, with the defaults.
-void forberedProgrammappe(const std::optional<std::filesystem::path>& data, const std::filesystem::path& programmappe);
+// as a message, open for as long as `kontekst` lives, and the launcher starts all the same, with
+// the defaults.
+void forberedProgrammappe(const std::optional<std::filesystem::path>& data, const std::filesystem::path& programmappe,
+                          QObject* kontekst);
 
 }  // namespace launcher

@@ -72,7 +72,8 @@ void TForm8::apne(std::string_view fil) {
   // A missing file would only fail later in another program, without a word to the player.
   if (std::filesystem::is_regular_file(sti, feil) && platform::ui().apneDokument(sti)) return;
   platform::ui().obs(std::string("Manualen kan inte öppnas, kontrollera att du har Acrobat Reader på din PC. ") +
-                     std::string(tekster::kReaderHamtas));
+                     std::string(tekster::kReaderHamtas),
+                     this, {});
 }
 
 }  // namespace launcher

@@ -135,10 +135,11 @@ void TTandrel::byggStartside() {
       QStringLiteral("QLabel { background: #fff4d6; border: 1px solid #e0b84a; border-radius: 6px; padding: 4px 8px;"
                      " color: #5a4200; font-size: 12px; } QLabel:hover { background: #ffecb8; }"));
   notering->setText(QStringLiteral("<b>Notera!</b> Viktig information om uppdateringar från Svenska Spel."));
-  connect(notering, &Klikkfelt::klikket, this, [] {
+  connect(notering, &Klikkfelt::klikket, this, [this] {
     platform::ui().melding(tekster::kProgramnavn,
                            "Notera! På grund av ändringar från Svenska Spel behöver du nu klicka på knappen "
-                           "\"Uppdatera\" inom varje spelform  för senaste information.");
+                           "\"Uppdatera\" inom varje spelform  för senaste information.",
+                           this, {});
   });
 
   nyheter_ = new QTextBrowser(masterpanel_);
@@ -156,7 +157,7 @@ void TTandrel::byggStartside() {
     if (kLenkeskjemaer.contains(full.scheme()))
       platform::ui().apneAdresse(full.toString().toStdString());
     else
-      platform::ui().obs(tekster::kLenkeAvvist);
+      platform::ui().obs(tekster::kLenkeAvvist, this, {});
   });
 
   // The row of the launcher's own commands.
@@ -302,8 +303,6 @@ void TTandrel::visSjekk(const Sjekkresultat& r, bool visFeil, std::function<void
        });
 }
 
-int TTandrel::visDialog(QDialog& dialog) { return avh_.visDialog ? avh_.visDialog(dialog) : dialog.exec(); }
-
 void TTandrel::apneDialog(QDialog* dialog, std::function<void(int resultat)> deretter) {
   platform::apneDialog(dialog, this, std::move(deretter), avh_.visDialog);
 }
@@ -335,29 +334,42 @@ void TTandrel::avsluttForOppdatering() {
   QCoreApplication::quit();
 }
 
-void TTandrel::visManualer() {
-  TForm8 vindu(programmappe_, this);
-  visDialog(vindu);
-}
+void TTandrel::visManualer() { apneDialog(new TForm8(programmappe_, this), {}); }
 
 void TTandrel::visSupport() {
-  TSupport vindu(programmappe_, this);
-  if (visDialog(vindu) == TSupport::kManualer) visManualer();
+  apneDialog(new TSupport(programmappe_, this), [this](int resultat) {
+    if (resultat == TSupport::kManualer) visManualer();
+  });
 }
 
-void TTandrel::visInnstillinger() {
-  TOppsett vindu(programmappe_ / filnavn::kWebIni, this);
-  visDialog(vindu);
-}
+void TTandrel::visInnstillinger() { apneDialog(new TOppsett(programmappe_ / filnavn::kWebIni, this), {}); }
 
 void TTandrel::closeEvent(QCloseEvent* hendelse) {
-  if (vertskap_->modulVenter() ||
-      (!avsluttUtenSporsmal_ && !platform::ui().bekreft("Vill du verkligen avsluta Rekkoravia i Dezovud?"))) {
-    hendelse->ignore();
+  // A busy module refuses with its notice; otherwise the player is asked first, and the end
+  // follows the answer.
+  const bool fritt = !vertskap_->modulVenter();
+  if (fritt && avsluttUtenSporsmal_) {
+    vertskap_->lukkAlle();
+    hendelse->accept();
     return;
   }
-  vertskap_->lukkAlle();
-  hendelse->accept();
+  hendelse->ignore();
+  if (fritt) fragaOmAvslutning();
+}
+
+void TTandrel::fragaOmAvslutning() {
+  if (sporOmAvslutning_) return;
+  sporOmAvslutning_ = true;
+  platform::ui().bekreft("Vill du verkligen avsluta Rekkoravia i Dezovud?", this, [this](bool ja) {
+    sporOmAvslutning_ = false;
+    if (!ja) return;
+    // Once the question's box has gone: until then it counts as a dialog the module waits for, and
+    // the module would refuse to be closed.
+    QTimer::singleShot(0, this, [this] {
+      avsluttUtenSporsmal_ = true;
+      if (!close()) avsluttUtenSporsmal_ = false;
+    });
+  });
 }
 
 }  // namespace launcher

@@ -32,7 +32,8 @@ struct Avhengigheter {
   Modulkoblinger moduler = ekteModuler();
   // Starts the updater; nullptr: the system's.
   Prosessstarter* starter = nullptr;
-  // Shows a dialog modally and gives its result; empty: QDialog::exec.
+  // Answers the window's dialogs in place of the player (a test's script), handed each from the
+  // event loop; empty: the player answers.
   std::function<int(QDialog&)> visDialog;
   // The key the update files are checked with.
   Offentlignokkel oppdateringsnokkel = programnokkel();
@@ -73,7 +74,6 @@ class TTandrel : public QWidget, private Visning {
 
   void byggSidefelt();
   void byggStartside();
-  int visDialog(QDialog& dialog);
   // Opens a dialog without waiting (platform::apneDialog) through the tests' runner when there is one.
   void apneDialog(QDialog* dialog, std::function<void(int resultat)> deretter);
   void visManualer();
@@ -87,6 +87,8 @@ class TTandrel : public QWidget, private Visning {
   // Notices (caption, text) shown one after another, then `deretter`.
   void meld(std::vector<std::pair<std::string, std::string>> meldinger, std::function<void()> deretter);
   void avsluttForOppdatering();
+  // Asks whether to end, once at a time; a Yes closes the window.
+  void fragaOmAvslutning();
 
   Avhengigheter avh_;
   std::unique_ptr<Prosessstarter> egenStarter_;
@@ -103,6 +105,7 @@ class TTandrel : public QWidget, private Visning {
   bool viserSjekk_ = false;                 // what the check found is on the screen
   platform::Http* nyhetshenter_ = nullptr;  // while the news page loads
   bool avsluttUtenSporsmal_ = false;
+  bool sporOmAvslutning_ = false;  // the question whether to end is on the screen
   // The updates last offered and turned down: the silent check does not offer them again.
   Oppdateringsflagg avvist_;
 };

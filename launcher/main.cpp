@@ -38,8 +38,9 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   launcher::stillInnProgram(app);
-  if (opprydding.feilet) platform::ui().feil(launcher::tekster::kInstallasjonUfullfort);
-  launcher::forberedProgrammappe(platform::installertData(platform::exemappe()), programmappe);
+  // The start's messages show over the window once the program runs.
+  if (opprydding.feilet) platform::ui().feil(launcher::tekster::kInstallasjonUfullfort, &app, {});
+  launcher::forberedProgrammappe(platform::installertData(platform::exemappe()), programmappe, &app);
   // A launcher killed while it wrote a file leaves the write's temporary file beside it.
   for (const auto& mappe : {programmappe, programmappe / "Inifiler"}) platform::ryddMidlertidige(mappe);
   launcher::TTandrel vindu;

@@ -24,6 +24,7 @@
 #include "launcher/Tekster.h"
 #include "launcher/TfrmUpdate.h"
 #include "platform/IniFil.h"
+#include "platform/qt/Dialogkjoring.h"
 #include "platform/qt/UiSkriptet.h"
 
 namespace {
@@ -69,12 +70,13 @@ class Launcher : public ::testing::Test {
     return *vindu_;
   }
 
-  // A click on a field, and the wait until the update check it may have started is done.
+  // A click on a field, and the wait until what it started is done: the update check, and the
+  // dialogs and messages it opened, answered by the script.
   void klikk(const char* navn) {
     auto* felt = vindu_->findChild<launcher::Klikkfelt*>(QString::fromLatin1(navn));
     ASSERT_NE(felt, nullptr) << navn;
     QTest::mouseClick(felt, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !vindu_->sjekker(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !vindu_->sjekker() && platform::ventendeDialoger() == 0; }, 60000));
   }
   // The silent check, and the wait until it is done.
   static void sjekk(launcher::TTandrel& v) {
@@ -263,26 +265,34 @@ launcher::Modulkoblinger medLogg(std::vector<std::string>& logg) {
   return moduler;
 }
 
+// On an outside module's tab and on the pools module's, whose host counts the question's box among
+// its pending dialogs until the box has gone: a Yes ends all the same.
 TEST_F(Launcher, EndingAsksFirstAndClosesTheModulesInTheirOrder) {
-  std::vector<std::string> lukket;
-  auto& v = lag(medLogg(lukket));
-  klikk("Label3");
-  lukket.clear();
+  for (const char* fane : {"Label3", "Label2"}) {
+    SCOPED_TRACE(fane);
+    std::vector<std::string> lukket;
+    auto& v = lag(medLogg(lukket));
+    husk();
+    klikk(fane);
+    lukket.clear();
+    ASSERT_EQ(modulvinduer().size(), 1u);
 
-  ui_.svarNei();
-  EXPECT_FALSE(v.close());
-  EXPECT_TRUE(v.isVisible());
-  EXPECT_TRUE(lukket.empty());
-  EXPECT_NE(modulvindu("Sarvinel"), nullptr);
+    ui_.svarNei();
+    EXPECT_FALSE(v.close());
+    ASSERT_TRUE(QTest::qWaitFor([] { return platform::ventendeDialoger() == 0; }, 5000));
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_TRUE(lukket.empty());
+    EXPECT_EQ(modulvinduer().size(), 1u);
 
-  ui_.svarJa();
-  klikk("Label29");
-  EXPECT_FALSE(v.isVisible());
-  EXPECT_EQ(lukket, (std::vector<std::string>{"Trondavik", "Sarvinel", "Lumetra", "Kovanta"}));
-  EXPECT_EQ(modulvindu("Sarvinel"), nullptr);
-  EXPECT_EQ(meldinger(), (std::vector<std::string>{"Bekräfta: Vill du verkligen avsluta Rekkoravia i Dezovud?",
-                                                   "Bekräfta: Vill du verkligen avsluta Rekkoravia i Dezovud?"}));
-  vindu_.reset();  // before the log goes
+    ui_.svarJa();
+    klikk("Label29");
+    EXPECT_TRUE(QTest::qWaitFor([&v] { return !v.isVisible(); }, 5000));
+    EXPECT_EQ(lukket, (std::vector<std::string>{"Trondavik", "Sarvinel", "Lumetra", "Kovanta"}));
+    EXPECT_TRUE(modulvinduer().empty());
+    EXPECT_EQ(meldinger(), (std::vector<std::string>{"Bekräfta: Vill du verkligen avsluta Rekkoravia i Dezovud?",
+                                                     "Bekräfta: Vill du verkligen avsluta Rekkoravia i Dezovud?"}));
+    vindu_.reset();  // before the log goes
+  }
 }
 
 TEST_F(Launcher, TheNoticeLabelShowsItsMessage) {
