@@ -17,7 +17,8 @@
 // a length, a radius and k (n - 2 when left out) a systematic search for one ternary code; with
 // --lineaer a walk over H for a linear code; with --vandre a walk over H for a code of a given
 // number of syndromes at k rows (from given columns of H, or random ones), each H tried by a
-// search that keeps the size of T fixed. Each puts the result into the table when it has fewer
+// search that keeps the size of T fixed (the long tries at the end of a walk as many times longer
+// than a short one as --lengde says, twenty when left out). Each puts the result into the table when it has fewer
 // words (or the table has no such code):
 //
 //   build/bin/matrisekoder --sok engine/garanti/Matrisekodetabell.cpp 2 13 1 7
@@ -598,7 +599,9 @@ Kode lineaer(int q, int n, int radius) {
 class Tillegg {
  public:
   Tillegg(int q, int k)
-      : binar_(q == 2), lav_(potens(3, std::min(k, 5))), hoy_(potens(3, k - std::min(k, 5))),
+      : binar_(q == 2),
+        lav_(potens(3, std::min(k, 5))),
+        hoy_(potens(3, k - std::min(k, 5))),
         lavSum_(binar_ ? std::vector<int>{} : tabell(std::min(k, 5))),
         hoySum_(binar_ ? std::vector<int>{} : tabell(k - std::min(k, 5))) {}
   [[nodiscard]] int operator()(int a, int b) const {
@@ -767,9 +770,10 @@ class FastSok {
 // A code over Fq of m syndromes at k rows of H: a walk over H from the given columns (random ones,
 // pairwise independent, when none are given), one column changed at a time and kept when the
 // fixed-size search of two short tries leaves no more syndromes uncovered, until one covers or
-// after `steg` changes; then, on the H reached, up to kLange tries twenty times as long (no code
+// after `steg` changes; then, on the H reached, up to kLange tries `langeLengde` times as long (no code
 // when none covers). A walk that comes within a syndrome or two often ends in the long tries.
-Kode vandre(int q, int n, int radius, int k, std::size_t m, std::vector<int> h, std::int64_t steg) {
+Kode vandre(int q, int n, int radius, int k, std::size_t m, std::vector<int> h, std::int64_t steg,
+            std::int64_t langeLengde) {
   Trekk trekk(static_cast<std::uint64_t>(n * 1000003 + radius * 10007 + k * 101) + m);
   if (h.empty()) h = tilfeldigH(q, n, k, trekk);
   const Tillegg tillegg(q, k);
@@ -819,7 +823,7 @@ Kode vandre(int q, int n, int radius, int k, std::size_t m, std::vector<int> h, 
       t = nyT;
     }
   }
-  if (gjeldende > 0) gjeldende = mal(h, t, kLange, 20);
+  if (gjeldende > 0) gjeldende = mal(h, t, kLange, langeLengde);
   if (gjeldende > 0) return Kode{q, n, radius, k, {}, {}};
   const Kode kode{q, n, radius, k, h, t};
   if (!dekker(q, t, kule(q, h, k, radius), k)) {
@@ -879,10 +883,14 @@ int main(int argc, char** argv) {
     return flett(argv[2],
                  finn(std::stoi(argv[3]), std::stoi(argv[4]), std::stoi(argv[5]), argc == 7 ? std::stoi(argv[6]) : 0));
   if (argc >= 9 && std::string(argv[1]) == "--vandre") {
+    // The long tries on the H reached: twenty times a short one unless --lengde follows.
+    const bool gittLengde = argc >= 11 && std::string(argv[argc - 2]) == "--lengde";
+    const int slutt = gittLengde ? argc - 2 : argc;
     std::vector<int> h;
-    for (int i = 9; i < argc; ++i) h.push_back(std::stoi(argv[i]));
+    for (int i = 9; i < slutt; ++i) h.push_back(std::stoi(argv[i]));
     return flett(argv[2], vandre(std::stoi(argv[3]), std::stoi(argv[4]), std::stoi(argv[5]), std::stoi(argv[6]),
-                                 static_cast<std::size_t>(std::stoi(argv[7])), h, std::stoll(argv[8])));
+                                 static_cast<std::size_t>(std::stoi(argv[7])), h, std::stoll(argv[8]),
+                                 gittLengde ? std::stoll(argv[argc - 1]) : 20));
   }
   if (argc == 6 && std::string(argv[1]) == "--lineaer")
     return flett(argv[2], lineaer(std::stoi(argv[3]), std::stoi(argv[4]), std::stoi(argv[5])));
@@ -890,7 +898,8 @@ int main(int argc, char** argv) {
     std::cerr << "bruk: matrisekoder UTFIL | matrisekoder --flett TABELL LENGDE RADIUS [RADER]\n"
                  "       matrisekoder --sok TABELL GRUNNTALL LENGDE RADIUS [RADER]\n"
                  "       matrisekoder --lineaer TABELL GRUNNTALL LENGDE RADIUS\n"
-                 "       matrisekoder --vandre TABELL GRUNNTALL LENGDE RADIUS RADER SYNDROMER STEG [KOLONNER]\n";
+                 "       matrisekoder --vandre TABELL GRUNNTALL LENGDE RADIUS RADER SYNDROMER STEG [KOLONNER]\n"
+                 "                [--lengde L]\n";
     return 2;
   }
   std::ofstream ut(argv[1]);
