@@ -1,7 +1,6 @@
 #include "Innlevering.h"
 
 #include <QDialog>
-#include <QPointer>
 #include <algorithm>
 #include <chrono>
 #include <limits>
@@ -58,26 +57,26 @@ void slett(const fs::path& fil) {
 QString tilQ(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // The flow of a submission: what it reads, the step under way, and the client of its calls. It
-// lives as a child of its dialog, which the main window owns, and holds the module busy from the
-// dialog until the answer has been shown.
+// lives as a child of the main window and holds the module busy from the dialog until the answer
+// has been shown, then goes; it goes at once when the dialog is cancelled.
 class Innsending : public QObject {
  public:
-  Innsending(kovanta::Grensesnitt& hoved, TOnline& dialog)
-      : QObject(&dialog), hoved_(hoved), dialog_(dialog), venter_(std::in_place) {}
+  explicit Innsending(kovanta::Grensesnitt& hoved) : QObject(&hoved.vindu()), hoved_(hoved), venter_(std::in_place) {}
 
-  // The dialog was accepted: the rows are written, then the calls follow one after another.
-  void start() {
+  // The dialog was accepted: what the player entered is taken from it, the rows are written, then
+  // the calls follow one after another.
+  void start(const TOnline& dialog) {
     timeglass_.emplace();
     const platform::IniFil ini = platform::webIni();
-    platform::meldInnstillingsfeil(ini, {web::Nick.skriv(ini, dialog_.nick().toStdString()),
-                                         web::Epost.skriv(ini, dialog_.epost().toStdString())});
+    platform::meldInnstillingsfeil(ini, {web::Nick.skriv(ini, dialog.nick().toStdString()),
+                                         web::Epost.skriv(ini, dialog.epost().toStdString())});
     if (!steg(skrivRader())) return;
     http_ = std::make_unique<platform::Http>(webOppsett(ini));
-    if (!dialog_.live()) return send();
+    if (!dialog.live()) return send();
     Liveinndata inn;
-    inn.epost = dialog_.epost().toStdString();
-    inn.nick = dialog_.nick().toStdString();
-    inn.systemnavn = dialog_.systemnavn().toStdString();
+    inn.epost = dialog.epost().toStdString();
+    inn.nick = dialog.nick().toStdString();
+    inn.systemnavn = dialog.systemnavn().toStdString();
     inn.produkt = produkt_;
     inn.omgang = hoved_.kupong().info.Omgang[produkt_ - 1];
     inn.spelstopp = platform::fraCp1252(hoved_.kupong().info.Spelstopp[produkt_ - 1].bytes());
@@ -153,16 +152,19 @@ class Innsending : public QObject {
     slutt(visning);
   }
 
-  // The answer shown in the dialog, which opens again without waiting in the call that brought
-  // it; the module stays busy until it is closed, then the flow and its dialog go.
+  // The answer shown in a dialog of its own, opened without waiting in the call that brought it;
+  // the module stays busy until it is closed, then the flow goes.
   void slutt(const Svarvisning& svar) {
     timeglass_.reset();
-    dialog_.visSvar(svar);
-    platform::apneDialog(&dialog_, this, [this](int) { venter_.reset(); });
+    auto* visning = new TOnline(&hoved_.vindu());
+    visning->visSvar(svar);
+    platform::apneDialog(visning, this, [this](int) {
+      venter_.reset();
+      deleteLater();
+    });
   }
 
   kovanta::Grensesnitt& hoved_;
-  TOnline& dialog_;
   std::optional<platform::Ventevakt> venter_;
   std::optional<platform::Timeglass> timeglass_;
   std::unique_ptr<platform::Http> http_;
@@ -219,24 +221,23 @@ void postMedForsok(platform::Http& http, const QString& adresse, const QByteArra
 
 void Innlevering(kovanta::Grensesnitt& hoved) {
   if (hoved.kupong().GammalKupong) {
-    platform::ui().obs(kGammalKupong);
+    platform::ui().obs(kGammalKupong, &hoved.vindu(), {});
     return;
   }
   engine::Motor& motor = hoved.motor();
   if (hoved.opptatt() || motor.sys.Systemrekker == 0) return;
   if (const auto grense = innleveringsgrense(motor.sys.SpillFor)) {
-    platform::ui().obs(*grense);
+    platform::ui().obs(*grense, &hoved.vindu(), {});
     return;
   }
-  const QPointer<TOnline> dialog = new TOnline(&hoved.vindu());
-  auto* flyt = new Innsending(hoved, *dialog);
+  auto* flyt = new Innsending(hoved);
+  auto* dialog = new TOnline(&hoved.vindu());
   const platform::IniFil ini = platform::webIni();
   if (web::HuskSpillekortnummer.les(ini) == 1) dialog->fyllSpiller(tilQ(web::Nick.les(ini)), tilQ(web::Epost.les(ini)));
-  if (platform::kjorDialog(*dialog) != QDialog::Accepted) {
-    delete dialog.data();
-    return;
-  }
-  if (dialog) flyt->start();
+  platform::apneDialog(dialog, flyt, [flyt, dialog](int svar) {
+    if (svar == QDialog::Accepted) return flyt->start(*dialog);
+    delete flyt;
+  });
 }
 
 }  // namespace output

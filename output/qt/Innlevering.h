@@ -1,9 +1,9 @@
 #pragma once
 // "Inlämning av spel", the side bar's submission: the limits, the dialog TOnline, the row file,
 // the optional upload to Tandrel Live, the own-rows document posted to the maker's relay, and the
-// relay's answer shown in the same dialog. The module is busy from the dialog to the end: the
-// sending goes on from the event loop after Innlevering returns, one step after another, and a
-// second submission while one runs is refused. The flow belongs to the main window; closing the
+// relay's answer shown in a dialog of the same kind. The module is busy from the dialog to the end:
+// the dialog opens without waiting and the sending goes on from the event loop after Innlevering
+// returns, one step after another, and a second submission while one runs is refused. The flow belongs to the main window; closing the
 // window ends it where it stands, and a late answer finds nothing to act on.
 #include <QByteArray>
 #include <QString>

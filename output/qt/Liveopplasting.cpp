@@ -26,8 +26,8 @@ void taImot(platform::Http& http, const platform::HttpSvar& svar, std::function<
 void lastOppLive(platform::Http& http, const Liveinndata& inn, std::span<const engine::Rekke> rader,
                  std::int32_t kuponger, std::function<void()> deretter) {
   if (kuponger >= kLiveMaksKuponger) {
-    platform::ui().obs(kLiveForMange);
-    return deretter();
+    platform::ui().obs(kLiveForMange, &http, std::move(deretter));
+    return;
   }
   const platform::IniFil ini = platform::webIni();
   const std::string kropp = livekropp(livefelter(inn, rader));

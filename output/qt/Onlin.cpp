@@ -177,8 +177,9 @@ void TOnline::okKlikk() {
   }
   if (CheckLive_->isChecked() &&
       (lSystemnavn_->text().isEmpty() || lnick_->text().isEmpty() || lEpost_->text().isEmpty())) {
-    platform::ui().feil("Fel, du behöver ange systemnamn, nick och epost adress för Tandrel Live!");
-    lSystemnavn_->setFocus();
+    // The dialog stays open; the focus goes to the system name once the message is read.
+    platform::ui().feil("Fel, du behöver ange systemnamn, nick och epost adress för Tandrel Live!", this,
+                        [this] { lSystemnavn_->setFocus(); });
     return;
   }
   accept();

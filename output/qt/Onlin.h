@@ -1,6 +1,6 @@
 #pragma once
 // TOnline, "Inlämning av spel": the player's nick, e-mail and system name and whether to upload
-// to Tandrel Live; the same dialog later shows the relay's answer (or the failure) and, for an
+// to Tandrel Live; a dialog of the same kind shows the relay's answer (or the failure) and, for an
 // accepted game, opens the address where the player approves it.
 #include <QDialog>
 #include <QString>

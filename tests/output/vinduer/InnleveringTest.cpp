@@ -4,6 +4,8 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -30,6 +32,7 @@ using kovanta::test::Dialogskript;
 using kovanta::test::skrivFelt;
 using kovanta::test::trykk;
 using kovanta::test::Vert;
+using kovanta::test::vistVindu;
 
 // A system of two rows, "1" on every match and "1X" on match 13, computed and played whole.
 class Innlevering : public ::testing::Test {
@@ -468,6 +471,52 @@ TEST_F(Innlevering, AMessageAnsweredAfterTheModuleWentDoesNothing) {
   EXPECT_EQ(meldinger().size(), 1u);
   EXPECT_FALSE(platform::ventetilstand().venter());
   EXPECT_FALSE(KovantiOpptatt());
+}
+
+// The dialog opens without waiting: the click returns with it up, modal, the module busy and
+// nothing written or sent. Its answer starts the sending, whose answer display opens in turn; the
+// module unloaded with the dialog open takes it away, and nothing follows.
+TEST_F(Innlevering, TheDialogOpensWithoutWaitingAndNothingIsSentBeforeItIsAnswered) {
+  const fs::path egna = v.mappe() / "Egna rader";
+  for (const bool lossFra : {false, true}) {
+    SCOPED_TRACE(lossFra);
+    const auto sendt = poster("/redirect4/default.aspx").size();
+    // Answered by hand below, not by a script.
+    platform::settDialogkjorer({});
+    v.klikkSidefelt(3);
+    const QPointer<QWidget> dialog = vistVindu(QStringLiteral("Online"));
+    ASSERT_FALSE(dialog.isNull());
+    EXPECT_NE(dialog->windowModality(), Qt::NonModal);
+    EXPECT_TRUE(KovantiOpptatt());
+    QTest::qWait(100);
+    EXPECT_TRUE(fs::is_empty(egna));
+    EXPECT_EQ(poster("/redirect4/default.aspx").size(), sendt);
+    if (lossFra) {
+      v.lossFra();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }, 5000));
+      QTest::qWait(100);
+      EXPECT_EQ(platform::ventendeDialoger(), 0);
+      EXPECT_FALSE(platform::ventetilstand().venter());
+      EXPECT_TRUE(fs::is_empty(egna));
+      EXPECT_EQ(poster("/redirect4/default.aspx").size(), sendt);
+      continue;
+    }
+    auto& online = static_cast<QDialog&>(*dialog);
+    barn<QLineEdit>(online, "lnick")->setText(QStringLiteral("Kalle"));
+    barn<QLineEdit>(online, "lEpost")->setText(QStringLiteral("kalle@example.se"));
+    QTest::mouseClick(barn<QPushButton>(online, "OK"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }, 5000));
+    const QPointer<QWidget> visning = vistVindu(QStringLiteral("Online"));
+    ASSERT_FALSE(visning.isNull());
+    EXPECT_EQ(poster("/redirect4/default.aspx").size(), sendt + 1);
+    EXPECT_TRUE(KovantiOpptatt());
+    auto& svar = static_cast<QDialog&>(*visning);
+    EXPECT_EQ(barn<QLabel>(svar, "Status")->text(), "Spelet är mottaget");
+    QTest::mouseClick(barn<QPushButton>(svar, "OK"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !KovantiOpptatt() && platform::ventendeDialoger() == 0; }, 5000));
+    EXPECT_TRUE(visning.isNull() || !visning->isVisible());
+    EXPECT_EQ(adresser().size(), 1u);
+  }
 }
 
 }  // namespace
