@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTextEdit>
@@ -20,6 +19,7 @@
 #include <iterator>
 
 #include "Listefont.h"
+#include "Skrivervalg.h"
 #include "engine/Modell.h"
 #include "engine/Motor.h"
 #include "module/grensesnitt/Grensesnitt.h"
@@ -198,7 +198,7 @@ void TMainForm::apne() {
   std::ifstream inn(*fil, std::ios::binary);
   const std::string innhold{std::istreambuf_iterator<char>(inn), std::istreambuf_iterator<char>()};
   if (!inn && !inn.eof()) {
-    platform::ui().feil("Kan inte öppna " + fil->string());
+    platform::ui().feil("Kan inte öppna " + fil->string(), this, {});
     return;
   }
   QStringList linjer;
@@ -223,7 +223,7 @@ bool TMainForm::skrivTil(const fs::path& fil) {
   }
   // Replaced whole: a save that fails half-way keeps the file there was.
   if (!platform::skrivAtomisk(fil, innhold).ok()) {
-    platform::ui().feil("Kan inte spara " + fil.string());
+    platform::ui().feil("Kan inte spara " + fil.string(), this, {});
     return false;
   }
   filnavn_ = fil;
@@ -247,12 +247,13 @@ void TMainForm::lagre() {
 }
 
 void TMainForm::skrivUt() {
-  QPrinter skriver;
-  QPrintDialog dialog(&skriver, this);
-  if (platform::kjorDialog(dialog) != QDialog::Accepted) return;
+  velgSkriver(*this, QPrinter::ScreenResolution, [this](QPrinter& skriver) { skrivPa(skriver); });
+}
+
+void TMainForm::skrivPa(QPrinter& skriver) {
   QPainter p;
   if (!p.begin(&skriver)) {
-    platform::ui().feil("Utskriften kan inte startas.");
+    platform::ui().feil("Utskriften kan inte startas.", this, {});
     return;
   }
   p.setFont(QFont(editor_->font(), p.device()));
@@ -278,9 +279,9 @@ void TMainForm::skrivUt() {
 }
 
 void visKupongoversikt(kovanta::Grensesnitt& hoved) {
-  TMainForm vindu(hoved);
-  vindu.setProperty("tag", 1);
-  platform::kjorDialog(vindu);
+  auto* vindu = new TMainForm(hoved);
+  vindu->setProperty("tag", 1);
+  platform::apneDialog(vindu, &hoved.vindu(), {});
 }
 
 }  // namespace output

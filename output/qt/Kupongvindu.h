@@ -7,6 +7,7 @@
 #include <filesystem>
 
 class QComboBox;
+class QPrinter;
 class QTextEdit;
 
 namespace kovanta {
@@ -36,6 +37,7 @@ class TMainForm : public QDialog {
 
  private:
   void settFont();
+  void skrivPa(QPrinter& skriver);
   bool skrivTil(const std::filesystem::path& fil);
   void settTittel();
 
@@ -51,7 +53,8 @@ class TMainForm : public QDialog {
   kovanta::Grensesnitt& hoved_;
 };
 
-// Opens the coupon overview over the main window.
+// Opens the coupon overview over the main window without waiting; it goes when closed or with the
+// main window.
 void visKupongoversikt(kovanta::Grensesnitt& hoved);
 
 }  // namespace output

@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfView>
-#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -21,6 +20,7 @@
 
 #include "Kupongvindu.h"
 #include "Skjematrykk.h"
+#include "Skrivervalg.h"
 #include "engine/Motor.h"
 #include "engine/garanti/GarantiStat.h"
 #include "matchdata/Kupongdata.h"
@@ -152,18 +152,17 @@ void TVisSpilleSkjema::resizeEvent(QResizeEvent* e) {
 }
 
 void TVisSpilleSkjema::skrivUt() {
-  QPrinter skriver(QPrinter::HighResolution);
-  QPrintDialog dialog(&skriver, this);
-  if (platform::kjorDialog(dialog) != QDialog::Accepted) return;
-  QPainter p;
-  if (!p.begin(&skriver)) return;
-  for (int side = 0; side < dokument_->pageCount(); ++side) {
-    if (side > 0) skriver.newPage();
-    const QRect flate = p.viewport();
-    const QSizeF storrelse = dokument_->pagePointSize(side).scaled(flate.size(), Qt::KeepAspectRatio);
-    p.drawImage(QRect(flate.topLeft(), storrelse.toSize()), dokument_->render(side, storrelse.toSize()));
-  }
-  p.end();
+  velgSkriver(*this, QPrinter::HighResolution, [this](QPrinter& skriver) {
+    QPainter p;
+    if (!p.begin(&skriver)) return;
+    for (int side = 0; side < dokument_->pageCount(); ++side) {
+      if (side > 0) skriver.newPage();
+      const QRect flate = p.viewport();
+      const QSizeF storrelse = dokument_->pagePointSize(side).scaled(flate.size(), Qt::KeepAspectRatio);
+      p.drawImage(QRect(flate.topLeft(), storrelse.toSize()), dokument_->render(side, storrelse.toSize()));
+    }
+    p.end();
+  });
 }
 
 fs::path Spesialmappe(int art) {
@@ -205,14 +204,14 @@ void Spilleskjema(kovanta::Grensesnitt& hoved) {
 
 void SkrivUt(kovanta::Grensesnitt& hoved) {
   if (hoved.opptatt() || hoved.system().Systemrekker == 0) return;
-  Tutskrift valg(&hoved.vindu(), hoved.oppsett());
-  if (platform::kjorDialog(valg) != QDialog::Accepted) return;
-  if (valg.valg() == 0) {
-    Spilleskjema(hoved);
-    return;
-  }
-  platform::Timeglass timeglass;
-  visKupongoversikt(hoved);
+  auto* valg = new Tutskrift(&hoved.vindu(), hoved.oppsett());
+  platform::apneDialog(valg, &hoved.vindu(), [&hoved, valg](int svar) {
+    if (svar != QDialog::Accepted) return;
+    if (valg->valg() == 0) return Spilleskjema(hoved);
+    // The hourglass while the overview builds its listing.
+    platform::Timeglass timeglass;
+    visKupongoversikt(hoved);
+  });
 }
 
 }  // namespace output

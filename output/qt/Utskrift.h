@@ -55,7 +55,8 @@ class TVisSpilleSkjema : public QDialog {
 // The per-user folder of the suite (kind 1) or the documents folder (kind 2).
 std::filesystem::path Spesialmappe(int art);
 
-// The print command: nothing unless the system is computed and the module is idle.
+// The print command: nothing unless the system is computed and the module is idle. The chooser
+// opens without waiting; what was chosen follows once it is closed.
 void SkrivUt(kovanta::Grensesnitt& hoved);
 
 // The schedule run, once the guarantee figures are in (they may be computed on a worker first, and

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextEdit>
 #include <functional>
 #include <gtest/gtest.h>
@@ -77,6 +78,7 @@ TEST_F(UtskriftOverGrensesnitt, CouponOverviewListsTheInterfacesRowsInTheLayoutO
     d.findChild<QComboBox*>(QStringLiteral("cbRow"))->setCurrentIndex(3);
   };
   output::visKupongoversikt(hoved);
+  ASSERT_TRUE(QTest::qWaitFor([] { return platform::ventendeDialoger() == 0; }));
 
   EXPECT_EQ(dialoger.viste, (std::vector<QString>{"MainForm"}));
   EXPECT_EQ(kolonner, 1);
@@ -119,6 +121,7 @@ TEST_F(UtskriftOverGrensesnitt, PrintCommandOpensTheChosenPrintOverTheInterface)
       d.accept();
     };
     output::SkrivUt(hoved);
+    ASSERT_TRUE(QTest::qWaitFor([] { return platform::ventendeDialoger() == 0; }));
     EXPECT_EQ(dialoger.viste, f.viste);
     EXPECT_EQ(hoved.garantifigurerSpurt, f.garantiSpurt);
   }

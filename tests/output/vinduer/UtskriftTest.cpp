@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QPdfDocument>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
@@ -318,6 +321,107 @@ TEST_F(Utskrift, ACouponOverviewSaveThatFailsKeepsTheFile) {
   EXPECT_EQ(viste.back().tekst, "Kan inte spara " + fil.string());
   for (const auto& e : fs::directory_iterator(data.sti()))
     EXPECT_FALSE(e.path().filename().string().starts_with(".oversikt.txt")) << "left behind: " << e.path();
+}
+
+// The chooser opens without waiting: the click returns with it up, modal, and the module busy;
+// what was chosen opens once it is answered. The module unloaded with the chooser open takes it
+// away, and nothing follows.
+TEST_F(Utskrift, TheChooserOpensWithoutWaitingAndTheChoiceFollowsItsAnswer) {
+  beregn();
+  for (const bool lossFra : {false, true}) {
+    SCOPED_TRACE(lossFra);
+    // Answered by hand below, not by a script.
+    platform::settDialogkjorer({});
+    v.klikkSidefelt(8);
+    const QPointer<QWidget> valg = vistVindu(QStringLiteral("utskrift"));
+    ASSERT_FALSE(valg.isNull());
+    EXPECT_NE(valg->windowModality(), Qt::NonModal);
+    EXPECT_TRUE(KovantiOpptatt());
+    QTest::qWait(100);
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), "MainForm");
+    if (lossFra) {
+      v.lossFra();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return valg.isNull(); }, 5000));
+      EXPECT_EQ(platform::ventendeDialoger(), 0);
+      EXPECT_FALSE(KovantiOpptatt());
+      continue;
+    }
+    auto& chooser = static_cast<QDialog&>(*valg);
+    barn<QRadioButton>(chooser, "Kuponger")->setChecked(true);
+    QTest::mouseClick(barn<QPushButton>(chooser, "OK"), Qt::LeftButton);
+    const QPointer<QWidget> oversikt = vistVindu(QStringLiteral("MainForm"));
+    ASSERT_FALSE(oversikt.isNull());
+    EXPECT_TRUE(KovantiOpptatt());
+    barn<QAction>(static_cast<QDialog&>(*oversikt), "FileExit")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return oversikt.isNull(); }, 5000));
+    EXPECT_EQ(platform::ventendeDialoger(), 0);
+    EXPECT_FALSE(KovantiOpptatt());
+  }
+}
+
+// Printing goes through the print dialog, opened without waiting over the window that prints: an
+// accepted dialog prints on the printer it set up (here a PDF file), a cancelled one prints nothing.
+TEST_F(Utskrift, TheWindowsPrintOnThePrinterTheirDialogSetUp) {
+  beregn();
+  const struct {
+    const char* vindu;
+    const char* valg;   // in the chooser
+    const char* knapp;  // the print command, an action or a button
+  } vinduer[] = {{"MainForm", "Kuponger", "FilePrint"}, {"VisSpilleSkjema", "Spelschema", "SkrivUt"}};
+  for (const auto& w : vinduer) {
+    for (const bool godta : {true, false}) {
+      SCOPED_TRACE(std::string(w.vindu) + (godta ? " accepted" : " cancelled"));
+      const fs::path pdf = data / (std::string(w.vindu) + ".pdf");
+      d.viste.clear();
+      velg(w.valg);
+      d.neste(w.vindu, [&](QDialog& f) {
+        if (auto* handling = f.findChild<QAction*>(w.knapp))
+          handling->trigger();
+        else
+          QTest::mouseClick(barn<QPushButton>(f, w.knapp), Qt::LeftButton);
+        // Nothing prints inside the click.
+        EXPECT_FALSE(fs::exists(pdf));
+      });
+      d.neste("Utskriftsdialog", [&](QDialog& dialog) {
+        QPrinter* skriver = static_cast<QPrintDialog&>(dialog).printer();
+        skriver->setOutputFormat(QPrinter::PdfFormat);
+        skriver->setOutputFileName(QString::fromStdString(pdf.string()));
+        dialog.done(godta ? QDialog::Accepted : QDialog::Rejected);
+      });
+      v.sidefelt(8);
+      EXPECT_EQ(d.viste, (std::vector<QString>{"utskrift", w.vindu, "Utskriftsdialog"}));
+      EXPECT_EQ(d.uskriptede, 0);
+      if (!godta) {
+        EXPECT_FALSE(fs::exists(pdf));
+        continue;
+      }
+      ASSERT_TRUE(fs::exists(pdf));
+      EXPECT_TRUE(testhjelp::lesFil(pdf).starts_with("%PDF"));
+      QPdfDocument utskrift;
+      utskrift.load(QString::fromStdString(pdf.string()));
+      EXPECT_EQ(utskrift.pageCount(), 1);
+      fs::remove(pdf);
+    }
+  }
+}
+
+// The module unloaded with the print dialog open over the schedule's viewer: both go, nothing
+// prints and nothing is left pending.
+TEST_F(Utskrift, UnloadingWithThePrintDialogOpenLeavesNothing) {
+  beregn();
+  platform::settDialogkjorer({});
+  output::Spilleskjema(v.form()->grensesnitt());
+  const QPointer<QWidget> viser = vistVindu(QStringLiteral("VisSpilleSkjema"));
+  ASSERT_FALSE(viser.isNull());
+  QTest::mouseClick(barn<QPushButton>(static_cast<QDialog&>(*viser), "SkrivUt"), Qt::LeftButton);
+  const QPointer<QWidget> dialog = vistVindu(QStringLiteral("Utskriftsdialog"));
+  ASSERT_FALSE(dialog.isNull());
+  EXPECT_NE(dialog->windowModality(), Qt::NonModal);
+  EXPECT_EQ(platform::ventendeDialoger(), 2);
+  v.lossFra();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return viser.isNull() && dialog.isNull(); }, 5000));
+  EXPECT_EQ(platform::ventendeDialoger(), 0);
+  EXPECT_FALSE(KovantiOpptatt());
 }
 
 }  // namespace
