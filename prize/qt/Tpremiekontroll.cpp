@@ -92,7 +92,6 @@ Tpremiekontroll::Tpremiekontroll(QWidget* eier, Grunnlag grunnlag)
   setObjectName(QStringLiteral("premiekontroll"));
   setWindowTitle(QStringLiteral("Vinstkontroll"));
   bygg();
-  form2_ = new TForm2(this);
   klient_ = new platform::Http(g_.nett, this);
   lesOppsett();
   vis();
@@ -167,7 +166,7 @@ void Tpremiekontroll::bygg() {
   auto* nullstill = knapp(this, "Nollstall", QStringLiteral("&Nollställ"));
   auto* stang = knapp(this, "Stang", QStringLiteral("&Stäng"));
   connect(berakna_, &QPushButton::clicked, this, &Tpremiekontroll::berakna);
-  connect(vinstkup_, &QPushButton::clicked, this, [this] { platform::kjorDialog(*form2_); });
+  connect(vinstkup_, &QPushButton::clicked, this, &Tpremiekontroll::visVinstkuponger);
   connect(hent, &QPushButton::clicked, this, &Tpremiekontroll::hentOgTell);
   connect(forrige, &QPushButton::clicked, this, &Tpremiekontroll::forrige);
   connect(neste, &QPushButton::clicked, this, &Tpremiekontroll::neste);
@@ -442,6 +441,12 @@ void Tpremiekontroll::tegnKlikket(int rad, int kol) {
   if (auto_->isChecked()) berakna();
 }
 
+void Tpremiekontroll::visVinstkuponger() {
+  auto* vindu = new TForm2(this);
+  vindu->fyll(vinstlinjer_);
+  platform::apneDialog(vindu, this, {});
+}
+
 void Tpremiekontroll::autoEndret() { berakna_->setEnabled(!auto_->isChecked()); }
 
 void Tpremiekontroll::hvitKampnummer() {
@@ -455,7 +460,7 @@ void Tpremiekontroll::tomTelling() {
   miss_->clear();
   oversikt_->setEnabled(false);
   miss_->setEnabled(false);
-  form2_->fyll({});
+  vinstlinjer_.clear();
   vinstkup_->setEnabled(false);
   rattdiagram_->vis(nullptr);
 }
@@ -468,9 +473,8 @@ void Tpremiekontroll::berakna() {
   for (const std::string& linje : oversikt(t)) oversikt_->addItem(q(linje));
   miss_->clear();
   for (const std::string& linje : t.miss) miss_->addItem(q(linje));
-  std::vector<std::string> linjer;
-  for (const Vinstrad& v : t.vinnere) linjer.push_back(vinstlinje(v));
-  form2_->fyll(linjer);
+  vinstlinjer_.clear();
+  for (const Vinstrad& v : t.vinnere) vinstlinjer_.push_back(vinstlinje(v));
   oversikt_->setEnabled(true);
   miss_->setEnabled(true);
   vinstkup_->setEnabled(t.vinstkuponger());

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/Motor.h"
 #include "matchdata/Kupongdata.h"
@@ -31,8 +33,6 @@ class Diagramrute;
 }
 
 namespace prize {
-
-class TForm2;
 
 class Tpremiekontroll : public QDialog {
   Q_OBJECT
@@ -70,7 +70,6 @@ class Tpremiekontroll : public QDialog {
   [[nodiscard]] const Resultattabell& tabell() const { return tabell_; }
   [[nodiscard]] std::int32_t viserOmgang() const { return viser_; }
   [[nodiscard]] bool rod(int kamp) const { return rod_[static_cast<std::size_t>(kamp - 1)]; }
-  [[nodiscard]] TForm2* vinstkuponger() const { return form2_; }
   [[nodiscard]] QTimer* timer() const { return timer_; }
 
  protected:
@@ -98,6 +97,8 @@ class Tpremiekontroll : public QDialog {
   void malEndret(int rad, int kol);
   void tegnKlikket(int rad, int kol);
   void autoEndret();
+  // "&Vinstkup..": the last count's winning rows in a window of their own, opened without waiting.
+  void visVinstkuponger();
   void hvitKampnummer();
   void tomTelling();
   void vis();
@@ -127,7 +128,7 @@ class Tpremiekontroll : public QDialog {
   QPushButton* berakna_;
   QPushButton* vinstkup_;
   QTimer* timer_;
-  TForm2* form2_;
+  std::vector<std::string> vinstlinjer_;  // the last count's winning rows, for "&Vinstkup.."
   platform::Http* klient_;
   std::int32_t hentes_ = 0;  // the round of the fetch under way
 };
