@@ -195,7 +195,7 @@ void Statistikkvindu::BitBtn1Click() {
   if (const std::string_view ingenting = stats::ingentingAaTeste(hoved_.statistikk(), filter()); !ingenting.empty()) {
     tomFigurer();
     visFigurer(true);
-    platform::ui().obs(ingenting);
+    platform::ui().obs(ingenting, this, {});
     return;
   }
   platform::Timeglass timeglass;
@@ -229,11 +229,11 @@ void aapneStatistikkvindu(Statistikkvindu* vindu, std::string_view feiltekst) {
   const stats::Tabellutfall bygget = stats::ByggIndeks(filer.tabell, filer.indeks);
   // A table cut short is told as such; a new download can mend it without a restart.
   if (bygget.avkortet()) {
-    platform::ui().feil(stats::avkortetTekst(bygget));
+    platform::ui().feil(stats::avkortetTekst(bygget), &hoved.vindu(), {});
     return;
   }
   if (!bygget) {
-    platform::ui().melding("Fel", feiltekst);
+    platform::ui().melding("Fel", feiltekst, &hoved.vindu(), {});
     return;
   }
   // Activation. Creating a window clears Lastet, so every opening reads the table afresh: under the

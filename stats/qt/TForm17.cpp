@@ -69,8 +69,7 @@ void statistikk(Grensesnitt& hoved) {
   hoved.lesRedigering();
   engine::MerkAktive(motor);
   if (motor.sys.Systemrekker > 0) {
-    TForm17 valg(hoved);
-    platform::kjorDialog(valg);
+    platform::apneDialog(new TForm17(hoved), &hoved.vindu(), {});
   } else {
     apneTegntest(hoved);
   }

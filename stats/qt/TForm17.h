@@ -26,7 +26,7 @@ class TForm17 : public QDialog {
 };
 
 // The side bar's statistics command: nothing while a computation runs; the window's view first
-// written into the system and its derived state recomputed.
+// written into the system and its derived state recomputed. The chooser opens without waiting.
 void statistikk(Grensesnitt& hoved);
 
 }  // namespace kovanta
