@@ -14,6 +14,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <functional>
+#include <utility>
 
 #include "matchdata/Lagliste.h"
 #include "platform/Cp1252.h"
@@ -151,10 +152,7 @@ TLag::TLag(QWidget* eier, std::filesystem::path statmappe, platform::IniFil inns
                                                   static_cast<qsizetype>(kLagsorter[i].valg.size())),
                                 valggruppe);
     soyler->addWidget(sort_[i]);
-    connect(sort_[i], &QRadioButton::clicked, this, [this] {
-      HentLag();
-      lagtabell_->setFocus();
-    });
+    connect(sort_[i], &QRadioButton::clicked, this, [this] { HentLag([this] { lagtabell_->setFocus(); }); });
   }
   sort_[0]->setChecked(true);
 
@@ -199,10 +197,16 @@ TLag::TLag(QWidget* eier, std::filesystem::path statmappe, platform::IniFil inns
   if (const QScreen* skjerm = eier ? eier->screen() : nullptr)
     move(skjerm->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 
-  HentLag();
+  // Told once the editor shows: a box opened before it would sit behind it.
+  apningsfeil_ = lesLag();
 }
 
 TLag::~TLag() = default;
+
+void TLag::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (apningsfeil_) platform::ui().feil(*std::exchange(apningsfeil_, std::nullopt), this, {});
+}
 
 std::size_t TLag::valgtSort() const {
   for (std::size_t i = 0; i < sort_.size(); ++i)
@@ -212,15 +216,17 @@ std::size_t TLag::valgtSort() const {
 
 bool TLag::baraFraListe() const { return auto_->isChecked(); }
 
-void TLag::HentLag() {
-  const std::size_t sort = valgtSort();
-  const auto lest = matchdata::HentLag(mappe_, sort);
-  if (!lest) {
-    platform::ui().feil(lest.status().tekst());
-    return;
-  }
+std::optional<std::string> TLag::lesLag() {
+  const auto lest = matchdata::HentLag(mappe_, valgtSort());
+  if (!lest) return lest.status().tekst();
   navn_.clear();
   for (const auto& n : *lest) navn_ << fraFil(n);
+  return std::nullopt;
+}
+
+void TLag::HentLag(std::function<void()> deretter) {
+  if (const auto feil = lesLag()) return platform::ui().feil(*feil, this, std::move(deretter));
+  if (deretter) deretter();
 }
 
 void TLag::redigerLag() {
@@ -229,12 +235,12 @@ void TLag::redigerLag() {
   // With no editor opened nothing was edited: the files stay as they are.
   std::error_code feil;
   if (!std::filesystem::is_regular_file(fil, feil)) {
-    platform::ui().feil(sort.melding);
+    platform::ui().feil(sort.melding, this, {});
     return;
   }
   // The file is there: what is missing is a program to edit it with.
   if (!platform::ui().apneDokument(fil)) {
-    platform::ui().obs(ingenRedigerare(fil));
+    platform::ui().obs(ingenRedigerare(fil), this, {});
     return;
   }
   redigerer_ = true;

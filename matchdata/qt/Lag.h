@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <array>
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
 
 #include "matchdata/KupongInfo.h"
 #include "platform/IniFil.h"
@@ -27,8 +30,9 @@ class TLag : public QDialog {
   TLag(QWidget* eier, std::filesystem::path statmappe, platform::IniFil innstillinger, const Lagnavn& lag);
   ~TLag() override;
 
-  // (Re)loads the names of the chosen kind; a file that cannot be read keeps the names there were.
-  void HentLag();
+  // (Re)loads the names of the chosen kind; a file that cannot be read keeps the names there were
+  // and is told without waiting. `deretter` follows, once the player has read what was told.
+  void HentLag(std::function<void()> deretter = {});
   // The names offered.
   [[nodiscard]] const QStringList& tLagoppsett() const { return navn_; }
   // Whether a typed name must be one of the list ("Auto").
@@ -36,9 +40,12 @@ class TLag : public QDialog {
 
  protected:
   bool eventFilter(QObject* objekt, QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   [[nodiscard]] std::size_t valgtSort() const;
+  // Reads the names of the chosen kind into the list: the failure's text when it cannot.
+  std::optional<std::string> lesLag();
   void redigerLag();
   void okClick();
 
@@ -50,6 +57,7 @@ class TLag : public QDialog {
   QRadioButton* manuelt_;
   QStringList navn_;
   bool redigerer_ = false;  // a team file was opened for editing
+  std::optional<std::string> apningsfeil_;  // the list that could not be read as the editor was made
 };
 
 }  // namespace matchdata

@@ -105,9 +105,8 @@ void TLastNEd::visValg() { kampinfoValg_->setVisible(hentValg_->isChecked()); }
 
 void TLastNEd::okClick() {
   if (manueltValg_->isChecked()) {
-    TLag lag(this, g_.statmappe, g_.oppsett, g_.lag);
-    platform::kjorDialog(lag);
-    accept();
+    // The dialog closes once the team editor has.
+    platform::apneDialog(new TLag(this, g_.statmappe, g_.oppsett, g_.lag), this, [this](int) { accept(); });
     return;
   }
   hent();

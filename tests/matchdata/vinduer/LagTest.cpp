@@ -8,11 +8,14 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 #include <sstream>
 
 #include "Hjelp.h"
 #include "Runde.h"
 #include "matchdata/qt/Lag.h"
+#include "platform/qt/Dialogkjoring.h"
+#include "platform/qt/UiSkriptet.h"
 #include "module/hovedvindu/Modul.h"
 
 namespace matchtest {
@@ -257,6 +260,24 @@ TEST(Lag, AFileThatCannotBeReadIsReported) {
   ASSERT_EQ(d.size(), 1U);
   EXPECT_EQ(d[0].tittel, "Fel");
   EXPECT_EQ(d[0].tekst, "Kan inte öppna filen \"ENGLAND.TXT\"!");
+}
+
+// A list that cannot be read as the editor is made is told once the editor shows, over it, and
+// once only: a box opened before the editor would sit behind it, blocked by it.
+TEST(Lag, AListThatCannotBeReadAtOpeningIsToldOnceTheEditorShows) {
+  const Mappe m{"lag-apning"};
+  fs::create_directories(m / "Stat" / "england.txt");  // a folder where the file should be
+  platform::UiSkriptet skript;
+  const platform::BrukUi bruk(skript);
+  TLag lag(nullptr, m / "Stat", platform::IniFil(m / "Kovanta.ini"), {});
+  EXPECT_TRUE(skript.dialoger().empty());
+  lag.show();
+  ASSERT_EQ(skript.dialoger().size(), 1U);
+  EXPECT_EQ(skript.dialoger()[0].tekst, "Kan inte öppna filen \"ENGLAND.TXT\"!");
+  lag.hide();
+  lag.show();
+  EXPECT_EQ(skript.dialoger().size(), 1U);
+  EXPECT_TRUE(QTest::qWaitFor([] { return platform::ventendeDialoger() == 0; }, 5000));
 }
 
 }  // namespace
