@@ -91,7 +91,7 @@ void Diagramrute::lagre() {
   if (!valg) return;
   const std::filesystem::path fil = platform::medFiltersEndelse(*valg, kFilter);
   const bool svg = fil.extension() == ".svg" || (fil.extension() != ".png" && valg->filtertype == 1);
-  if (!(svg ? lagreSvg(fil) : lagrePng(fil))) platform::ui().feil("Kan inte spara diagrammet");
+  if (!(svg ? lagreSvg(fil) : lagrePng(fil))) platform::ui().feil("Kan inte spara diagrammet", this, {});
 }
 
 }  // namespace diagram
