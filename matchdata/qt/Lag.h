@@ -56,7 +56,7 @@ class TLag : public QDialog {
   QRadioButton* auto_;
   QRadioButton* manuelt_;
   QStringList navn_;
-  bool redigerer_ = false;  // a team file was opened for editing
+  bool redigerer_ = false;                  // a team file was opened for editing
   std::optional<std::string> apningsfeil_;  // the list that could not be read as the editor was made
 };
 

@@ -3,8 +3,9 @@
 // the optional upload to Tandrel Live, the own-rows document posted to the maker's relay, and the
 // relay's answer shown in a dialog of the same kind. The module is busy from the dialog to the end:
 // the dialog opens without waiting and the sending goes on from the event loop after Innlevering
-// returns, one step after another, and a second submission while one runs is refused. The flow belongs to the main window; closing the
-// window ends it where it stands, and a late answer finds nothing to act on.
+// returns, one step after another, and a second submission while one runs is refused. The flow
+// belongs to the main window; closing the window ends it where it stands, and a late answer finds
+// nothing to act on.
 #include <QByteArray>
 #include <QString>
 #include <functional>

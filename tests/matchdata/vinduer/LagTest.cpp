@@ -14,9 +14,9 @@
 #include "Hjelp.h"
 #include "Runde.h"
 #include "matchdata/qt/Lag.h"
+#include "module/hovedvindu/Modul.h"
 #include "platform/qt/Dialogkjoring.h"
 #include "platform/qt/UiSkriptet.h"
-#include "module/hovedvindu/Modul.h"
 
 namespace matchtest {
 namespace {
