@@ -193,22 +193,26 @@ void TMainForm::settTittel() {
 }
 
 void TMainForm::apne() {
-  const auto fil = platform::ui().apneFil("Öppna", {}, kFilter);
-  if (!fil) return;
-  std::ifstream inn(*fil, std::ios::binary);
+  platform::ui().apneFil("Öppna", {}, kFilter, this, [this](const std::optional<fs::path>& fil) {
+    if (fil) les(*fil);
+  });
+}
+
+void TMainForm::les(const fs::path& fil) {
+  std::ifstream inn(fil, std::ios::binary);
   const std::string innhold{std::istreambuf_iterator<char>(inn), std::istreambuf_iterator<char>()};
   if (!inn && !inn.eof()) {
-    platform::ui().feil("Kan inte öppna " + fil->string(), this, {});
+    platform::ui().feil("Kan inte öppna " + fil.string(), this, {});
     return;
   }
   QStringList linjer;
-  if (erRtf(*fil)) {
+  if (erRtf(fil)) {
     for (const std::string& l : fraRtf(innhold)) linjer << QString::fromStdString(l);
   } else {
     linjer = QString::fromStdString(platform::fraCp1252(innhold)).split(QRegularExpression(QStringLiteral("\r?\n")));
   }
   editor_->setPlainText(linjer.join(QLatin1Char('\n')));
-  filnavn_ = *fil;
+  filnavn_ = fil;
   settTittel();
 }
 
@@ -232,10 +236,14 @@ bool TMainForm::skrivTil(const fs::path& fil) {
 }
 
 void TMainForm::lagreSom() {
-  const auto valgt = platform::ui().lagreFil("Spara som", filnavn_, kFilter);
-  if (!valgt) return;
-  const fs::path fil = platform::medFiltersEndelse(*valgt, kFilter);
-  if (platform::ui().erstatte(fil)) skrivTil(fil);
+  platform::ui().lagreFil("Spara som", filnavn_, kFilter, this,
+                          [this](const std::optional<platform::Lagringsvalg>& valgt) {
+                            if (!valgt) return;
+                            const fs::path fil = platform::medFiltersEndelse(*valgt, kFilter);
+                            platform::ui().erstatte(fil, this, [this, fil](bool ja) {
+                              if (ja) skrivTil(fil);
+                            });
+                          });
 }
 
 void TMainForm::lagre() {

@@ -1,7 +1,8 @@
 #pragma once
 // TMainForm, the coupon overview: the listing of every played row, ten to a coupon, in a
 // read-only view (Editor) with the print version kept beside it (Memo1); the font, columns and
-// rows boxes; open, save, print.
+// rows boxes; open, save, print. Its file dialogs, questions and messages do not wait: what follows
+// them runs once the player has answered.
 #include <QDialog>
 #include <QStringList>
 #include <filesystem>
@@ -37,6 +38,7 @@ class TMainForm : public QDialog {
 
  private:
   void settFont();
+  void les(const std::filesystem::path& fil);
   void skrivPa(QPrinter& skriver);
   bool skrivTil(const std::filesystem::path& fil);
   void settTittel();

@@ -59,6 +59,11 @@ class Utskrift : public ::testing::Test {
     ASSERT_EQ(kovanta::modul().motor.sys.Systemrekker, 12);
     d.viste.clear();
   }
+  // The coupon overview's file dialogs and questions do not wait: what follows them runs once
+  // they are answered, after the call. The wait until then (the overview itself stays open).
+  static void besvart() {
+    ASSERT_TRUE(QTest::qWaitFor([] { return platform::ventendeDialoger() == 1; }, 5000));
+  }
   void velg(const char* knapp) {
     d.neste("utskrift", [knapp](QDialog& u) {
       barn<QRadioButton>(u, knapp)->setChecked(true);
@@ -161,6 +166,7 @@ TEST_F(Utskrift, CouponOverviewListsSavesAndRemembersItsLayout) {
     tre = vindu.Editor()->toPlainText();
     v.skript.svarFil(fil);
     vindu.lagre();  // not saved under a name yet: "Spara som"
+    besvart();
     EXPECT_TRUE(testhjelp::lesFil(fil).starts_with("Kupong\xf6versikt Kovanta - Stryktipset"));
     EXPECT_TRUE(f.windowTitle().startsWith("oversikt.txt - ")) << f.windowTitle().toStdString();
     // Saving under an existing name asks first, once; No keeps the file.
@@ -168,11 +174,14 @@ TEST_F(Utskrift, CouponOverviewListsSavesAndRemembersItsLayout) {
     v.skript.svarFil(fil);
     v.skript.svarNei();
     vindu.lagreSom();
+    besvart();
     // A name typed without an extension gets the chosen file type's.
     v.skript.svarLagring(data / "som-text", 1);
     vindu.lagreSom();
+    besvart();
     v.skript.svarLagring(data / "som-rtf", 0);
     vindu.lagreSom();
+    besvart();
     barn<QAction>(f, "FileExit")->trigger();  // "Stän&g"
   });
   v.sidefelt(8);
@@ -310,6 +319,7 @@ TEST_F(Utskrift, ACouponOverviewSaveThatFailsKeepsTheFile) {
     grense.rlim_cur = 64;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &grense), 0);
     vindu.lagreSom();
+    besvart();
     ::setrlimit(RLIMIT_FSIZE, &gammel);
     barn<QAction>(f, "FileExit")->trigger();
   });
@@ -422,6 +432,42 @@ TEST_F(Utskrift, UnloadingWithThePrintDialogOpenLeavesNothing) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return viser.isNull() && dialog.isNull(); }, 5000));
   EXPECT_EQ(platform::ventendeDialoger(), 0);
   EXPECT_FALSE(KovantiOpptatt());
+}
+
+// "Spara som" does not wait: the call returns with the dialog unanswered and nothing written; the
+// answer writes. The module unloaded while it is unanswered takes the overview, and the answer
+// that comes then writes nothing.
+TEST_F(Utskrift, TheSaveDialogDoesNotWaitAndAnAnswerAfterTheModuleWentWritesNothing) {
+  beregn();
+  const fs::path fil = data / "oversikt.txt";
+  for (const bool lossFra : {false, true}) {
+    SCOPED_TRACE(lossFra);
+    // The overview answered by hand below, not by a script.
+    platform::settDialogkjorer({});
+    output::visKupongoversikt(v.form()->grensesnitt());
+    const QPointer<QWidget> oversikt = vistVindu(QStringLiteral("MainForm"));
+    ASSERT_FALSE(oversikt.isNull());
+    v.skript.holdSvar = true;
+    v.skript.svarFil(fil);
+    static_cast<output::TMainForm&>(*oversikt).lagreSom();
+    EXPECT_EQ(v.skript.holdte(), 1u);
+    QTest::qWait(50);
+    EXPECT_FALSE(fs::exists(fil));
+    if (lossFra) v.lossFra();
+    v.skript.holdSvar = false;
+    v.skript.slipp();
+    // Left open after the answer: the overview, unless it went with the module.
+    const int kvar = lossFra ? 0 : 1;
+    ASSERT_TRUE(QTest::qWaitFor([kvar] { return platform::ventendeDialoger() == kvar; }, 5000));
+    EXPECT_EQ(fs::exists(fil), !lossFra);
+    if (lossFra) {
+      EXPECT_TRUE(oversikt.isNull());
+      continue;
+    }
+    barn<QAction>(static_cast<QDialog&>(*oversikt), "FileExit")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([] { return platform::ventendeDialoger() == 0; }, 5000));
+    fs::remove(fil);
+  }
 }
 
 }  // namespace
