@@ -386,11 +386,10 @@ void Tpremiekontroll::reject() {
   }
   timer_->stop();
   lagreOppsett();
-  taInnLag();
-  QDialog::reject();
+  taInnLag([this] { QDialog::reject(); });
 }
 
-void Tpremiekontroll::taInnLag() {
+void Tpremiekontroll::taInnLag(std::function<void()> deretter) {
   bool ulike = false;
   for (int m = 1; m <= 3; ++m) {
     const matchdata::Lagpar& lag = g_.kupong.info.lag(m, spill_);
@@ -400,7 +399,15 @@ void Tpremiekontroll::taInnLag() {
   // A round whose teams never came has none to offer.
   const bool allaLag = std::all_of(tabell_.kamper.begin(), tabell_.kamper.end(),
                                    [](const Kampresultat& k) { return !k.hjemmelag.empty() && !k.bortelag.empty(); });
-  if (!ulike || !allaLag || !platform::ui().bekreft("Vill du läsa in kuponglagen till vinstkontrollen?")) return;
+  if (!ulike || !allaLag) return deretter();
+  platform::ui().bekreft("Vill du läsa in kuponglagen till vinstkontrollen?", this,
+                         [this, deretter = std::move(deretter)](bool ja) {
+                           if (ja) lesInnLag();
+                           deretter();
+                         });
+}
+
+void Tpremiekontroll::lesInnLag() {
   g_.kupong.GammalKupong = true;
   g_.motor.sys.Omgang = viser_;
   const platform::IniFil& fil = g_.oppsett;
@@ -416,10 +423,12 @@ void Tpremiekontroll::taInnLag() {
 }
 
 void Tpremiekontroll::nullstillKnapp() {
-  if (!platform::ui().bekreft("Vill du nollställa vinstkontrollen?")) return;
-  nullstill(tabell_);
-  tomTelling();
-  vis();
+  platform::ui().bekreft("Vill du nollställa vinstkontrollen?", this, [this](bool ja) {
+    if (!ja) return;
+    nullstill(tabell_);
+    tomTelling();
+    vis();
+  });
 }
 
 void Tpremiekontroll::malEndret(int rad, int kol) {

@@ -58,7 +58,8 @@ class Tpremiekontroll : public QDialog {
   Tpremiekontroll(QWidget* eier, Grunnlag grunnlag);
   ~Tpremiekontroll() override;
 
-  // Escape, the close button and "&Stäng": the closing steps, then the window closes.
+  // Escape, the close button and "&Stäng": the closing steps, then the window closes once the
+  // player has answered the question about the teams, when there is one.
   void reject() override;
 
   // "Hämta Resultat", "&Beräkna" and the round buttons, as the player presses them.
@@ -79,7 +80,10 @@ class Tpremiekontroll : public QDialog {
   void bygg();
   void lesOppsett();
   void lagreOppsett();
-  void taInnLag();
+  // Offers the table's teams to the coupon when they differ from its own; `deretter` follows once
+  // the player has answered, or at once when there is nothing to ask.
+  void taInnLag(std::function<void()> deretter);
+  void lesInnLag();
   // The table is made the round's: what it held of another round goes, the count with it.
   void tilRunde(std::int32_t omgang);
   void taKupongLag();

@@ -439,6 +439,42 @@ TEST_F(Premie, TheChartShowsTheCountsRowsPerRights) {
   }});
 }
 
+// The questions of "Nollställ" and of closing do not wait: the click returns with the question
+// unanswered and nothing done yet; the answer does what follows. The window stays open until the
+// question of the teams is answered.
+TEST_F(Premie, TheQuestionsDoNotWaitAndTheAnswerDoesWhatFollows) {
+  r_.svar("stryktipset_draws_4633_forecast.json", runde4632());
+  auto& skript = r_.v.skript;
+  apne({[&](Tpremiekontroll& d) {
+    const int apneFor = platform::ventendeDialoger();
+    const auto besvar = [&] {
+      skript.slipp();
+      ASSERT_TRUE(QTest::qWaitFor([apneFor] { return platform::ventendeDialoger() <= apneFor; }, 5000));
+    };
+    ASSERT_NE(tekst(d, "Vinst"), "0");
+    skript.holdSvar = true;
+    skript.svarJa();
+    trykk(d, QStringLiteral("Nollstall"));
+    EXPECT_EQ(skript.holdte(), 1u);
+    QTest::qWait(20);
+    EXPECT_NE(tekst(d, "Vinst"), "0");
+    besvar();
+    EXPECT_EQ(tekst(d, "Vinst"), "0");
+
+    skript.svarJa();
+    trykk(d, QStringLiteral("Stang"));
+    EXPECT_EQ(skript.holdte(), 1u);
+    QTest::qWait(20);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_FALSE(kovanta::modul().kupong.GammalKupong);
+    skript.holdSvar = false;
+    besvar();
+    EXPECT_FALSE(d.isVisible());
+  }});
+  EXPECT_TRUE(kovanta::modul().kupong.GammalKupong);
+  EXPECT_EQ(meldinger().back(), "Bekräfta: Vill du läsa in kuponglagen till vinstkontrollen?");
+}
+
 TEST_F(Premie, HandEntryTakesNumbersOnlyAndResetClearsTheCount) {
   r_.svar("stryktipset_draws_4633_forecast.json", runde4632());
   apne({[&](Tpremiekontroll& d) {
