@@ -87,11 +87,15 @@ bool Diagramrute::lagreSvg(const std::filesystem::path& fil) const {
 }
 
 void Diagramrute::lagre() {
-  const auto valg = platform::ui().lagreFil("Spara diagram", "diagram.png", kFilter);
-  if (!valg) return;
-  const std::filesystem::path fil = platform::medFiltersEndelse(*valg, kFilter);
-  const bool svg = fil.extension() == ".svg" || (fil.extension() != ".png" && valg->filtertype == 1);
-  if (!(svg ? lagreSvg(fil) : lagrePng(fil))) platform::ui().feil("Kan inte spara diagrammet", this, {});
+  platform::ui().lagreFil("Spara diagram", "diagram.png", kFilter, this,
+                          [this](const std::optional<platform::Lagringsvalg>& valg) {
+                            if (!valg) return;
+                            const std::filesystem::path fil = platform::medFiltersEndelse(*valg, kFilter);
+                            const bool svg = fil.extension() == ".svg" ||
+                                             (fil.extension() != ".png" && valg->filtertype == 1);
+                            if (!(svg ? lagreSvg(fil) : lagrePng(fil)))
+                              platform::ui().feil("Kan inte spara diagrammet", this, {});
+                          });
 }
 
 }  // namespace diagram

@@ -7,8 +7,11 @@
 #include <QImage>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QTest>
+#include <memory>
 
 #include "diagram/Diagramrute.h"
+#include "platform/qt/Dialogkjoring.h"
 #include "platform/qt/UiSkriptet.h"
 #include "stats/qt/Statistikkdiagram.h"
 #include "tests/stotte/Filer.h"
@@ -81,18 +84,46 @@ TEST(Diagramrute, TheSaveButtonTakesTheTypeChosen) {
   EXPECT_FALSE(knapp->isEnabled());
   rute.vis(kovanta::andelsdiagram({{2024, 4, 1}, {2025, 2, 2}}));
   ASSERT_TRUE(knapp->isEnabled());
+  // The dialog does not wait: the save follows once it is answered.
+  const auto klikk = [knapp] {
+    knapp->click();
+    ASSERT_TRUE(QTest::qWaitFor([] { return platform::ventendeDialoger() == 0; }, 5000));
+  };
   skript.svarLagring(mappe / "andel", 1);
-  knapp->click();
+  klikk();
   EXPECT_NE(testhjelp::lesFil(mappe / "andel.svg").find("<svg"), std::string::npos);
   skript.svarLagring(mappe / "andel", 0);
-  knapp->click();
+  klikk();
   EXPECT_FALSE(QImage(QString::fromStdString((mappe / "andel.png").string())).isNull());
   skript.svarLagring(mappe / "saknas" / "andel.png", 0);
-  knapp->click();
+  klikk();
   ASSERT_FALSE(skript.dialoger().empty());
   EXPECT_EQ(skript.dialoger().back().tekst, "Kan inte spara diagrammet");
   rute.vis(nullptr);
   EXPECT_FALSE(knapp->isEnabled());
+}
+
+// The click returns with the save dialog unanswered and nothing written; the answer writes. A pane
+// that goes while the dialog is open writes nothing when the answer comes.
+TEST(Diagramrute, TheSaveDialogDoesNotWait) {
+  for (const bool borte : {false, true}) {
+    SCOPED_TRACE(borte);
+    testhjelp::Mappe mappe("diagram");
+    platform::UiSkriptet skript;
+    const platform::BrukUi bruk(skript);
+    auto rute = std::make_unique<diagram::Diagramrute>(nullptr, QSize(300, 200));
+    rute->vis(kovanta::andelsdiagram({{2024, 4, 1}, {2025, 2, 2}}));
+    skript.holdSvar = true;
+    skript.svarLagring(mappe / "andel.png", 0);
+    rute->findChild<QPushButton*>(QStringLiteral("SparaDiagram"))->click();
+    EXPECT_EQ(skript.holdte(), 1u);
+    QTest::qWait(20);
+    EXPECT_FALSE(std::filesystem::exists(mappe / "andel.png"));
+    if (borte) rute.reset();
+    skript.slipp();
+    ASSERT_TRUE(QTest::qWaitFor([] { return platform::ventendeDialoger() == 0; }, 5000));
+    EXPECT_EQ(std::filesystem::exists(mappe / "andel.png"), !borte);
+  }
 }
 
 TEST(Statistikkdiagram, SeriesAreTheRunsFigures) {
