@@ -182,10 +182,14 @@ void Apnedialog::apneSystem() {
 }
 
 void Apnedialog::taBortSystem() {
-  if (!taBort_->isEnabled() || !platform::ui().bekreft("Vill du verkligen ta bort systemet?")) return;
-  std::error_code feil;
-  if (const auto fil = valgtFil()) std::filesystem::remove(*fil, feil);
-  etterFeil(platform::Status::fraSystem(feil).iSammenheng("Systemet kunde inte tas bort"), this, [this] { fyll({}); });
+  if (!taBort_->isEnabled()) return;
+  platform::ui().bekreft("Vill du verkligen ta bort systemet?", this, [this, fil = valgtFil()](bool ja) {
+    if (!ja) return;
+    std::error_code feil;
+    if (fil) std::filesystem::remove(*fil, feil);
+    etterFeil(platform::Status::fraSystem(feil).iSammenheng("Systemet kunde inte tas bort"), this,
+              [this] { fyll({}); });
+  });
 }
 
 void Apnedialog::oppdaterVinst() {
@@ -234,20 +238,22 @@ void apneSparetSystem(Hovedvindu& form, const std::filesystem::path& fil) {
 }
 
 void apneDistribusjonsfil(Hovedvindu& form) {
-  Modul& m = modul();
-  const auto valgt = platform::ui().apneFil("Öppna distributionsfil", m.modulmappe, kDistribusjonsfilter);
-  if (!valgt) return;
-  const std::filesystem::path fil = storage::DistribusjonsfilForAapning(*valgt);
-  form.tilForsteSide();
-  if (storage::AapneDistribusjonsfil(m.motor, fil)) {
-    visApnetSystem(form, q(fil.filename().string()));
-    return;
-  }
-  platform::ui().feil(kFeilFilformat, &form, [&form] {
-    modul().modell.lastet();
-    form.VisNivaa();
-    modul().modell.glemResultat();
-  });
+  platform::ui().apneFil(
+      "Öppna distributionsfil", modul().modulmappe, kDistribusjonsfilter, &form,
+      [&form](std::optional<std::filesystem::path> valgt) {
+        if (!valgt) return;
+        const std::filesystem::path fil = storage::DistribusjonsfilForAapning(*valgt);
+        form.tilForsteSide();
+        if (storage::AapneDistribusjonsfil(modul().motor, fil)) {
+          visApnetSystem(form, q(fil.filename().string()));
+          return;
+        }
+        platform::ui().feil(kFeilFilformat, &form, [&form] {
+          modul().modell.lastet();
+          form.VisNivaa();
+          modul().modell.glemResultat();
+        });
+      });
 }
 
 void apneSystemliste(Hovedvindu& form) {

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <system_error>
+#include <utility>
 
 #include "Infolinje.h"
 #include "Meldingsflyt.h"
@@ -382,7 +383,7 @@ void Hovedvindu::skrivPosisjoner() {
   platform::loggFeil(ini::MainLeft.skriv(oppsett, x()));
   platform::loggFeil(ini::InfoTop.skriv(oppsett, infoForm_->y()));
   platform::loggFeil(ini::InfoLeft.skriv(oppsett, infoForm_->x()));
-  platform::loggFeil(ini::Dag.skriv(oppsett, spelValg_->currentIndex()));
+  platform::loggFeil(ini::Dag.skriv(oppsett, spel_));
 }
 
 void Hovedvindu::apneArbeidskopi(const std::filesystem::path& fil, std::function<void()> videre) {
@@ -398,17 +399,23 @@ platform::Status Hovedvindu::skrivArbeidskopi(platform::Dagtype dag) {
 }
 
 void Hovedvindu::closeEvent(QCloseEvent* e) {
-  if (!platform::ui().bekreft("Vill du verkligen avsluta Kovanta?")) {
-    e->ignore();
+  if (std::exchange(lukkes_, false)) {
+    e->accept();
     return;
   }
-  skrivPosisjoner();
-  samle();
-  if (const platform::Status r = skrivArbeidskopi(dag_); !r) platform::ui().feil(r.tekst());
-  modul().motor.rekkeliste = engine::Rekkeliste();
-  omtale_.skriv(modul().modulmappe / "Omtale.$$$");
-  platform::loggFeil(ini::StopKovanti.skriv(platform::kovantaIni(), 1));
-  e->accept();
+  e->ignore();
+  platform::ui().bekreft("Vill du verkligen avsluta Kovanta?", this, [this](bool ja) {
+    if (!ja) return;
+    skrivPosisjoner();
+    samle();
+    etterFeil(skrivArbeidskopi(dag_), this, [this] {
+      modul().motor.rekkeliste = engine::Rekkeliste();
+      omtale_.skriv(modul().modulmappe / "Omtale.$$$");
+      platform::loggFeil(ini::StopKovanti.skriv(platform::kovantaIni(), 1));
+      lukkes_ = true;
+      close();
+    });
+  });
 }
 
 void Hovedvindu::avvikle() {
@@ -425,7 +432,9 @@ void Hovedvindu::avvikle() {
     for (int kamp = 1; kamp <= 13; ++kamp)
       platform::loggFeil(ini::Status(spel, kamp).skriv(oppsett, platform::fraCp1252(starttider[spel][kamp - 1])));
   }
-  const int spel = spelValg_->currentIndex();
+  // The game the system belongs to: while the question of a game switch is open the list already
+  // shows the other game.
+  const int spel = spel_;
   modell().settSpel(spel);
   modell().settOmgang(modul().kupong.info.Omgang[spel == 1 ? 1 : 0]);
   // Unloading may come from the host's watch for close requests, on its timer: the failure is told

@@ -110,6 +110,8 @@ class Hovedvindu : public QWidget {
   // A new caption: the system's name in it shows in the window (an embedded window's caption is
   // not seen).
   void changeEvent(QEvent* e) override;
+  // A close asks first and is refused meanwhile; once the player has answered Yes and the window's
+  // state is written, the window closes itself.
   void closeEvent(QCloseEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
   bool eventFilter(QObject* objekt, QEvent* e) override;
@@ -234,6 +236,7 @@ class Hovedvindu : public QWidget {
   bool valgtBareTillegg_ = false;
   bool forsteVisning_ = true;
   bool odelagt_ = false;  // the destroy step has run
+  bool lukkes_ = false;   // the player has answered Yes to closing: the next close is let through
   int spel_ = 0;          // the game noted when the list was entered
   platform::Dagtype dag_ = platform::Dagtype::Lordag;
   std::int32_t omgang_ = 99999;  // draw number remembered at the last close

@@ -84,36 +84,40 @@ void Hovedvindu::visPris(int vinstgaranti) {
 
 void Hovedvindu::nullstillHeleSystemet() {
   if (platform::ventetilstand().venter()) return;
-  if (!platform::ui().bekreft("Vill du nollställa systemet?")) return;
-  lukkPanel();
-  forsteUtgang_ = 1;
-  modell().nullstill(engine::Nullstilling::Alt);
-  // A new system is made for the coupon's round of the game chosen.
-  if (const std::int32_t omgang = modul().kupong.info.Omgang[spelValg_->currentIndex() == 1 ? 1 : 0]; omgang != 0)
-    modell().settOmgang(omgang);
-  sidefelt_->ValPris()->setText(QStringLiteral("0"));
-  garantiliste_->setCurrentIndex(0);
-  // The new system has no name: neither the caption nor the line above the game choice keeps the
-  // old one.
-  settTittelVecka();
+  platform::ui().bekreft("Vill du nollställa systemet?", this, [this](bool ja) {
+    if (!ja) return;
+    lukkPanel();
+    forsteUtgang_ = 1;
+    modell().nullstill(engine::Nullstilling::Alt);
+    // A new system is made for the coupon's round of the game chosen.
+    if (const std::int32_t omgang = modul().kupong.info.Omgang[spelValg_->currentIndex() == 1 ? 1 : 0]; omgang != 0)
+      modell().settOmgang(omgang);
+    sidefelt_->ValPris()->setText(QStringLiteral("0"));
+    garantiliste_->setCurrentIndex(0);
+    // The new system has no name: neither the caption nor the line above the game choice keeps the
+    // old one.
+    settTittelVecka();
+  });
 }
 
 void Hovedvindu::apneManual() {
   if (platform::ventetilstand().venter()) return;
-  const auto valg = platform::ui().velg("Välj manual", "", {"Snabbguide", "Manual"}, 0);
-  if (!valg) return;
-  const auto fil = modul().programmappe / "Manualer" / (*valg == 0 ? "SnabbguideKovanta.pdf" : "Kovanta.pdf");
-  if (!platform::ui().apneDokument(fil))
-    platform::ui().obs(
-        "Manualen kan inte öppnas, kontrollera att du har Acrobat Reader på din PC. Om inte, så kan du hämta "
-        "programmet gratis på www.adobe.se",
-        this, {});
+  platform::ui().velg("Välj manual", "", {"Snabbguide", "Manual"}, 0, this, [this](std::optional<int> valg) {
+    if (!valg) return;
+    const auto fil = modul().programmappe / "Manualer" / (*valg == 0 ? "SnabbguideKovanta.pdf" : "Kovanta.pdf");
+    if (!platform::ui().apneDokument(fil))
+      platform::ui().obs(
+          "Manualen kan inte öppnas, kontrollera att du har Acrobat Reader på din PC. Om inte, så kan du hämta "
+          "programmet gratis på www.adobe.se",
+          this, {});
+  });
 }
 
 void Hovedvindu::avslutt() {
   if (platform::ventetilstand().venter()) return;
-  if (!platform::ui().bekreft("Vill du avsluta Kovanta?")) return;
-  platform::loggFeil(platform::kovanta::StopKovanti.skriv(platform::kovantaIni(), 1));
+  platform::ui().bekreft("Vill du avsluta Kovanta?", this, [](bool ja) {
+    if (ja) platform::loggFeil(platform::kovanta::StopKovanti.skriv(platform::kovantaIni(), 1));
+  });
 }
 
 void Hovedvindu::apneSpelinfo() {
@@ -130,11 +134,13 @@ void Hovedvindu::nivaaValgt(Nivaa mal) {
     VisNivaa();
     return;
   }
-  if (!platform::ui().bekreft(tjeneste::lukkeSporsmal(mal))) return;
-  lukkPanel();
-  forsteUtgang_ = 1;
-  modell().lukkNivaa(tjeneste::delerVedLukking(naa, mal), static_cast<std::uint8_t>(mal));
-  VisNivaa();
+  platform::ui().bekreft(tjeneste::lukkeSporsmal(mal), this, [this, naa, mal](bool ja) {
+    if (!ja) return;
+    lukkPanel();
+    forsteUtgang_ = 1;
+    modell().lukkNivaa(tjeneste::delerVedLukking(naa, mal), static_cast<std::uint8_t>(mal));
+    VisNivaa();
+  });
 }
 
 void Hovedvindu::settTittelVecka() { setWindowTitle(QStringLiteral("Kovanta   -  vecka %1").arg(engine::Ukenummer())); }
@@ -142,9 +148,10 @@ void Hovedvindu::settTittelVecka() { setWindowTitle(QStringLiteral("Kovanta   - 
 void Hovedvindu::spelValgt(int nytt) {
   if (nytt == spel_) return;
   const int forrige = spel_;
-  byttSpel(forrige, nytt,
-           platform::ui().sporsmal("Bekräfta ", nytt == 0 ? "Vill du öppna senast sparade system för Stryktipset?"
-                                                          : "Vill du öppna senast sparade system för Europatipset?"));
+  platform::ui().sporsmal("Bekräfta ",
+                          nytt == 0 ? "Vill du öppna senast sparade system för Stryktipset?"
+                                    : "Vill du öppna senast sparade system för Europatipset?",
+                          this, [this, forrige, nytt](bool apne) { byttSpel(forrige, nytt, apne); });
 }
 
 void Hovedvindu::byttSpel(int forrige, int nytt, bool apne) {

@@ -123,29 +123,35 @@ void Hovedvindu::byggMeny() {
 }
 
 void Hovedvindu::nullstillDel(engine::Nullstilling del, const char* sporsmal) {
-  if (!platform::ui().bekreft(sporsmal)) return;
-  modell().nullstill(del);
+  platform::ui().bekreft(sporsmal, this, [this, del](bool ja) {
+    if (ja) modell().nullstill(del);
+  });
 }
 
 void Hovedvindu::nullstillUtgangsrad() {
   const int n = valgtUtgang_;
   const bool bareTillegg = valgtBareTillegg_;
   if (n == 0) return;
-  if (!platform::ui().bekreft("Vill du nollställa tillägg utgångsrad " + std::to_string(n) + "?")) return;
-  lukkPanel();
-  modell().nullstillUtgang(n, bareTillegg);
+  platform::ui().bekreft("Vill du nollställa tillägg utgångsrad " + std::to_string(n) + "?", this,
+                         [this, n, bareTillegg](bool ja) {
+                           if (!ja) return;
+                           lukkPanel();
+                           modell().nullstillUtgang(n, bareTillegg);
+                         });
 }
 
 void Hovedvindu::kopierUtgang() {
-  const auto valg = platform::ui().velg("Kopiera utgångsrad",
-                                        "Välj vilken utgångsrad som ska kopieras:", utgangsnumre(), 0);
-  if (valg) modell().kopierUtgang(*valg + 1);
+  platform::ui().velg("Kopiera utgångsrad", "Välj vilken utgångsrad som ska kopieras:", utgangsnumre(), 0, this,
+                      [this](std::optional<int> valg) {
+                        if (valg) modell().kopierUtgang(*valg + 1);
+                      });
 }
 
 void Hovedvindu::limInnUtgang() {
-  const auto valg = platform::ui().velg("Kopiera utgångsrad",
-                                        "Välj var den kopierade raden ska klistras in:", utgangsnumre(), 0);
-  if (valg) modell().limInnUtgang(*valg + 1);
+  platform::ui().velg("Kopiera utgångsrad", "Välj var den kopierade raden ska klistras in:", utgangsnumre(), 0, this,
+                      [this](std::optional<int> valg) {
+                        if (valg) modell().limInnUtgang(*valg + 1);
+                      });
 }
 
 }  // namespace kovanta

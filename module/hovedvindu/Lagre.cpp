@@ -63,14 +63,19 @@ bool iMappe(const std::filesystem::path& fil, const std::filesystem::path& mappe
 // The system as a distribution file under a name and in a folder of the player's choice; `videre`
 // follows whatever the player chose.
 void lagreDistribusjonsfil(QObject* kontekst, int spel, const std::function<void()>& videre) {
-  Modul& m = modul();
-  const auto valgt = platform::ui().lagreFil("Spara som distributionsfil", m.modulmappe, kDistribusjonsfilter);
-  if (!valgt) return videre();
-  const std::filesystem::path fil = storage::MedDistribusjonsendelse(valgt->fil);
-  if (!platform::ui().erstatte(fil)) return videre();
-  m.modell.lastet();
-  meldLagring(tjeneste::lagreDistribusjon(m.modell, fil, m.modell.sys().Omgang, static_cast<std::uint8_t>(spel)),
-              kontekst, videre);
+  platform::ui().lagreFil(
+      "Spara som distributionsfil", modul().modulmappe, kDistribusjonsfilter, kontekst,
+      [kontekst, spel, videre](std::optional<platform::Lagringsvalg> valgt) {
+        if (!valgt) return videre();
+        const std::filesystem::path fil = storage::MedDistribusjonsendelse(valgt->fil);
+        platform::ui().erstatte(fil, kontekst, [kontekst, spel, videre, fil](bool ja) {
+          if (!ja) return videre();
+          tjeneste::Systemmodell& modell = modul().modell;
+          modell.lastet();
+          meldLagring(tjeneste::lagreDistribusjon(modell, fil, modell.sys().Omgang, static_cast<std::uint8_t>(spel)),
+                      kontekst, videre);
+        });
+      });
 }
 
 }  // namespace

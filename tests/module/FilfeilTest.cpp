@@ -48,7 +48,9 @@ TEST(Filfeil, ArbeidskopiSomIkkeKanSkrivesGirMelding) {
       {"closing the window",
        [](Vert& v) {
          v.skript.svarJa();
-         EXPECT_TRUE(v.form()->close());
+         v.form()->close();
+         EXPECT_TRUE(QTest::qWaitFor([] { return platform::ventendeDialoger() == 0; }, 5000));
+         EXPECT_FALSE(v.form()->isVisible());
        }},
       {"unloading the module", [](Vert& v) { v.lossFra(); }},
   };

@@ -5,12 +5,17 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "Vert.h"
+#include "module/Eksport.h"
 #include "module/dialoger/Infovindu.h"
 #include "module/grensesnitt/Komponentnavn.h"
 #include "module/hovedvindu/Modul.h"
+#include "module/hovedvindu/Nivaavelger.h"
+#include "platform/qt/Dialogkjoring.h"
+#include "storage/Systemfil.h"
 #include "platform/IniFil.h"
 
 namespace komp = kovanta::komponent;
@@ -23,7 +28,70 @@ void velgSpel(Vert& v, int spel) {
   auto* liste = v.finn<QComboBox>(komp::hovedvindu::Spelvalg);
   liste->setFocus();
   QTest::keyClick(liste, spel == 1 ? Qt::Key_Down : Qt::Key_Up);
-  QApplication::processEvents();
+  ASSERT_TRUE(QTest::qWaitFor([] { return platform::ventendeDialoger() == 0; }, 5000));
+}
+
+engine::SystemRec arbeidskopi(const Vert& v, const char* navn) {
+  engine::SystemRec s{};
+  (void)storage::LesSystemfil(v.mappe() / "Kovanta" / navn, s);
+  return s;
+}
+
+// What a question asks leaves everything as it was until the player has answered it, from the event
+// loop, and then follows as before; unloading the module with the question open ends the flow
+// there, and the copy written then is the game's the window held.
+TEST(Kommando, EtterSporsmaaletFolgerSvaretUtenAaVente) {
+  struct Tilfelle {
+    const char* hva;
+    std::function<void(Vert&)> klikk;
+    std::function<bool(Vert&)> fulgt;
+  };
+  const Tilfelle tilfeller[] = {
+      {"clearing the system", [](Vert& v) { v.klikkSidefelt(10); }, [](Vert&) { return sys().Tegn[0][0] == 0; }},
+      {"leaving for a lower level",
+       [](Vert& v) {
+         auto* velger = v.finn<Nivaavelger>(komp::hovedvindu::Nivaavelger);
+         QTest::mouseClick(velger, Qt::LeftButton, Qt::NoModifier, velger->omraade(Nivaa::Enkel).center());
+       },
+       [](Vert& v) { return v.form()->nivaa() == Nivaa::Enkel; }},
+      {"switching the game",
+       [](Vert& v) {
+         auto* liste = v.finn<QComboBox>(komp::hovedvindu::Spelvalg);
+         liste->setFocus();
+         QTest::keyClick(liste, Qt::Key_Down);
+       },
+       [](Vert& v) { return v.form()->dagtype() == platform::Dagtype::Sondag; }},
+      {"quitting", [](Vert& v) { v.klikkSidefelt(12); },
+       [](Vert& v) { return platform::IniFil(v.mappe() / "Inifiler" / "Kovanta.ini").lesHeltall("Stop", "Kovanti", 0) == 1; }},
+      {"closing the window", [](Vert& v) { v.form()->close(); }, [](Vert& v) { return !v.form()->isVisible(); }},
+  };
+  for (const auto& t : tilfeller) {
+    for (const bool lossFra : {false, true}) {
+      SCOPED_TRACE(std::string(t.hva) + (lossFra ? ", unloaded" : ""));
+      Vert v;
+      v.niva(2);
+      v.klikk(komp::hovedvindu::Tegnramme, 0, 0);
+      v.skript.tom();
+      v.skript.svarJa();
+      v.skript.holdSvar = true;
+      t.klikk(v);
+      ASSERT_EQ(v.skript.holdte(), 1U);
+      EXPECT_EQ(v.skript.dialoger().size(), 1U);
+      EXPECT_FALSE(t.fulgt(v));
+      EXPECT_EQ(sys().Tegn[0][0], 1);
+      EXPECT_TRUE(KovantiOpptatt());
+      if (lossFra) v.lossFra();
+      v.skript.slipp();
+      ASSERT_TRUE(QTest::qWaitFor([] { return platform::ventendeDialoger() == 0; }, 5000));
+      EXPECT_FALSE(KovantiOpptatt());
+      if (lossFra) {
+        EXPECT_EQ(arbeidskopi(v, "LTippX.$$$").Tegn[0][0], 1);
+        EXPECT_EQ(arbeidskopi(v, "STippX.$$$").Tegn[0][0], 0);
+      } else {
+        EXPECT_TRUE(t.fulgt(v));
+      }
+    }
+  }
 }
 
 TEST(Kommando, SpelbytteMedJaLagrerOgHenterArbeidskopier) {

@@ -564,6 +564,14 @@ TEST(Lagre, StegetEtterEnBoksVenterPaaSvaretUtenAaVenteDer) {
       {"the saved notice, then the caption", 7,
        [](Vert&, Dialogskript& d) { d.neste(komp::lagredialog::Vindu, spara(QStringLiteral("Hållet"))); }, 0,
        [](Vert& v, Dialogskript&) { return v.form()->windowTitle() == tittel("Hållet"); }},
+      {"the file dialog and the question of replacing, then the write", 7,
+       [](Vert& v, Dialogskript& d) {
+         std::ofstream(v.mappe() / "mitt.GJ4") << "gammal";
+         d.neste(komp::lagredialog::Vindu, knapp(komp::lagredialog::Distribusjon));
+         v.skript.svarFil(v.mappe() / "mitt");
+         v.skript.svarJa();
+       },
+       1, [](Vert& v, Dialogskript&) { return fs::file_size(v.mappe() / "mitt.GJ4") == engine::kSystemRecStorrelse; }},
       {"a saved system that cannot be read, then the empty system", 6,
        [lagret](Vert& v, Dialogskript& d) {
          engine::SystemRec s{};
@@ -594,12 +602,17 @@ TEST(Lagre, StegetEtterEnBoksVenterPaaSvaretUtenAaVenteDer) {
       EXPECT_TRUE(KovantiOpptatt());
       const auto meldinger = v.skript.dialoger().size();
       if (lossFra) v.lossFra();
-      v.skript.slipp();
-      ASSERT_TRUE(QTest::qWaitFor([] { return platform::ventendeDialoger() == 0; }, 20000));
+      // The box tried is answered, and so is any that follows it.
+      ASSERT_TRUE(QTest::qWaitFor(
+          [&] {
+            v.skript.slipp();
+            return platform::ventendeDialoger() == 0;
+          },
+          20000));
       EXPECT_FALSE(KovantiOpptatt());
-      EXPECT_EQ(v.skript.dialoger().size(), meldinger);
       if (lossFra) {
         EXPECT_EQ(v.form(), nullptr);
+        EXPECT_EQ(v.skript.dialoger().size(), meldinger);
       } else {
         EXPECT_TRUE(t.fulgt(v, d));
       }

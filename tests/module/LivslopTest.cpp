@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -17,6 +18,7 @@
 #include "module/grensesnitt/Komponentnavn.h"
 #include "module/hovedvindu/Modul.h"
 #include "platform/IniFil.h"
+#include "platform/qt/Dialogkjoring.h"
 #include "platform/qt/Venting.h"
 #include "tjeneste/Arbeidskopi.h"
 
@@ -131,13 +133,19 @@ TEST(Livslop, LukkingSporOgSkriverKopiOmtaleOgStopp) {
   v.last();
   v.klikk(komp::hovedvindu::Tegnramme, 5, 1);
 
+  // The close is refused while the question is open; a Yes closes the window once it is answered.
+  const auto lukk = [&v] {
+    EXPECT_FALSE(v.form()->close());
+    EXPECT_TRUE(QTest::qWaitFor([] { return platform::ventendeDialoger() == 0; }, 5000));
+    return !v.form()->isVisible();
+  };
   v.skript.svarNei();
-  EXPECT_FALSE(v.form()->close());
+  EXPECT_FALSE(lukk());
   EXPECT_EQ(ini(v).lesHeltall("Stop", "Kovanti", 0), 0);
 
   std::filesystem::remove(v.mappe() / "Kovanta" / "LTippX.$$$");
   v.skript.svarJa();
-  EXPECT_TRUE(v.form()->close());
+  EXPECT_TRUE(lukk());
   EXPECT_EQ(v.skript.poster.back().tekst, "Vill du verkligen avsluta Kovanta?");
   EXPECT_EQ(ini(v).lesHeltall("Stop", "Kovanti", 0), 1);
   EXPECT_EQ(storrelse(v.mappe() / "Kovanta" / "LTippX.$$$"), engine::kSystemRecStorrelse);

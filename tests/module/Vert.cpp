@@ -106,15 +106,20 @@ void Vert::klikkSidefelt(int omraade) {
 
 void Vert::sidefelt(int omraade) {
   klikkSidefelt(omraade);
+  venterIkke("a side bar command");
+}
+
+void Vert::venterIkke(const std::string& etter) {
   // Long work goes on after the click returns; the command is done when the module stops waiting
-  // and what it opened at the end without waiting has been answered.
+  // and what it opened without waiting has been answered.
   if (!QTest::qWaitFor([] { return !platform::ventetilstand().venter() && platform::ventendeDialoger() == 0; }, 120000))
-    throw std::runtime_error("the module still waits two minutes after a side bar command");
+    throw std::runtime_error("the module still waits two minutes after " + etter);
 }
 
 void Vert::niva(int nivaa) {
   auto* velger = finn<Nivaavelger>(komp::hovedvindu::Nivaavelger);
   QTest::mouseClick(velger, Qt::LeftButton, Qt::NoModifier, velger->omraade(static_cast<Nivaa>(nivaa)).center());
+  venterIkke("a level click");
 }
 
 void Vert::hoyreklikk(const QString& navn, int rad, int kol) {
@@ -136,7 +141,7 @@ void Vert::meny(const QString& navn, int rad, int kol, const QString& valg) {
   if (!funnet) throw std::runtime_error("no visible menu item " + valg.toStdString());
   m->hide();
   funnet->trigger();
-  QApplication::processEvents();
+  venterIkke("the menu item " + valg.toStdString());
 }
 
 engine::SystemRec& sys() { return kovanta::modul().motor.sys; }

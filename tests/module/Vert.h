@@ -51,12 +51,16 @@ class Vert {
   void sidefelt(int omraade);
   // The click alone: for a module that is busy on purpose.
   void klikkSidefelt(int omraade);
-  // A click on a level area (1 ENKEL, 2 MEDEL, 3 AVANCERAD).
+  // A click on a level area (1 ENKEL, 2 MEDEL, 3 AVANCERAD), and the wait until its question is
+  // answered.
   void niva(int nivaa);
   // A right click on a cell, which opens the window's context menu.
   void hoyreklikk(const QString& grid, int rad, int kol);
-  // A right click on a cell, then the context-menu item with this text.
+  // A right click on a cell, then the context-menu item with this text, and the wait until what it
+  // asked is answered.
   void meny(const QString& grid, int rad, int kol, const QString& valg);
+  // Waits until the module neither works nor has a box open; throws after two minutes.
+  void venterIkke(const std::string& etter);
 
  private:
   std::filesystem::path mappe_;

@@ -105,6 +105,7 @@ TEST(Oppdatering, UppdateraShowsTheStandinsRound) {
   auto* spel = r.v.finn<QComboBox>(komp::hovedvindu::Spelvalg);
   spel->setCurrentIndex(1);
   emit spel->activated(1);
+  ASSERT_TRUE(QTest::qWaitFor([] { return platform::ventendeDialoger() == 0; }, 5000));  // the question answered
   EXPECT_EQ(r.lag(1, 1), QString::fromUtf8("Bayern München"));
   EXPECT_EQ(r.lag(8, 2), "Besiktas");
   EXPECT_EQ(r.lag(10, 2), QString::fromUtf8("Saint-Étienne"));

@@ -369,6 +369,7 @@ TEST_F(Premie, TheRoundAskedForIsTheGamesOwnCurrentRound) {
          auto* liste = r.v.finn<QComboBox>(komp::hovedvindu::Spelvalg);
          liste->setFocus();
          QTest::keyClick(liste, Qt::Key_Down);
+         ASSERT_TRUE(QTest::qWaitFor([] { return platform::ventendeDialoger() == 0; }, 5000));  // the question answered
        },
        "/Redirect/php/apisverige.php?apiget=europatipset/draws/1897/forecast"},
       // Europatipset is the game now, from the case before.
