@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
+#include <QTest>
 #include <functional>
+#include <optional>
 
+#include "platform/qt/Dialogkjoring.h"
 #include "platform/qt/UiQt.h"
 #include "platform/qt/UiSkriptet.h"
 
@@ -18,30 +20,28 @@ struct Boks {
   QStringList knapper;
 };
 
-// Runs `vis`, which opens a modal message box, and closes the box with its escape button (or
-// its only button) once it shows, noting what it showed.
+// Runs `vis`, which opens a message box without waiting, and closes the box with its escape button
+// (or its only button), noting what it showed; then waits until the box is answered.
 Boks vistBoks(const std::function<void()>& vis) {
   Boks boks;
-  std::function<void(int)> se = [&](int forsok) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      auto* m = qobject_cast<QMessageBox*>(w);
-      if (!m || !m->isVisible()) continue;
-      boks.ikon = m->icon();
-      boks.tittel = m->windowTitle();
-      for (QAbstractButton* b : m->buttons()) boks.knapper << b->text();
-      QAbstractButton* lukk = m->escapeButton() ? m->escapeButton() : m->buttons().value(0);
-      lukk->click();
-      return;
-    }
-    if (forsok < 500) QTimer::singleShot(10, [&se, forsok] { se(forsok + 1); });
-  };
-  QTimer::singleShot(0, [&se] { se(0); });
   vis();
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* m = qobject_cast<QMessageBox*>(w);
+    if (!m || !m->isVisible()) continue;
+    boks.ikon = m->icon();
+    boks.tittel = m->windowTitle();
+    for (QAbstractButton* b : m->buttons()) boks.knapper << b->text();
+    QAbstractButton* lukk = m->escapeButton() ? m->escapeButton() : m->buttons().value(0);
+    lukk->click();
+    break;
+  }
+  EXPECT_TRUE(QTest::qWaitFor([] { return platform::ventendeDialoger() == 0; }, 5000));
   return boks;
 }
 
 TEST(Meldingsboks, HverMeldingHarIkonetForSinArt) {
   platform::UiQt qt;
+  QObject kontekst;
   struct Tilfelle {
     const char* tittel;
     QMessageBox::Icon ikon;
@@ -56,14 +56,17 @@ TEST(Meldingsboks, HverMeldingHarIkonetForSinArt) {
   };
   for (const auto& t : tilfeller) {
     SCOPED_TRACE(t.tittel);
-    const Boks b = vistBoks([&] { qt.melding(t.tittel, "Systemet är sparat"); });
+    const Boks b = vistBoks([&] { qt.melding(t.tittel, "Systemet är sparat", &kontekst, {}); });
     EXPECT_EQ(b.tittel, QString::fromUtf8(t.tittel));
     EXPECT_EQ(b.ikon, t.ikon);
     EXPECT_EQ(b.knapper, QStringList{QStringLiteral("OK")});
   }
   // A caller can give the icon itself.
-  EXPECT_EQ(vistBoks([&] { qt.melding("Kovanta", "Obs!", platform::Ikon::Advarsel); }).ikon, QMessageBox::Warning);
-  const Boks fraga = vistBoks([&] { EXPECT_FALSE(qt.bekreft("Vill du nollställa systemet?")); });
+  EXPECT_EQ(vistBoks([&] { qt.melding("Kovanta", "Obs!", platform::Ikon::Advarsel, &kontekst, {}); }).ikon,
+            QMessageBox::Warning);
+  std::optional<bool> svar;
+  const Boks fraga = vistBoks([&] { qt.bekreft("Vill du nollställa systemet?", &kontekst, [&](bool ja) { svar = ja; }); });
+  EXPECT_EQ(svar, false);
   EXPECT_EQ(fraga.ikon, QMessageBox::Question);
   EXPECT_EQ(fraga.tittel, QStringLiteral("Bekräfta"));
   EXPECT_EQ(fraga.knapper, (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nej")}));
@@ -72,11 +75,12 @@ TEST(Meldingsboks, HverMeldingHarIkonetForSinArt) {
 // The scripted services note the icon the real ones would show.
 TEST(Meldingsboks, SkriptetNoterarIkonet) {
   platform::UiSkriptet skript;
-  skript.melding("Bekräfta", "Systemet är sparat");
-  skript.feil("Fel!");
-  skript.obs("Obs!");
-  skript.melding("Kovanta", "Obs!", platform::Ikon::Advarsel);
-  (void)skript.bekreft("Vill du?");
+  QObject kontekst;
+  skript.melding("Bekräfta", "Systemet är sparat", &kontekst, {});
+  skript.feil("Fel!", &kontekst, {});
+  skript.obs("Obs!", &kontekst, {});
+  skript.melding("Kovanta", "Obs!", platform::Ikon::Advarsel, &kontekst, {});
+  skript.bekreft("Vill du?", &kontekst, {});
   skript.tilUtklippstavle("rader");
   using platform::Ikon;
   const std::vector<std::optional<Ikon>> ikoner{Ikon::Informasjon, Ikon::Feil,     Ikon::Advarsel,
