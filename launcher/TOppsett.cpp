@@ -67,8 +67,8 @@ void TOppsett::lagre() {
   platform::meldInnstillingsfeil(ini,
                                  {ini.skrivTekst("Http", "Proxy", proxy_->text().toStdString()),
                                   ini.skrivTekst("Http", "ProxyPort", port_->text().toStdString()),
-                                  ini.skrivHeltall("Spill", "HuskSpillekortnummer", kundnummer_->isChecked() ? 1 : 0)});
-  accept();
+                                  ini.skrivHeltall("Spill", "HuskSpillekortnummer", kundnummer_->isChecked() ? 1 : 0)},
+                                 this, [this] { accept(); });
 }
 
 }  // namespace launcher

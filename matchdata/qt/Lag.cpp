@@ -270,8 +270,7 @@ void TLag::okClick() {
     utfall.push_back(platform::kovanta::Bortelag(platform::Dagtype::Lordag, k)
                          .skriv(ini, lagtabell_->item(k - 1, 2)->text().toStdString()));
   }
-  platform::meldInnstillingsfeil(ini, utfall);
-  accept();
+  platform::meldInnstillingsfeil(ini, utfall, this, [this] { accept(); });
 }
 
 }  // namespace matchdata

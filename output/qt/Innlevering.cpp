@@ -63,24 +63,18 @@ class Innsending : public QObject {
  public:
   explicit Innsending(kovanta::Grensesnitt& hoved) : QObject(&hoved.vindu()), hoved_(hoved), venter_(std::in_place) {}
 
-  // The dialog was accepted: what the player entered is taken from it, the rows are written, then
-  // the calls follow one after another.
+  // The dialog was accepted: what the player entered is taken from it and kept in the settings (a
+  // setting that cannot be kept is told first), then the rows are written and the calls follow one
+  // after another.
   void start(const TOnline& dialog) {
     timeglass_.emplace();
     const platform::IniFil ini = platform::webIni();
-    platform::meldInnstillingsfeil(ini, {web::Nick.skriv(ini, dialog.nick().toStdString()),
-                                         web::Epost.skriv(ini, dialog.epost().toStdString())});
-    if (!steg(skrivRader())) return;
-    http_ = std::make_unique<platform::Http>(webOppsett(ini));
-    if (!dialog.live()) return send();
     Liveinndata inn;
     inn.epost = dialog.epost().toStdString();
     inn.nick = dialog.nick().toStdString();
     inn.systemnavn = dialog.systemnavn().toStdString();
-    inn.produkt = produkt_;
-    inn.omgang = hoved_.kupong().info.Omgang[produkt_ - 1];
-    inn.spelstopp = platform::fraCp1252(hoved_.kupong().info.Spelstopp[produkt_ - 1].bytes());
-    lastOppLive(*http_, inn, rader_, hoved_.motor().sys.Kuponger, [this] { send(); });
+    platform::meldInnstillingsfeil(ini, {web::Nick.skriv(ini, inn.nick), web::Epost.skriv(ini, inn.epost)}, this,
+                                   [this, inn, live = dialog.live()] { sendInn(inn, live); });
   }
 
  private:
@@ -92,6 +86,16 @@ class Innsending : public QObject {
     slett(radfil_);
     slutt(Svarvisning::feil(steg_));
     return false;
+  }
+
+  void sendInn(Liveinndata inn, bool live) {
+    if (!steg(skrivRader())) return;
+    http_ = std::make_unique<platform::Http>(webOppsett(platform::webIni()));
+    if (!live) return send();
+    inn.produkt = produkt_;
+    inn.omgang = hoved_.kupong().info.Omgang[produkt_ - 1];
+    inn.spelstopp = platform::fraCp1252(hoved_.kupong().info.Spelstopp[produkt_ - 1].bytes());
+    lastOppLive(*http_, inn, rader_, hoved_.motor().sys.Kuponger, [this] { send(); });
   }
 
   platform::Status skrivRader() {

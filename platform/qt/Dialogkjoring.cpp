@@ -38,11 +38,6 @@ struct Apning {
 
 }  // namespace
 
-int kjorDialog(QDialog& dialog) {
-  if (kjorer()) return kjorer()(dialog);
-  return dialog.exec();
-}
-
 void settDialogkjorer(Dialogkjorer k) { kjorer() = std::move(k); }
 
 Dialogmerke::Dialogmerke() { ++apneDialoger(); }

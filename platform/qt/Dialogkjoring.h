@@ -1,6 +1,6 @@
 #pragma once
-// How the program's own dialogs are run. Dialogs go through one runner so that tests can drive
-// them without ever blocking on a modal window.
+// How the program's own dialogs are run: opened modal to the player without a loop of their own,
+// through one place so that tests can drive them.
 #include <functional>
 
 class QDialog;
@@ -8,17 +8,18 @@ class QObject;
 
 namespace platform {
 
-// Shows a dialog modally and returns its result (QDialog::Accepted, Rejected or a done() code).
+// Answers a dialog in place of the player and returns its result (QDialog::Accepted, Rejected or
+// a done() code): a test's script.
 using Dialogkjorer = std::function<int(QDialog&)>;
-int kjorDialog(QDialog& dialog);
-// Replaces the runner (a test's script); an empty runner returns to QDialog::exec.
+// Installs the runner that answers the dialogs opened with apneDialog; an empty one leaves them
+// to the player.
 void settDialogkjorer(Dialogkjorer kjorer);
 
 // What follows a dialog opened with apneDialog, given its result.
 using Dialogsvar = std::function<void(int resultat)>;
 
-// Opens a dialog modal to the player without a loop of its own, for code that may not wait where
-// it stands: in a reply's callback, at the end of a worker's run, in a timer. The call returns at
+// Opens a dialog modal to the player without a loop of its own: no code waits where it stands
+// (under a click, in a reply's callback, at the end of a worker's run). The call returns at
 // once and takes the dialog; when the dialog closes, `deretter` (if any) gets its result from the
 // event loop, never inside this call, and the dialog is deleted afterwards. Once `kontekst` is gone
 // nothing more runs and the dialog goes too. A test's runner (settDialogkjorer, or `kjorer` when

@@ -1,6 +1,7 @@
 #include "Innstillingsfeil.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "UiTjenester.h"
 
@@ -16,11 +17,15 @@ std::string innstillingsfeiltekst(const Status& status) {
   return "systemfel " + std::to_string(feil.value()) + " (" + feil.message() + ")";
 }
 
-bool meldInnstillingsfeil(const IniFil& ini, const std::vector<Status>& utfall) {
+void meldInnstillingsfeil(const IniFil& ini, const std::vector<Status>& utfall, QObject* kontekst,
+                          std::function<void()> deretter) {
   const auto forste = std::find_if(utfall.begin(), utfall.end(), [](const Status& s) { return !s.ok(); });
-  if (forste == utfall.end()) return true;
-  ui().feil("Inställningarna kunde inte sparas i " + ini.sti().string() + ": " + innstillingsfeiltekst(*forste) + ".");
-  return false;
+  if (forste == utfall.end()) {
+    if (deretter) deretter();
+    return;
+  }
+  ui().feil("Inställningarna kunde inte sparas i " + ini.sti().string() + ": " + innstillingsfeiltekst(*forste) + ".",
+            kontekst, std::move(deretter));
 }
 
 }  // namespace platform

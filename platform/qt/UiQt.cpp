@@ -14,7 +14,6 @@
 #include <QSoundEffect>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <memory>
 #include <utility>
 
 #include "Dialogkjoring.h"
@@ -36,7 +35,7 @@ QMessageBox::Icon qIkon(Ikon ikon) {
   return QMessageBox::Information;
 }
 
-// The boxes, for waiting and for not.
+// The message box.
 QMessageBox* meldingsboks(std::string_view tittel, std::string_view tekst, Ikon ikon) {
   auto* boks = new QMessageBox(qIkon(ikon), q(tittel), q(tekst), QMessageBox::NoButton, QApplication::activeWindow());
   boks->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
@@ -106,18 +105,6 @@ std::optional<Lagringsvalg> lagringsvalg(int resultat, const QFileDialog& dialog
 
 }  // namespace
 
-void UiQt::melding(std::string_view tittel, std::string_view tekst, Ikon ikon) {
-  const std::unique_ptr<QMessageBox> boks(meldingsboks(tittel, tekst, ikon));
-  boks->exec();
-}
-
-bool UiQt::sporsmal(std::string_view tittel, std::string_view tekst) {
-  const auto [boks, ja] = sporsmalsboks(tittel, tekst);
-  const std::unique_ptr<QMessageBox> eier(boks);
-  boks->exec();
-  return boks->clickedButton() == ja;
-}
-
 void UiQt::sporsmal(std::string_view tittel, std::string_view tekst, QObject* kontekst,
                     std::function<void(bool)> deretter) {
   const auto boksOgJa = sporsmalsboks(tittel, tekst);
@@ -134,31 +121,12 @@ void UiQt::melding(std::string_view tittel, std::string_view tekst, Ikon ikon, Q
   });
 }
 
-std::optional<int> UiQt::velg(std::string_view tittel, std::string_view ledetekst, const std::vector<std::string>& valg,
-                              int forvalgt) {
-  const auto [dialog, liste] = velgdialog(tittel, ledetekst, valg, forvalgt);
-  const std::unique_ptr<QDialog> eier(dialog);
-  return valgtRad(dialog->exec(), *liste);
-}
-
 void UiQt::velg(std::string_view tittel, std::string_view ledetekst, const std::vector<std::string>& valg, int forvalgt,
                 QObject* kontekst, std::function<void(std::optional<int>)> deretter) {
   const auto dialogOgListe = velgdialog(tittel, ledetekst, valg, forvalgt);
   QListWidget* liste = dialogOgListe.second;
   apneDialog(dialogOgListe.first, kontekst,
              [liste, deretter = std::move(deretter)](int resultat) { deretter(valgtRad(resultat, *liste)); });
-}
-
-std::optional<std::filesystem::path> UiQt::apneFil(std::string_view tittel, const std::filesystem::path& mappe,
-                                                   std::string_view filter) {
-  const std::unique_ptr<QFileDialog> dialog(fildialog(tittel, mappe, filter, QFileDialog::AcceptOpen));
-  return valgtFil(dialog->exec(), *dialog);
-}
-
-std::optional<Lagringsvalg> UiQt::lagreFil(std::string_view tittel, const std::filesystem::path& forslag,
-                                           std::string_view filter) {
-  const std::unique_ptr<QFileDialog> dialog(fildialog(tittel, forslag, filter, QFileDialog::AcceptSave));
-  return lagringsvalg(dialog->exec(), *dialog);
 }
 
 void UiQt::apneFil(std::string_view tittel, const std::filesystem::path& mappe, std::string_view filter,

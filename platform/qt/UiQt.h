@@ -1,6 +1,6 @@
 #pragma once
-// The UI services on Qt: modal message boxes and dialogs with Swedish buttons; the boxes that do not
-// wait are opened through apneDialog (Dialogkjoring.h).
+// The UI services on Qt: message boxes and dialogs with Swedish buttons, modal to the player and
+// opened through apneDialog (Dialogkjoring.h).
 #include "UiTjenester.h"
 
 namespace platform {
@@ -8,20 +8,12 @@ namespace platform {
 class UiQt : public UiTjenester {
  public:
   using UiTjenester::melding;
-  void melding(std::string_view tittel, std::string_view tekst, Ikon ikon) override;
-  bool sporsmal(std::string_view tittel, std::string_view tekst) override;
   void melding(std::string_view tittel, std::string_view tekst, Ikon ikon, QObject* kontekst,
                std::function<void()> deretter) override;
   void sporsmal(std::string_view tittel, std::string_view tekst, QObject* kontekst,
                 std::function<void(bool ja)> deretter) override;
-  std::optional<int> velg(std::string_view tittel, std::string_view ledetekst, const std::vector<std::string>& valg,
-                          int forvalgt) override;
   void velg(std::string_view tittel, std::string_view ledetekst, const std::vector<std::string>& valg, int forvalgt,
             QObject* kontekst, std::function<void(std::optional<int>)> deretter) override;
-  std::optional<std::filesystem::path> apneFil(std::string_view tittel, const std::filesystem::path& mappe,
-                                               std::string_view filter) override;
-  std::optional<Lagringsvalg> lagreFil(std::string_view tittel, const std::filesystem::path& forslag,
-                                       std::string_view filter) override;
   void apneFil(std::string_view tittel, const std::filesystem::path& mappe, std::string_view filter, QObject* kontekst,
                std::function<void(std::optional<std::filesystem::path>)> deretter) override;
   void lagreFil(std::string_view tittel, const std::filesystem::path& forslag, std::string_view filter,

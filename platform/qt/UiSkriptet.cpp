@@ -25,15 +25,6 @@ std::vector<UiSkriptet::Post> UiSkriptet::dialoger() const {
   return ut;
 }
 
-void UiSkriptet::melding(std::string_view tittel, std::string_view tekst, Ikon ikon) {
-  poster.push_back({Art::Melding, std::string(tittel), std::string(tekst), {}, "OK", ikon});
-}
-
-bool UiSkriptet::sporsmal(std::string_view tittel, std::string_view tekst) {
-  poster.push_back({Art::Sporsmal, std::string(tittel), std::string(tekst), {}, "Ja/Nej", Ikon::Sporsmal});
-  return ta<bool>(false);
-}
-
 void UiSkriptet::fortsett(QObject* kontekst, std::function<void()> videre) {
   if (!holdSvar) {
     senere(kontekst, std::move(videre));
@@ -54,22 +45,35 @@ void UiSkriptet::svarSenere(QObject* kontekst, T svar, std::function<void(T)> de
 
 void UiSkriptet::sporsmal(std::string_view tittel, std::string_view tekst, QObject* kontekst,
                           std::function<void(bool)> deretter) {
-  svarSenere(kontekst, sporsmal(tittel, tekst), std::move(deretter));
+  poster.push_back({Art::Sporsmal, std::string(tittel), std::string(tekst), {}, "Ja/Nej", Ikon::Sporsmal});
+  svarSenere(kontekst, ta<bool>(false), std::move(deretter));
 }
 
 void UiSkriptet::velg(std::string_view tittel, std::string_view ledetekst, const std::vector<std::string>& valg,
-                      int forvalgt, QObject* kontekst, std::function<void(std::optional<int>)> deretter) {
-  svarSenere(kontekst, velg(tittel, ledetekst, valg, forvalgt), std::move(deretter));
+                      int /*forvalgt*/, QObject* kontekst, std::function<void(std::optional<int>)> deretter) {
+  poster.push_back({Art::Velg, std::string(tittel), std::string(ledetekst), valg, "OK/Avbryt", {}});
+  svarSenere(kontekst, ta<std::optional<int>>(std::nullopt), std::move(deretter));
 }
 
 void UiSkriptet::apneFil(std::string_view tittel, const std::filesystem::path& mappe, std::string_view filter,
                          QObject* kontekst, std::function<void(std::optional<std::filesystem::path>)> deretter) {
-  svarSenere(kontekst, apneFil(tittel, mappe, filter), std::move(deretter));
+  poster.push_back({Art::ApneFil, std::string(tittel), mappe.string(), {std::string(filter)}, "OK/Avbryt", {}});
+  svarSenere(kontekst, ta<std::optional<std::filesystem::path>>(std::nullopt), std::move(deretter));
+}
+
+std::optional<Lagringsvalg> UiSkriptet::taLagring() {
+  if (!svar_.empty() && std::holds_alternative<std::optional<std::filesystem::path>>(svar_.front())) {
+    const auto fil = ta<std::optional<std::filesystem::path>>(std::nullopt);
+    if (!fil) return std::nullopt;
+    return Lagringsvalg{*fil, 0};
+  }
+  return ta<std::optional<Lagringsvalg>>(std::nullopt);
 }
 
 void UiSkriptet::lagreFil(std::string_view tittel, const std::filesystem::path& forslag, std::string_view filter,
                           QObject* kontekst, std::function<void(std::optional<Lagringsvalg>)> deretter) {
-  svarSenere(kontekst, lagreFil(tittel, forslag, filter), std::move(deretter));
+  poster.push_back({Art::LagreFil, std::string(tittel), forslag.string(), {std::string(filter)}, "OK/Avbryt", {}});
+  svarSenere(kontekst, taLagring(), std::move(deretter));
 }
 
 void UiSkriptet::slipp() {
@@ -80,33 +84,10 @@ void UiSkriptet::slipp() {
 
 void UiSkriptet::melding(std::string_view tittel, std::string_view tekst, Ikon ikon, QObject* kontekst,
                          std::function<void()> deretter) {
-  melding(tittel, tekst, ikon);
+  poster.push_back({Art::Melding, std::string(tittel), std::string(tekst), {}, "OK", ikon});
   fortsett(kontekst, [deretter = std::move(deretter)] {
     if (deretter) deretter();
   });
-}
-
-std::optional<int> UiSkriptet::velg(std::string_view tittel, std::string_view ledetekst,
-                                    const std::vector<std::string>& valg, int /*forvalgt*/) {
-  poster.push_back({Art::Velg, std::string(tittel), std::string(ledetekst), valg, "OK/Avbryt", {}});
-  return ta<std::optional<int>>(std::nullopt);
-}
-
-std::optional<std::filesystem::path> UiSkriptet::apneFil(std::string_view tittel, const std::filesystem::path& mappe,
-                                                         std::string_view filter) {
-  poster.push_back({Art::ApneFil, std::string(tittel), mappe.string(), {std::string(filter)}, "OK/Avbryt", {}});
-  return ta<std::optional<std::filesystem::path>>(std::nullopt);
-}
-
-std::optional<Lagringsvalg> UiSkriptet::lagreFil(std::string_view tittel, const std::filesystem::path& forslag,
-                                                 std::string_view filter) {
-  poster.push_back({Art::LagreFil, std::string(tittel), forslag.string(), {std::string(filter)}, "OK/Avbryt", {}});
-  if (!svar_.empty() && std::holds_alternative<std::optional<std::filesystem::path>>(svar_.front())) {
-    const auto fil = ta<std::optional<std::filesystem::path>>(std::nullopt);
-    if (!fil) return std::nullopt;
-    return Lagringsvalg{*fil, 0};
-  }
-  return ta<std::optional<Lagringsvalg>>(std::nullopt);
 }
 
 bool UiSkriptet::apneAdresse(std::string_view adresse) {

@@ -1,8 +1,8 @@
 #pragma once
 // UI services for tests: questions are answered from a queue, nothing is ever shown, and every
-// message, question and request is recorded with its caption and text. A message or question that
-// does not wait is recorded and takes its answer when asked, as one that waits does; its
-// continuation runs from the event loop afterwards, as the player's answer would come.
+// message, question and request is recorded with its caption and text. A box is recorded and
+// takes its answer at the call; its continuation runs from the event loop afterwards, as the
+// player's answer would come.
 #include <QPointer>
 #include <deque>
 #include <variant>
@@ -36,7 +36,7 @@ class UiSkriptet : public UiTjenester {
   // Whether opening an address or a document succeeds.
   bool apningLykkes = true;
 
-  // While set, the answers to boxes that do not wait are held back, as by a player who has not
+  // While set, the answers are held back, as by a player who has not
   // answered yet; slipp() lets the oldest one held go on (from the event loop).
   bool holdSvar = false;
   [[nodiscard]] std::size_t holdte() const { return holdt_.size(); }
@@ -56,20 +56,12 @@ class UiSkriptet : public UiTjenester {
   }
 
   using UiTjenester::melding;
-  void melding(std::string_view tittel, std::string_view tekst, Ikon ikon) override;
-  bool sporsmal(std::string_view tittel, std::string_view tekst) override;
   void melding(std::string_view tittel, std::string_view tekst, Ikon ikon, QObject* kontekst,
                std::function<void()> deretter) override;
   void sporsmal(std::string_view tittel, std::string_view tekst, QObject* kontekst,
                 std::function<void(bool ja)> deretter) override;
-  std::optional<int> velg(std::string_view tittel, std::string_view ledetekst, const std::vector<std::string>& valg,
-                          int forvalgt) override;
   void velg(std::string_view tittel, std::string_view ledetekst, const std::vector<std::string>& valg, int forvalgt,
             QObject* kontekst, std::function<void(std::optional<int>)> deretter) override;
-  std::optional<std::filesystem::path> apneFil(std::string_view tittel, const std::filesystem::path& mappe,
-                                               std::string_view filter) override;
-  std::optional<Lagringsvalg> lagreFil(std::string_view tittel, const std::filesystem::path& forslag,
-                                       std::string_view filter) override;
   void apneFil(std::string_view tittel, const std::filesystem::path& mappe, std::string_view filter, QObject* kontekst,
                std::function<void(std::optional<std::filesystem::path>)> deretter) override;
   void lagreFil(std::string_view tittel, const std::filesystem::path& forslag, std::string_view filter,
@@ -84,6 +76,8 @@ class UiSkriptet : public UiTjenester {
       std::variant<bool, std::optional<int>, std::optional<std::filesystem::path>, std::optional<Lagringsvalg>>;
   template <class T>
   T ta(T standard);
+  // A save dialog's answer: svarLagring's, or svarFil's with the first file type.
+  std::optional<Lagringsvalg> taLagring();
 
   // Answers a box that does not wait, now or when released.
   void fortsett(QObject* kontekst, std::function<void()> videre);

@@ -36,12 +36,6 @@ std::filesystem::path medFiltersEndelse(const Lagringsvalg& valg, std::string_vi
   return ut;
 }
 
-bool UiTjenester::erstatte(const std::filesystem::path& fil) {
-  std::error_code feil;
-  if (!std::filesystem::exists(fil, feil)) return true;
-  return bekreft(fil.filename().string() + " finns redan.\nVill du ersätta den?");
-}
-
 void UiTjenester::erstatte(const std::filesystem::path& fil, QObject* kontekst, std::function<void(bool)> deretter) {
   std::error_code feil;
   if (!std::filesystem::exists(fil, feil)) {

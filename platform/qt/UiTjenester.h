@@ -30,37 +30,29 @@ struct Lagringsvalg {
 // ".txt") when it was typed without one.
 std::filesystem::path medFiltersEndelse(const Lagringsvalg& valg, std::string_view filter);
 
+// Nothing here waits: every box and dialog opens modal to the player and the call returns at once,
+// for no code may wait where it stands (a nested event loop under a click would let the launcher
+// unload the module below it). What follows the answer runs in `deretter` (if any) from the event
+// loop once the player has answered, never inside the call, and not at all once `kontekst` (the
+// object the flow belongs to) is gone; the box goes with it too, so `kontekst` must live as long
+// as the box is meant to. Until `deretter` has run, the box counts in ventendeDialoger()
+// (Dialogkjoring.h).
 class UiTjenester {
  public:
   virtual ~UiTjenester() = default;
 
   // A message with an OK button under the given caption, with the icon of its kind.
-  virtual void melding(std::string_view tittel, std::string_view tekst, Ikon ikon) = 0;
-  // A question with Yes and No; true only for Yes.
-  virtual bool sporsmal(std::string_view tittel, std::string_view tekst) = 0;
-  // The message without waiting, for code that may not wait where it stands (in a reply's
-  // callback, at the end of a worker's run, in a timer): the box opens modal to the player and the
-  // call returns at once; `deretter` (if any) runs from the event loop once the player has
-  // answered, never inside the call, and not at all once `kontekst` is gone. Until it has run, the
-  // box counts in ventendeDialoger() (Dialogkjoring.h).
   virtual void melding(std::string_view tittel, std::string_view tekst, Ikon ikon, QObject* kontekst,
                        std::function<void()> deretter) = 0;
-  // A list of choices with OK and "Avbryt": the chosen index, nothing for "Avbryt".
-  virtual std::optional<int> velg(std::string_view tittel, std::string_view ledetekst,
-                                  const std::vector<std::string>& valg, int forvalgt) = 0;
-  // The question, the list of choices and the file dialogs without waiting, with the contract of
-  // the message above: the answer goes to `deretter` from the event loop.
+  // A question with Yes and No; true only for Yes.
   virtual void sporsmal(std::string_view tittel, std::string_view tekst, QObject* kontekst,
                         std::function<void(bool ja)> deretter) = 0;
+  // A list of choices with OK and "Avbryt": the chosen index, nothing for "Avbryt".
   virtual void velg(std::string_view tittel, std::string_view ledetekst, const std::vector<std::string>& valg,
                     int forvalgt, QObject* kontekst, std::function<void(std::optional<int>)> deretter) = 0;
   // File dialogs; filter as "Beskrivelse (*.ext)", types separated by ";;". Nothing when the
   // player cancels. The save dialog asks nothing about an existing file: its caller does
   // (erstatte), after it has settled the name.
-  virtual std::optional<std::filesystem::path> apneFil(std::string_view tittel, const std::filesystem::path& mappe,
-                                                       std::string_view filter) = 0;
-  virtual std::optional<Lagringsvalg> lagreFil(std::string_view tittel, const std::filesystem::path& forslag,
-                                               std::string_view filter) = 0;
   virtual void apneFil(std::string_view tittel, const std::filesystem::path& mappe, std::string_view filter,
                        QObject* kontekst, std::function<void(std::optional<std::filesystem::path>)> deretter) = 0;
   virtual void lagreFil(std::string_view tittel, const std::filesystem::path& forslag, std::string_view filter,
@@ -72,26 +64,20 @@ class UiTjenester {
   virtual void spillLyd(const std::filesystem::path& fil) = 0;
 
   // A notice under the given caption; its icon follows the caption (meldingsikon).
-  void melding(std::string_view tittel, std::string_view tekst) { melding(tittel, tekst, meldingsikon(tittel)); }
-
-  // The system's own captions.
-  void feil(std::string_view tekst) { melding("Fel", tekst, Ikon::Feil); }
   void melding(std::string_view tittel, std::string_view tekst, QObject* kontekst, std::function<void()> deretter) {
     melding(tittel, tekst, meldingsikon(tittel), kontekst, std::move(deretter));
   }
+  // The system's own captions.
   void feil(std::string_view tekst, QObject* kontekst, std::function<void()> deretter) {
     melding("Fel", tekst, Ikon::Feil, kontekst, std::move(deretter));
   }
   void obs(std::string_view tekst, QObject* kontekst, std::function<void()> deretter) {
     melding("OBS", tekst, Ikon::Advarsel, kontekst, std::move(deretter));
   }
-  void obs(std::string_view tekst) { melding("OBS", tekst, Ikon::Advarsel); }
-  bool bekreft(std::string_view tekst) { return sporsmal("Bekräfta", tekst); }
   void bekreft(std::string_view tekst, QObject* kontekst, std::function<void(bool ja)> deretter) {
     sporsmal("Bekräfta", tekst, kontekst, std::move(deretter));
   }
   // Whether the file may be written: it does not exist, or the player answers Yes to replacing it.
-  bool erstatte(const std::filesystem::path& fil);
   void erstatte(const std::filesystem::path& fil, QObject* kontekst, std::function<void(bool ja)> deretter);
 };
 

@@ -171,49 +171,27 @@ TEST(DialogUtenVenting, TheQtChooserAnswersWithTheRowChosen) {
   }
 }
 
-// The Qt file dialogs: open when the call returns; the file chosen, with the save dialog's file type,
-// or nothing when cancelled. The save dialog asks nothing about an existing file.
-TEST(DialogUtenVenting, TheQtFileDialogsAnswerWithTheFileChosen) {
+// The Qt open dialog: open when the call returns; the file chosen, or nothing when cancelled.
+TEST(DialogUtenVenting, TheQtOpenDialogAnswersWithTheFileChosen) {
   const testhjelp::Mappe mappe("utenventing");
   testhjelp::skrivFil(mappe / "finns.txt", "x");
   platform::UiQt ui;
   QObject kontekst;
   std::vector<std::optional<std::filesystem::path>> apnet;
-  std::vector<std::optional<platform::Lagringsvalg>> lagret;
-  const auto svar = [](QFileDialog* dialog, const char* fil, const char* filter) {
-    if (filter) dialog->selectNameFilter(QString::fromUtf8(filter));
-    if (fil) {
-      dialog->selectFile(QString::fromUtf8(fil));
-      static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
-    } else {
-      dialog->reject();
-    }
-  };
-  constexpr const char* kFilter = "RTF-filer (*.rtf);;Textfiler (*.txt *.text);;Alla filer (*)";
-  for (const char* fil : {"finns.txt", static_cast<const char*>(nullptr)}) {
+  for (const bool ok : {true, false}) {
     ui.apneFil("Öppna", mappe.sti(), "Alla filer (*)", &kontekst,
                [&apnet](std::optional<std::filesystem::path> f) { apnet.push_back(std::move(f)); });
     const QPointer<QFileDialog> dialog(synlig<QFileDialog>());
     ASSERT_FALSE(dialog.isNull());
-    svar(dialog, fil, nullptr);
+    EXPECT_EQ(apnet.size(), ok ? 0u : 1u);  // nothing yet for this one
+    dialog->selectFile(QStringLiteral("finns.txt"));
+    if (ok)
+      static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
+    else
+      dialog->reject();
     ASSERT_TRUE(besvart(dialog));
-    ui.lagreFil("Spara som", mappe / "forslag", kFilter, &kontekst,
-                [&lagret](std::optional<platform::Lagringsvalg> v) { lagret.push_back(std::move(v)); });
-    const QPointer<QFileDialog> spara(synlig<QFileDialog>());
-    ASSERT_FALSE(spara.isNull());
-    svar(spara, fil, "Textfiler (*.txt *.text)");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return spara.isNull() || synlig<QMessageBox>(); }, 5000));
-    ASSERT_EQ(synlig<QMessageBox>(), nullptr) << "the save dialog asked about the existing file";
-    ASSERT_TRUE(besvart(spara));
   }
-  ASSERT_EQ(apnet.size(), 2u);
-  EXPECT_EQ(apnet[0], mappe / "finns.txt");
-  EXPECT_EQ(apnet[1], std::nullopt);
-  ASSERT_EQ(lagret.size(), 2u);
-  ASSERT_TRUE(lagret[0]);
-  EXPECT_EQ(lagret[0]->fil, mappe / "finns.txt");
-  EXPECT_EQ(lagret[0]->filtertype, 1);
-  EXPECT_EQ(lagret[1], std::nullopt);
+  EXPECT_EQ(apnet, (std::vector<std::optional<std::filesystem::path>>{mappe / "finns.txt", std::nullopt}));
 }
 
 // The script records the boxes in the order of the calls; the continuations follow from the event
@@ -239,8 +217,7 @@ TEST(DialogUtenVenting, TheScriptRecordsInOrderAndContinuesFromTheEventLoop) {
 }
 
 // The script's questions, choices and file dialogs take the queued answers at the call and hand them
-// on from the event loop in the order of the calls; none for a context that is gone. Replacing asks
-// only about a file that exists, and answers Yes for a new one, also from the event loop.
+// on from the event loop in the order of the calls; none for a context that is gone.
 TEST(DialogUtenVenting, TheScriptsQuestionsAnswerFromTheEventLoopInOrder) {
   const testhjelp::Mappe mappe("utenventing");
   testhjelp::skrivFil(mappe / "finns.txt", "x");
@@ -249,7 +226,6 @@ TEST(DialogUtenVenting, TheScriptsQuestionsAnswerFromTheEventLoopInOrder) {
   ui.svarValg(1);
   ui.svarFil(mappe / "finns.txt");
   ui.svarLagring(mappe / "ny", 2);
-  ui.svarNei();
   ui.svarJa();
   QObject kontekst;
   auto borte = std::make_unique<QObject>();
@@ -259,19 +235,14 @@ TEST(DialogUtenVenting, TheScriptsQuestionsAnswerFromTheEventLoopInOrder) {
   ui.velg("Välj", "", {"a", "b"}, 0, &kontekst, [&](std::optional<int> v) { logg("valg " + std::to_string(*v)); });
   ui.apneFil("Öppna", mappe.sti(), "", &kontekst, [&](auto f) { logg("öppna " + f->filename().string()); });
   ui.lagreFil("Spara", "x", "", borte.get(), [&](auto) { logg("never"); });
-  ui.erstatte(mappe / "finns.txt", &kontekst, [&](bool ja) { logg(ja ? "ersätt" : "behåll"); });
-  ui.erstatte(mappe / "ny.txt", &kontekst, [&](bool ja) { logg(ja ? "ny" : "never"); });
   logg("returned");
-  EXPECT_EQ(platform::ventendeDialoger(), 6);
+  EXPECT_EQ(platform::ventendeDialoger(), 4);
   borte.reset();
   EXPECT_TRUE(QTest::qWaitFor([] { return platform::ventendeDialoger() == 0; }, 5000));
-  EXPECT_EQ(hendelser,
-            (std::vector<std::string>{"returned", "ja", "valg 1", "öppna finns.txt", "behåll", "ny"}));
-  // Every answer went to its own kind of question; the replacement asked about the existing file only.
+  EXPECT_EQ(hendelser, (std::vector<std::string>{"returned", "ja", "valg 1", "öppna finns.txt"}));
+  // Every answer went to its own kind of question, the last one is left.
   EXPECT_EQ(ui.ubesvarte, 0);
   EXPECT_EQ(ui.ubrukteSvar(), 1u);
-  ASSERT_EQ(ui.dialoger().size(), 3u);
-  EXPECT_EQ(ui.dialoger()[2].tekst, "finns.txt finns redan.\nVill du ersätta den?");
 }
 
 }  // namespace

@@ -68,7 +68,13 @@ TEST(TOppsett, EnSparningSomMisslyckasSagsTillSpelaren) {
     launcher::TOppsett dialog(webIni);
     dialog.show();
     dialog.findChild<QLineEdit*>(QStringLiteral("Port"))->setText(QStringLiteral("8080"));
+    skript.holdSvar = true;
     dialog.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    // The dialog closes once the player has read why.
+    EXPECT_TRUE(dialog.isVisible());
+    skript.slipp();
+    EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }, 5000));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
     platform::settUi(nullptr);
     const auto meldinger = skript.dialoger();
     ASSERT_EQ(meldinger.size(), 1u);

@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 #include "Filer.h"
+#include "platform/qt/Dialogkjoring.h"
 #include "platform/qt/UiQt.h"
 #include "platform/qt/UiSkriptet.h"
 
@@ -56,47 +58,52 @@ TEST(UiTjenester, ExtensionOfTheChosenFileType) {
   }
 }
 
-// Over an existing file: one question, in Swedish, from erstatte; none for a new name.
+// Over an existing file: one question, in Swedish, from erstatte, and its answer; none for a new
+// name, which may be written.
 TEST(UiTjenester, ReplacingAsksOnceInSwedish) {
   const testhjelp::Mappe mappe("uiqt");
   testhjelp::skrivFil(mappe / "finns.txt", "x");
   platform::UiSkriptet skript;
   skript.svarNei();
-  EXPECT_FALSE(skript.erstatte(mappe / "finns.txt"));
-  EXPECT_TRUE(skript.erstatte(mappe / "ny.txt"));
+  QObject kontekst;
+  std::vector<std::pair<std::string, bool>> svar;
+  for (const char* fil : {"finns.txt", "ny.txt"})
+    skript.erstatte(mappe / fil, &kontekst, [&svar, fil](bool ja) { svar.emplace_back(fil, ja); });
+  ASSERT_TRUE(QTest::qWaitFor([] { return platform::ventendeDialoger() == 0; }, 5000));
+  EXPECT_EQ(svar, (std::vector<std::pair<std::string, bool>>{{"finns.txt", false}, {"ny.txt", true}}));
   ASSERT_EQ(skript.dialoger().size(), 1u);
   EXPECT_EQ(skript.dialoger()[0].tittel, "Bekräfta");
   EXPECT_EQ(skript.dialoger()[0].tekst, "finns.txt finns redan.\nVill du ersätta den?");
 }
 
-// The real dialog, driven from the event loop it runs: the name of an existing file typed with the
-// text type chosen. Any question it asks is recorded and answered.
+// The real dialog, open when the call returns: the name of an existing file typed with the text
+// type chosen, or the dialog cancelled. Any question it asks is recorded and answered.
 TEST(UiQt, SaveDialogAsksNothingAndTellsTheType) {
   const testhjelp::Mappe mappe("uiqt");
   testhjelp::skrivFil(mappe / "finns.txt", "x");
   QObject livstid;
   QStringList fragor;
-  bool drevs = false;
-  QTimer::singleShot(0, &livstid, [&] {
+  qApp->installEventFilter(new Sporsmalsvakt(fragor, &livstid));
+  platform::UiQt ui;
+  std::vector<std::optional<platform::Lagringsvalg>> svar;
+  for (const bool spara : {true, false}) {
+    ui.lagreFil("Spara som", mappe / "forslag", kFilter, &livstid,
+                [&svar](std::optional<platform::Lagringsvalg> v) { svar.push_back(std::move(v)); });
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!dialog) {
-      if (QWidget* annet = QApplication::activeModalWidget()) annet->close();
-      return;
-    }
-    drevs = true;
-    // Any question the dialog asks is recorded as it shows and answered Yes.
-    auto* vakt = new Sporsmalsvakt(fragor, &livstid);
-    qApp->installEventFilter(vakt);
+    ASSERT_NE(dialog, nullptr) << "no file dialog came up";
     dialog->selectNameFilter(QStringLiteral("Textfiler (*.txt *.text)"));
     dialog->selectFile(QStringLiteral("finns.txt"));
-    static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
-  });
-  platform::UiQt ui;
-  const auto valg = ui.lagreFil("Spara som", mappe / "forslag", kFilter);
-  ASSERT_TRUE(drevs) << "no file dialog came up";
-  ASSERT_TRUE(valg);
-  EXPECT_EQ(valg->fil, mappe / "finns.txt");
-  EXPECT_EQ(valg->filtertype, 1);
+    if (spara)
+      static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
+    else
+      dialog->reject();
+    ASSERT_TRUE(QTest::qWaitFor([] { return platform::ventendeDialoger() == 0; }, 5000));
+  }
+  ASSERT_EQ(svar.size(), 2u);
+  ASSERT_TRUE(svar[0]);
+  EXPECT_EQ(svar[0]->fil, mappe / "finns.txt");
+  EXPECT_EQ(svar[0]->filtertype, 1);
+  EXPECT_FALSE(svar[1]);
   EXPECT_TRUE(fragor.isEmpty()) << fragor.join('\n').toStdString();
 }
 

@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QTest>
-#include <QTimer>
 #include <cstdio>
 
 #include "launcher/Programoppsett.h"
@@ -38,14 +37,12 @@ int main(int argc, char** argv) {
   vindu.show();
   if (!QTest::qWaitForWindowExposed(&vindu, 10000)) return 1;
   skriv("TTandrel", vindu);
-  QTimer::singleShot(0, [] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* boks = qobject_cast<QMessageBox*>(w); boks && boks->isVisible()) {
-        (void)QTest::qWaitForWindowExposed(boks, 10000);
-        skriv("Fel", *boks);
-        boks->buttons().value(0)->click();
-      }
-  });
-  platform::ui().feil("Prov");
+  platform::ui().feil("Prov", &vindu, {});
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* boks = qobject_cast<QMessageBox*>(w); boks && boks->isVisible()) {
+      if (!QTest::qWaitForWindowExposed(boks, 10000)) return 1;
+      skriv("Fel", *boks);
+      boks->buttons().value(0)->click();
+    }
   return 0;
 }
